@@ -1,0 +1,60 @@
+// The 320x200 screen in the 16 EGA colours, with its 40x25 text grid of 8x8
+// cells, lines, boxes and the turtle-macro pen. Every platform draws here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelno {
+
+class Framebuffer {
+public:
+    static constexpr int width = 320;
+    static constexpr int height = 200;
+    static constexpr int rows = 25;
+    static constexpr int columns = 40;
+
+    void clear();
+    std::uint8_t pixel(int x, int y) const;
+    void set_pixel(int x, int y, int colour);
+    const std::array<std::uint8_t, width * height>& pixels() const { return pixels_; }
+
+    // Text: positions (row, column) counted from 1.
+    void set_text_colour(int colour);
+    void locate(int row, int column);
+    int cursor_row() const { return row_; }
+    int cursor_column() const { return column_; }
+    void write_text(std::string_view text);
+    void new_line();
+    void write_number(int value);
+    char text_at(int row, int column) const;
+    int text_colour_at(int row, int column) const;
+    std::string text_row(int row) const;
+
+    // Graphics: both end points are drawn.
+    void line(int x1, int y1, int x2, int y2, int colour);
+    void box(int x1, int y1, int x2, int y2, int colour);
+    void filled_box(int x1, int y1, int x2, int y2, int colour);
+    void place_pen(int x, int y);
+    int pen_x() const { return pen_x_; }
+    int pen_y() const { return pen_y_; }
+    void draw_macro(std::string_view macro);
+
+private:
+    void put_char(char c);
+    void scroll_text();
+
+    std::array<std::uint8_t, width * height> pixels_{};
+    std::array<char, rows * columns> text_{};
+    std::array<std::uint8_t, rows * columns> text_colours_{};
+    int text_colour_ = 7;
+    int row_ = 1;
+    int column_ = 1;
+    int pen_x_ = 0;
+    int pen_y_ = 0;
+    int pen_colour_ = 15;
+};
+
+}  // namespace kelno

@@ -1,0 +1,93 @@
+// The services every feature uses: screen, sound, keys, typed answers,
+// numbered text files, clock and random numbers.
+#pragma once
+
+#include <array>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/framebuffer.h"
+#include "platform/text_file.h"
+
+namespace kelno {
+
+// A run-time error of a service, carrying its error code.
+struct PlatformError : std::runtime_error {
+    PlatformError(int code, const std::string& what) : std::runtime_error(what), code(code) {}
+    int code;
+};
+
+namespace error_code {
+constexpr int file_not_found = 53;
+constexpr int input_past_end = 62;
+constexpr int bad_file_name = 64;
+constexpr int file_access = 75;
+constexpr int disk_full = 61;
+}  // namespace error_code
+
+// Thrown when the window is closed or headless input runs out: the program
+// ends as it does on "e".
+struct ProgramEnd {};
+
+class Platform {
+public:
+    Platform() = default;
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+    virtual ~Platform();
+
+    // --- screen ---
+    void screen_mode();
+    void clear_screen();
+    void text_colour(int colour);
+    void locate(int row, int column);
+    void print(std::string_view text);
+    void print_line(std::string_view text = {});
+    void print_number(int value);
+    void line(int x1, int y1, int x2, int y2, int colour);
+    void box(int x1, int y1, int x2, int y2, int colour);
+    void filled_box(int x1, int y1, int x2, int y2, int colour);
+    void place_pen(int x, int y);
+    void draw_macro(std::string_view macro);
+    Framebuffer& screen() { return screen_; }
+    const Framebuffer& screen() const { return screen_; }
+
+    // --- sound and keys ---
+    virtual void beep() = 0;
+    // One key, or "" when none is waiting.
+    virtual std::string poll_key() = 0;
+    // "? " prompt, echo, Backspace, Escape clears, Enter ends; leading blanks
+    // skipped and the answer cut at its first comma.
+    std::string typed_answer();
+
+    // Keeps a window answering during long work; cheap when called often.
+    virtual void keep_alive() {}
+
+    // --- numbered text files (1 for reading, 2 for writing) ---
+    void open_input(int number, const std::string& name);
+    void open_output(int number, const std::string& name);
+    void open_append(int number, const std::string& name);
+    long file_length(int number);
+    bool end_of_file(int number);
+    std::string read_record(int number);
+    void write_line(int number, std::string_view text);
+    void close_file(int number);
+
+    // --- clock and random numbers ---
+    virtual int seconds_since_midnight();
+    void seed_random(unsigned seed) { random_.seed(seed); }
+    double random_real();
+
+protected:
+    // Called after drawing; a window presents the screen when it is due.
+    virtual void after_drawing() {}
+
+private:
+    Framebuffer screen_;
+    std::array<TextFile, 3> files_{};
+    std::mt19937 random_{0};
+};
+
+}  // namespace kelno

@@ -1,0 +1,127 @@
+// The program's whole state: the solver's globals (Engine) and those of the
+// shell, the files, the solver screen, the generators and the editor, with the
+// feature subroutines. Each subroutine is defined in the folder of its
+// subsystem, one file per topic.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/platform.h"
+#include "solver/engine.h"
+
+namespace kelno {
+
+class Workbench : public Engine {
+public:
+    explicit Workbench(Platform& platform);
+
+    Platform& platform;
+
+    // ===== shell: start-up, menu, error handling (src/shell) =====
+    std::array<std::string, 11> symbols{};
+    Int mini_size = 0;
+    Int grid_colour = 0;
+    Int box_colour = 0;
+    std::string puzzle_file_name;
+    // The puzzle as the user last saw it at a key wait: what an interrupted
+    // run writes to "recovery.txt", never a grid a search had half changed.
+    Grid shown_puzzle{};
+
+    void start_up();
+    void run();  // start-up, main loop and the normal end
+    void main_menu();
+    void draw_menu();
+    void end_program();  // the normal end: "recovery.txt"
+    // Every feature reads keys and answers through these two, so that the
+    // shown puzzle is remembered at each wait.
+    std::string poll();
+    std::string answer();
+
+    // ===== shell: board display (src/shell) =====
+    Int glyph_digit = 0;
+    std::string glyph_colour;
+    Int cursor_x = 0;
+    Int cursor_y = 0;
+    Int highlight_x = 0;
+    Int highlight_y = 0;
+
+    void place_pen(int x, int y);
+    void draw_glyph();
+    void move_highlight();
+    void clear_puzzle();
+
+    // ===== files (src/files) =====
+    Int file_puzzle_count = 0;
+    Int puzzle_number = 0;
+    Int format_ok = 0;
+    std::string save_file_name;
+
+    void load_puzzle_file();
+    void save_puzzle();
+    void export_rtf();
+    // The file-name question shared by loading and saving.
+    std::string ask_file_name(const std::string& extension);
+
+    // ===== solver screen, rating, step-through (src/rating) =====
+    Int show_elims = 0;
+    Int mini_offset = 0;
+    std::string toggle_key;
+    Int rating_level = 0;
+    std::string step_key;
+    Int cand_total = 0;
+    Int can_go_on = 0;
+
+    void enable_all_techniques();
+    void disable_all_techniques();
+    void toggle_all_techniques();
+    void toggle_technique();
+    void draw_frame();
+    void refresh_board();
+    void draw_mini_cell();
+    void rate_puzzle();
+    void show_exit_keys();
+    void step_through();
+
+    // ===== generation (src/generation) =====
+    Int symmetry = 0;
+    Int image_first = 0;
+    Int image_last = 0;
+    Int image_step = 0;
+    Int image_number = 0;
+    Int source_x = 0;
+    Int source_y = 0;
+    std::string work_string;
+    Int target_level = 0;
+    Int fill_from_solution = 0;
+    Int attempt_count = 0;
+    Int clue_count = 0;
+    Int symmetry_pass = 0;
+    Int current_total = 0;
+    Int sweep_count = 0;
+    Int last_changed_x = 0;
+    Int last_changed_y = 0;
+    Int sweep_changed = 0;
+    Int variant_count = 0;
+
+    void choose_symmetry();
+    void set_image_range();
+    void cell_image();
+    void generate_puzzle();
+    void fill_grid();
+    void remove_clues();
+    void create_from_pattern();
+    void list_variants();
+    void find_redundant_clues();
+
+    // ===== editor (src/editor) =====
+    Int editor_given = 0;
+
+    void puzzle_editor();
+    void move_cursor();
+
+protected:
+    void keep_alive() override { platform.keep_alive(); }
+};
+
+}  // namespace kelno

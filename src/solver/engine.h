@@ -1,0 +1,73 @@
+// The solver's state and subroutines. The solver is written as subroutines
+// without parameters that talk through named globals; those "globals" are the
+// members of Engine, so every test and every thread gets a state of its own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace kelno {
+
+using Int = std::int16_t;
+
+// Grids are indexed (x, y) or (x, y, k): x the column, always first.
+using Grid = std::array<std::array<Int, 9>, 9>;
+using CandGrid = std::array<std::array<std::array<Int, 10>, 9>, 9>;
+
+class Engine {
+public:
+    virtual ~Engine() = default;
+
+    // --- globals of the candidate grid and placement ---
+    Grid puzzle{};
+    CandGrid cand{};
+    CandGrid cand_next{};
+    CandGrid aux_grid{};
+    Grid single_found{};
+    std::array<Int, 10> digit_count{};
+    Int cell_x = 0;
+    Int cell_y = 0;
+    Int digit = 0;
+    Int contradiction = 0;
+    Int outer_index = 0;
+    Int inner_index = 0;
+
+    // --- driver and technique pass ---
+    std::array<std::array<Int, 2>, 11> tech{};
+    Int solver_mode = 0;
+    Int solver_level = 0;
+    Int preview_only = 0;
+    Int activity = 0;
+    std::string key;
+    Int solve_count = 0;
+    Int previous_count = 0;
+    Int pass_count = 0;
+    std::array<Int, 81> empty_cells{};
+    Int empty_count = 0;
+
+    // --- scratch of the searches ---
+    std::array<Int, 10> segment_count{};
+    std::array<Int, 5> combo{};
+    std::array<Int, 10> cover{};
+    std::array<Int, 10> elem_count{};
+    Int subset_size = 0;
+    std::array<Int, 9> box_empty_count{};
+    std::array<Int, 9> row_empty_count{};
+    std::array<Int, 9> column_empty_count{};
+
+    // --- subroutines ---
+    void init_candidates();
+    void place_digit();
+    void check_consistency();
+    void solve();
+    void technique_pass();
+    void generation_pass();
+
+protected:
+    // Called once at the start of every solve. The workbench uses it to keep
+    // the window answering during long searches; the engine itself does nothing.
+    virtual void keep_alive() {}
+};
+
+}  // namespace kelno
