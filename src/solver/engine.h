@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "solver/subset_enumeration.h"
+
 namespace kelno {
 
 using Int = std::int16_t;
@@ -68,6 +70,39 @@ protected:
     // Called once at the start of every solve. The workbench uses it to keep
     // the window answering during long searches; the engine itself does nothing.
     virtual void keep_alive() {}
+
+private:
+    // --- the pieces of a pass; both kinds of pass run the same searches ---
+    void take_snapshot();
+    void find_singles();
+    void take_single(int x, int y, int value);
+    void commit();
+    void count_empty_cells();
+    void locked_candidates();
+    void subset_phase();
+    bool unit_searched(int kind, int u) const;
+    void naked_subset_search();
+    void hidden_subset_search();
+    void fish_search();
+    void subset_search();
+    void test_cover();
+    void record_find();
+    bool take_target(Candidate target);
+
+    // 1 while generation_pass runs: findings then act on cand at once and
+    // nothing is recorded.
+    Int in_generation_pass = 0;
+    // The technique whose patterns this pass marks in aux_grid, or -1.
+    Int marked_technique = -1;
+    // The search running now: its technique, unit, digit and view of the grid.
+    Int technique_index = 0;
+    Int unit_kind = 0;
+    Int unit_index = 0;
+    Int fish_digit = 0;
+    Int fish_on_rows = 0;
+    Int element_base = 0;
+    Int cross_base = 0;
+    const PairMap* pair_map = nullptr;
 };
 
 }  // namespace kelno

@@ -1,0 +1,39 @@
+// The solver driver: passes from the givens until a pass changes nothing
+// that is counted or the grid is found impossible.
+#include "solver/engine.h"
+
+namespace kelno {
+
+void Engine::solve() {
+    keep_alive();
+    init_candidates();
+    solve_count = 729;
+    pass_count = -1;
+    // Counting filled cells instead of flags makes a pass that only
+    // eliminates look like no progress; the generators rely on exactly that.
+    const bool counting = solver_mode == 2 || activity == 7;
+    do {
+        previous_count = solve_count;
+        if (solver_mode != 0) {
+            generation_pass();
+        } else {
+            technique_pass();
+        }
+        ++pass_count;
+        solve_count = 0;
+        empty_count = 0;
+        for (int x = 0; x < 9; ++x) {
+            for (int y = 0; y < 9; ++y) {
+                if (!counting) {
+                    for (int d = 1; d <= 9; ++d) solve_count += cand[x][y][d];
+                } else if (cand[x][y][0] != 0) {
+                    ++solve_count;
+                } else {
+                    empty_cells[empty_count++] = static_cast<Int>(10 * x + y);
+                }
+            }
+        }
+    } while (solve_count != previous_count && contradiction != 1);
+}
+
+}  // namespace kelno

@@ -1,0 +1,57 @@
+// The units of the grid as data. Two box orders exist on purpose: the
+// consistency check, the singles and the first locked-candidate scan walk a
+// box down its columns, while the subset searches read a box row by row.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kelno {
+
+struct Cell {
+    std::int8_t x;
+    std::int8_t y;
+};
+
+// A candidate named by its cell and digit.
+struct Candidate {
+    std::int8_t x;
+    std::int8_t y;
+    std::int8_t d;
+};
+
+using Unit = std::array<Cell, 9>;
+
+// Box b lies in column stack b / 3 and row band b % 3; its cell i is walked
+// down the box's left, middle and right column.
+constexpr Cell box_cell(int b, int i) {
+    return {static_cast<std::int8_t>(3 * (b / 3) + i / 3), static_cast<std::int8_t>(3 * (b % 3) + i % 3)};
+}
+
+// The 27 units in the order of the unit scans: boxes 0..8, columns 0..8, rows 0..8.
+inline constexpr std::array<Unit, 27> scan_units = [] {
+    std::array<Unit, 27> units{};
+    for (int u = 0; u < 9; ++u) {
+        for (int i = 0; i < 9; ++i) {
+            units[u][i] = box_cell(u, i);
+            units[9 + u][i] = {static_cast<std::int8_t>(u), static_cast<std::int8_t>(i)};
+            units[18 + u][i] = {static_cast<std::int8_t>(i), static_cast<std::int8_t>(u)};
+        }
+    }
+    return units;
+}();
+
+// Kinds of unit of the subset searches, in the order they are searched.
+enum UnitKind : int { column_unit = 0, row_unit = 1, box_unit = 2 };
+
+// Position p of unit u of a subset search: a column from the top, a row from
+// the left, a box row by row with its top row first (box numbering as above).
+constexpr Cell subset_cell(int kind, int u, int p) {
+    switch (kind) {
+    case column_unit: return {static_cast<std::int8_t>(u), static_cast<std::int8_t>(p)};
+    case row_unit: return {static_cast<std::int8_t>(p), static_cast<std::int8_t>(u)};
+    default: return {static_cast<std::int8_t>(3 * (u / 3) + p % 3), static_cast<std::int8_t>(3 * (u % 3) + p / 3)};
+    }
+}
+
+}  // namespace kelno
