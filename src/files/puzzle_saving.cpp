@@ -1,0 +1,42 @@
+#include <string>
+
+#include "files/write_failure.h"
+
+namespace kelno {
+
+namespace {
+
+constexpr int output_file = 2;
+
+// Row by row from the top left; each cell is the last character of its
+// decimal text, so an empty cell is "0".
+std::string puzzle_record(const Grid& puzzle) {
+    std::string record;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) record += std::to_string(puzzle[x][y]).back();
+    return record;
+}
+
+}  // namespace
+
+// "e" (the end of the program) replaces "recovery.txt", "v" (the variants)
+// appends to "variants.txt", any other key asks for a name and appends.
+void Workbench::save_puzzle() {
+    if (key != "e" && key != "v")
+        save_file_name = ask_file_name(".txt");
+    else
+        save_file_name = key == "e" ? "recovery.txt" : "variants.txt";
+    const std::string record = puzzle_record(puzzle);
+    try {
+        if (key == "e")
+            platform.open_output(output_file, save_file_name);
+        else
+            platform.open_append(output_file, save_file_name);
+        platform.write_line(output_file, record);
+        platform.close_file(output_file);
+    } catch (const PlatformError&) {
+        report_write_failure(*this);
+    }
+}
+
+}  // namespace kelno
