@@ -2,7 +2,11 @@
 // technique switches, and pencil-mark states built by hand.
 #pragma once
 
+#include <initializer_list>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "brute_force.h"
 #include "solver/engine.h"
@@ -49,6 +53,55 @@ inline bool placed_as(const CandGrid& grid, const Grid& solution) {
         }
     }
     return true;
+}
+
+// Leaves cell (x, y) with exactly the candidate digits listed.
+inline void restrict_cell(Engine& engine, int x, int y, const std::string& digits) {
+    for (int d = 1; d <= 9; ++d) engine.cand[x][y][d] = 0;
+    for (char ch : digits) engine.cand[x][y][ch - '0'] = 1;
+}
+
+// Removes digit d from every listed cell.
+inline void remove_digit(Engine& engine, int d, std::initializer_list<std::pair<int, int>> cells) {
+    for (auto [x, y] : cells) engine.cand[x][y][d] = 0;
+}
+
+using Flag = std::tuple<int, int, int>;  // x, y, digit
+using Flags = std::set<Flag>;
+
+// The flags set in `before` and cleared in `after`.
+inline Flags cleared(const CandGrid& before, const CandGrid& after) {
+    Flags flags;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            for (int d = 1; d <= 9; ++d) {
+                if (before[x][y][d] == 1 && after[x][y][d] == 0) flags.insert({x, y, d});
+            }
+        }
+    }
+    return flags;
+}
+
+inline Flags marks(const Engine& engine) {
+    Flags flags;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            for (int d = 1; d <= 9; ++d) {
+                if (engine.aux_grid[x][y][d] != 0) flags.insert({x, y, d});
+            }
+        }
+    }
+    return flags;
+}
+
+// A preview pass with only technique t switched on; returns what it would remove.
+inline Flags preview_with_only(Engine& engine, int t) {
+    switch_all(engine, 0);
+    if (t >= 0) engine.tech[t][0] = 1;
+    engine.preview_only = 1;
+    engine.technique_pass();
+    engine.preview_only = 0;
+    return cleared(engine.cand, engine.cand_next);
 }
 
 }  // namespace kelno::test
