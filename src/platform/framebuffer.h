@@ -16,6 +16,9 @@ public:
     static constexpr int rows = 25;
     static constexpr int columns = 40;
 
+    Framebuffer() { clear(); }
+
+    // Colour 0 everywhere, blank text, cursor at (1, 1).
     void clear();
     std::uint8_t pixel(int x, int y) const;
     void set_pixel(int x, int y, int colour);
@@ -26,9 +29,14 @@ public:
     void locate(int row, int column);
     int cursor_row() const { return row_; }
     int cursor_column() const { return column_; }
+    // Each character fills its 8x8 cell, glyph in the text colour on colour 0;
+    // past column 40 the text goes on at column 1 of the next row.
     void write_text(std::string_view text);
+    // Column 1 of the next row; past row 25 the text scrolls up one row.
     void new_line();
+    // A blank (or "-"), the digits, one trailing blank.
     void write_number(int value);
+    // The shadow of the text grid: ' ' where nothing was written.
     char text_at(int row, int column) const;
     int text_colour_at(int row, int column) const;
     std::string text_row(int row) const;
@@ -38,13 +46,17 @@ public:
     void box(int x1, int y1, int x2, int y2, int colour);
     void filled_box(int x1, int y1, int x2, int y2, int colour);
     void place_pen(int x, int y);
+    // u, d, l, r with a pixel count (1 when none) draw from the pen; b before a
+    // move makes that one move without drawing; c with a number sets the
+    // colour of the moves that follow. An unknown command is a run-time error.
+    void draw_macro(std::string_view macro);
     int pen_x() const { return pen_x_; }
     int pen_y() const { return pen_y_; }
-    void draw_macro(std::string_view macro);
 
 private:
     void put_char(char c);
     void scroll_text();
+    void move_pen(int dx, int dy, bool drawing);
 
     std::array<std::uint8_t, width * height> pixels_{};
     std::array<char, rows * columns> text_{};

@@ -3,33 +3,17 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/framebuffer.h"
+#include "platform/platform_error.h"
 #include "platform/text_file.h"
 
 namespace kelno {
-
-// A run-time error of a service, carrying its error code.
-struct PlatformError : std::runtime_error {
-    PlatformError(int code, const std::string& what) : std::runtime_error(what), code(code) {}
-    int code;
-};
-
-namespace error_code {
-constexpr int file_not_found = 53;
-constexpr int input_past_end = 62;
-constexpr int bad_file_name = 64;
-constexpr int file_access = 75;
-constexpr int disk_full = 61;
-}  // namespace error_code
-
-// Thrown when the window is closed or headless input runs out: the program
-// ends as it does on "e".
-struct ProgramEnd {};
 
 class Platform {
 public:
@@ -59,8 +43,12 @@ public:
     // One key, or "" when none is waiting.
     virtual std::string poll_key() = 0;
     // "? " prompt, echo, Backspace, Escape clears, Enter ends; leading blanks
-    // skipped and the answer cut at its first comma.
+    // skipped and the answer cut at its first comma. The typed text is kept to
+    // the rest of the prompt's row.
     std::string typed_answer();
+    // The answer's leading number rounded to the nearest integer, 0 when the
+    // answer does not start with one; empty when it does not fit 16 bits.
+    static std::optional<std::int16_t> number_of_answer(std::string_view answer);
 
     // Keeps a window answering during long work; cheap when called often.
     virtual void keep_alive() {}
@@ -85,6 +73,8 @@ protected:
     virtual void after_drawing() {}
 
 private:
+    void erase_typed(std::size_t count);
+
     Framebuffer screen_;
     std::array<TextFile, 3> files_{};
     std::mt19937 random_{0};

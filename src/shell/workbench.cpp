@@ -1,0 +1,20 @@
+#include "shell/workbench.h"
+
+namespace kelno {
+
+// Every global starts at 0 or empty; start_up gives the shell's their values.
+Workbench::Workbench(Platform& platform) : platform(platform) {}
+
+std::string Workbench::poll() {
+    shown_puzzle = puzzle;
+    return platform.poll_key();
+}
+
+std::string Workbench::answer() {
+    shown_puzzle = puzzle;
+    return platform.typed_answer();
+}
+
+std::optional<Int> Workbench::number_answer() { return Platform::number_of_answer(answer()); }
+
+}  // namespace kelno
