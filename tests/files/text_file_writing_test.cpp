@@ -1,0 +1,178 @@
+// Writing text files: CR LF lines, a replaced file swapped in whole, appends
+// that are undone when they fail, and the errors of files that cannot be
+// written.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "files_test_support.h"
+
+namespace kelno::test {
+namespace {
+
+std::set<std::string> names_in(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Writes beyond `bytes` fail with EFBIG while it is in force (the signal the
+// kernel would send for them is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_handler_)(int) = nullptr;
+};
+
+TEST(TextFileWriting, ReplacingSwapsTheNewFileInOnlyAtClose) {
+    Scenario scenario;
+    scenario.write_file("recovery.txt", "old 1\r\nold 2\r\n");
+    Platform& platform = scenario.platform;
+    platform.open_output(2, "recovery.txt");
+    platform.write_line(2, "new");
+    EXPECT_EQ(scenario.read_file("recovery.txt"), "old 1\r\nold 2\r\n");
+    platform.close_file(2);
+    EXPECT_EQ(scenario.read_file("recovery.txt"), "new\r\n");
+    EXPECT_EQ(names_in(scenario.dir), std::set<std::string>{"recovery.txt"});
+}
+
+TEST(TextFileWriting, AReplacementNeverClosedLeavesTheOldFileAndNoLitter) {
+    Scenario scenario;
+    scenario.write_file("recovery.txt", "old\r\n");
+    {
+        HeadlessPlatform interrupted;
+        interrupted.open_output(2, "recovery.txt");
+        interrupted.write_line(2, "half");
+    }
+    EXPECT_EQ(scenario.read_file("recovery.txt"), "old\r\n");
+    EXPECT_EQ(names_in(scenario.dir), std::set<std::string>{"recovery.txt"});
+}
+
+TEST(TextFileWriting, AReplacedFileGetsTheUsualPermissions) {
+    Scenario scenario;
+    const mode_t mask = ::umask(022);
+    scenario.platform.open_output(2, "new.txt");
+    scenario.platform.close_file(2);
+    ::umask(mask);
+    auto permissions = std::filesystem::status(scenario.dir / "new.txt").permissions();
+    EXPECT_EQ(permissions, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                               std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+}
+
+TEST(TextFileWriting, AppendingCreatesAndThenExtends) {
+    Scenario scenario;
+    Platform& platform = scenario.platform;
+    for (const char* line : {"one", "two"}) {
+        platform.open_append(2, "list.txt");
+        platform.write_line(2, line);
+        platform.close_file(2);
+    }
+    EXPECT_EQ(scenario.read_file("list.txt"), "one\r\ntwo\r\n");
+}
+
+// A full or size-limited disk in the middle of a line: the append is cut
+// back, so the file holds no torn record that a later load would count.
+TEST(TextFileWriting, AFailedAppendLeavesTheFileAsItWas) {
+    Scenario scenario;
+    const std::string before = "first record\r\n";
+    scenario.write_file("list.txt", before);
+    Platform& platform = scenario.platform;
+    {
+        FileSizeLimit limit(before.size() + 10);
+        platform.open_append(2, "list.txt");
+        EXPECT_THROW(platform.write_line(2, std::string(81, '5')), PlatformError);
+    }
+    EXPECT_EQ(scenario.read_file("list.txt"), before);
+    platform.open_append(2, "list.txt");
+    platform.write_line(2, "second");
+    platform.close_file(2);
+    EXPECT_EQ(scenario.read_file("list.txt"), before + "second\r\n");
+}
+
+TEST(TextFileWriting, AFailedReplacementKeepsTheOldFile) {
+    Scenario scenario;
+    scenario.write_file("recovery.txt", "old\r\n");
+    {
+        FileSizeLimit limit(20);
+        scenario.platform.open_output(2, "recovery.txt");
+        EXPECT_THROW(scenario.platform.write_line(2, std::string(81, '0')), PlatformError);
+    }
+    EXPECT_EQ(scenario.read_file("recovery.txt"), "old\r\n");
+    EXPECT_EQ(names_in(scenario.dir), std::set<std::string>{"recovery.txt"});
+}
+
+TEST(TextFileWriting, AFullDiskIsAnError) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device here";
+    Scenario scenario;
+    std::filesystem::create_symlink("/dev/full", scenario.dir / "full.txt");
+    scenario.platform.open_append(2, "full.txt");
+    try {
+        scenario.platform.write_line(2, "record");
+        FAIL() << "wrote to a full disk";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.code, error_code::disk_full);
+    }
+}
+
+TEST(TextFileWriting, FilesThatCannotBeWrittenAreErrors) {
+    Scenario scenario;
+    std::filesystem::create_directory(scenario.dir / "sub");
+    std::filesystem::create_directory(scenario.dir / "folder.txt");
+    const struct {
+        std::string name;
+        int code;
+    } refusals[] = {
+        {"sub/out.txt", error_code::bad_file_name},
+        {std::string("out\0.txt", 8), error_code::bad_file_name},
+        {"folder.txt", error_code::file_access},
+    };
+    for (const auto& refusal : refusals) {
+        for (bool replace : {true, false}) {
+            try {
+                if (replace)
+                    scenario.platform.open_output(2, refusal.name);
+                else
+                    scenario.platform.open_append(2, refusal.name);
+                FAIL() << "opened " << refusal.name;
+            } catch (const PlatformError& error) {
+                EXPECT_EQ(error.code, refusal.code) << refusal.name;
+            }
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(scenario.dir / "sub" / "out.txt"));
+    EXPECT_EQ(names_in(scenario.dir), (std::set<std::string>{"folder.txt", "sub"}));
+}
+
+TEST(TextFileWriting, AReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "every file is writable for root";
+    Scenario scenario;
+    scenario.write_file("locked.txt", "old\r\n");
+    std::filesystem::permissions(scenario.dir / "locked.txt", std::filesystem::perms::owner_read);
+    EXPECT_THROW(scenario.platform.open_output(2, "locked.txt"), PlatformError);
+    EXPECT_THROW(scenario.platform.open_append(2, "locked.txt"), PlatformError);
+    EXPECT_EQ(scenario.read_file("locked.txt"), "old\r\n");
+}
+
+}  // namespace
+}  // namespace kelno::test
