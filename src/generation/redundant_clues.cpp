@@ -1,0 +1,57 @@
+// Redundant clues: every clue orbit whose removal alone still leaves a
+// puzzle the solver completes with every technique, drawn in red.
+#include "generation/generation_support.h"
+
+namespace kelno {
+
+namespace {
+
+constexpr int red = 4;
+
+void copy_givens_and_clear_marks(Workbench& bench) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            bench.aux_grid[x][y][0] = bench.puzzle[x][y];
+            bench.aux_grid[x][y][1] = 0;
+        }
+    }
+}
+
+void draw_redundant_clues(Workbench& bench) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const Int given = bench.puzzle[x][y];
+            if (given == 0 || given != bench.aux_grid[x][y][1]) continue;
+            bench.platform.text_colour(red);
+            bench.cell_x = static_cast<Int>(x);
+            bench.cell_y = static_cast<Int>(y);
+            bench.digit = given;
+            bench.mini_offset = 0;
+            bench.draw_mini_cell();
+        }
+    }
+}
+
+}  // namespace
+
+void Workbench::find_redundant_clues() {
+    activity = 8;
+    solver_level = 2;
+    copy_givens_and_clear_marks(*this);
+    choose_symmetry();
+    symmetry = static_cast<Int>(generation::digit_value(work_string));
+    set_image_range();
+    platform.clear_screen();
+    platform.locate(1, 1);
+    platform.print_line("searching");
+    // With activity 8 the removal only marks: each orbit is put back at once,
+    // so every orbit is judged against the whole puzzle.
+    remove_clues();
+    draw_frame();
+    refresh_board();
+    draw_redundant_clues(*this);
+    show_exit_keys();
+    generation::poll_until(*this, key, generation::is_exit_key);
+}
+
+}  // namespace kelno

@@ -1,0 +1,71 @@
+// Taking clue orbits away while the solver at the chosen level still
+// completes the puzzle; with activity 8 only marking the orbits that could go.
+#include <array>
+
+#include "generation/generation_support.h"
+
+namespace kelno {
+
+namespace {
+
+// The cells visited for a symmetry: columns 0..last_column, and in column x
+// the rows 0..last_row(x). Every orbit of the symmetry has a cell in its
+// region, so no orbit is left untried.
+struct Region {
+    int last_column;
+    int (*last_row)(int x);
+};
+
+constexpr Region whole_grid{8, [](int) { return 8; }};
+constexpr Region top_half{8, [](int) { return 4; }};
+
+// The generator draws only symmetries 1 to 7; 0, 8 and 9 get regions that
+// cover their orbits all the same, so the table has no gap.
+constexpr std::array<Region, 10> removal_regions{{
+    whole_grid,                                             // 0
+    {4, [](int x) { return x; }},                           // 1: between a diagonal and the middle
+    {4, [](int) { return 4; }},                             // 2: the top-left quarter
+    {8, [](int x) { return x <= 4 ? x : 8 - x; }},          // 3: the top quarter between the diagonals
+    {4, [](int) { return 4; }},                             // 4: the top-left quarter
+    {4, [](int) { return 8; }},                             // 5: the left half
+    {4, [](int) { return 8; }},                             // 6: the left half
+    {8, [](int x) { return 8 - x; }},                       // 7: above the major diagonal
+    whole_grid,                                             // 8
+    top_half,                                               // 9
+}};
+
+constexpr int marking_activity = 8;
+constexpr int horizontal = 9;
+
+// The redundancy search visits every cell, so an orbit is judged once per
+// clue cell; only for horizontal symmetry it keeps to the top half.
+const Region& region_for(const Workbench& bench) {
+    if (bench.activity != marking_activity) return removal_regions[bench.symmetry];
+    return bench.symmetry == horizontal ? top_half : whole_grid;
+}
+
+void try_orbit(Workbench& bench, int x, int y) {
+    generation::walk_orbit(bench, x, y, [&bench](int cx, int cy) { bench.puzzle[cx][cy] = 0; });
+    bench.solve();
+    const bool completed = bench.solve_count == 81;
+    if (completed && bench.activity != marking_activity) return;
+    generation::walk_orbit(bench, x, y, [&bench, completed](int cx, int cy) {
+        bench.puzzle[cx][cy] = bench.aux_grid[cx][cy][0];
+        if (completed) bench.aux_grid[cx][cy][1] = bench.aux_grid[cx][cy][0];
+    });
+}
+
+}  // namespace
+
+// Uses the image range of the last set_image_range; it does not set it.
+void Workbench::remove_clues() {
+    solver_mode = 1;
+    const Region& region = region_for(*this);
+    for (int x = 0; x <= region.last_column; ++x) {
+        for (int y = 0; y <= region.last_row(x); ++y) {
+            if (puzzle[x][y] != 0) try_orbit(*this, x, y);
+        }
+    }
+}
+
+}  // namespace kelno

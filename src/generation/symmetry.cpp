@@ -1,0 +1,88 @@
+// The ten symmetries, their menu and the eight images of a cell. Every
+// feature that adds, removes or tests a clue does the same to the cell's
+// whole orbit, walked through these tables.
+#include <array>
+#include <string_view>
+
+#include "generation/generation_support.h"
+
+namespace kelno {
+
+namespace {
+
+struct SymmetryEntry {
+    std::string_view menu_line;
+    Int image_first;
+    Int image_last;
+    Int image_step;
+};
+
+// Each image set is a group of maps of the grid that contains image 4, the
+// cell itself.
+constexpr std::array<SymmetryEntry, 10> symmetries{{
+    {"0 for no symmetry", 4, 4, 1},
+    {"1 for full symmetry", 1, 8, 1},
+    {"2 for quarter turn symmetry", 4, 7, 1},
+    {"3 for symmetry in both diagonals", 1, 4, 1},
+    {"4 for horizontal and vertical symmetry", 2, 8, 2},
+    {"5 for vertical symmetry", 4, 8, 4},
+    {"6 for half turn symmetry", 4, 6, 2},
+    {"7 for major diagonal symmetry", 3, 4, 1},
+    {"8 for minor diagonal symmetry", 1, 4, 3},
+    {"9 for horizontal symmetry", 2, 4, 2},
+}};
+
+// An image as x' = x0 + xx*x + xy*y and y' = y0 + yx*x + yy*y.
+struct Image {
+    int x0, xx, xy, y0, yx, yy;
+};
+
+constexpr std::array<Image, 9> images{{
+    {0, 0, 0, 0, 0, 0},   // no image 0
+    {0, 0, 1, 0, 1, 0},   // 1: reflection in the diagonal from the top left
+    {0, 1, 0, 8, 0, -1},  // 2: reflection in the middle row
+    {8, 0, -1, 8, -1, 0}, // 3: reflection in the diagonal from the top right
+    {0, 1, 0, 0, 0, 1},   // 4: the cell itself
+    {8, 0, -1, 0, 1, 0},  // 5: quarter turn clockwise
+    {8, -1, 0, 8, 0, -1}, // 6: half turn
+    {0, 0, 1, 8, -1, 0},  // 7: quarter turn counter-clockwise
+    {8, -1, 0, 0, 0, 1},  // 8: reflection in the middle column
+}};
+
+constexpr int half_turn = 6;
+constexpr int both_diagonals = 3;
+
+}  // namespace
+
+void Workbench::choose_symmetry() {
+    platform.clear_screen();
+    platform.locate(1, 1);
+    platform.print_line("choose symmetry:");
+    platform.print_line();
+    platform.print_line("press:");
+    for (const SymmetryEntry& entry : symmetries) platform.print_line(entry.menu_line);
+    platform.print_line();
+    const bool pattern_choice = activity != 8;
+    if (pattern_choice) platform.print_line("or press s to use the current pattern");
+    generation::poll_until(*this, work_string, [pattern_choice](const std::string& k) {
+        return generation::digit_value(k) >= 0 || (pattern_choice && k == "s");
+    });
+}
+
+void Workbench::set_image_range() {
+    const SymmetryEntry& entry = symmetries[symmetry];
+    image_first = entry.image_first;
+    image_last = entry.image_last;
+    image_step = entry.image_step;
+}
+
+void Workbench::cell_image() {
+    // Symmetry 3 walks images 1 to 4; its image 2 must be the half turn, or
+    // the set would not be a group.
+    const int number = symmetry == both_diagonals && image_number == 2 ? half_turn : image_number;
+    const Image& image = images[number];
+    cursor_x = static_cast<Int>(image.x0 + image.xx * source_x + image.xy * source_y);
+    cursor_y = static_cast<Int>(image.y0 + image.yx * source_x + image.yy * source_y);
+}
+
+}  // namespace kelno

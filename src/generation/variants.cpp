@@ -1,0 +1,58 @@
+// Variants: the puzzle with one given changed that the solver, with every
+// technique, still completes. Each is appended to "variants.txt".
+#include "generation/generation_support.h"
+
+namespace kelno {
+
+namespace {
+
+constexpr int variants_file = 2;
+
+void try_other_digits(Workbench& bench, int x, int y) {
+    const Int old = bench.puzzle[x][y];
+    for (int d = 1; d <= 9; ++d) {
+        if (d == old) continue;
+        bench.puzzle[x][y] = static_cast<Int>(d);
+        bench.solve();
+        if (bench.solve_count == 81 && bench.contradiction == 0) {
+            ++bench.variant_count;
+            // With key "v" the saver appends to "variants.txt".
+            bench.save_puzzle();
+        }
+    }
+    bench.puzzle[x][y] = old;
+}
+
+void show_variant_count(Workbench& bench) {
+    bench.platform.clear_screen();
+    bench.platform.locate(1, 1);
+    bench.platform.print("Kelno Sudoku found");
+    bench.platform.print_number(bench.variant_count);
+    bench.platform.print_line(bench.variant_count == 1 ? "variant" : "variants");
+    bench.platform.print_line("press esc for the menu or 'e' to end");
+}
+
+}  // namespace
+
+void Workbench::list_variants() {
+    platform.open_output(variants_file, "variants.txt");
+    platform.close_file(variants_file);
+    platform.clear_screen();
+    platform.locate(1, 1);
+    platform.print_line("searching");
+    solver_mode = 1;
+    solver_level = 2;
+    variant_count = 0;
+    // The menu key already is "v"; set here too, so the saver's mode never
+    // depends on how the search was reached.
+    key.assign(1, 'v');
+    for (cursor_x = 0; cursor_x < 9; ++cursor_x) {
+        for (cursor_y = 0; cursor_y < 9; ++cursor_y) {
+            if (puzzle[cursor_x][cursor_y] != 0) try_other_digits(*this, cursor_x, cursor_y);
+        }
+    }
+    show_variant_count(*this);
+    generation::poll_until(*this, key, generation::is_exit_key);
+}
+
+}  // namespace kelno
