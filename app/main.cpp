@@ -1,2 +1,58 @@
-// Placeholder until the shell lands: replaced by the real start-up.
-int main() { return 0; }
+// Kelno Sudoku: a window by default; with KELNO_HEADLESS=1 the keys come
+// from standard input, one byte per key. KELNO_SCREENSHOT and
+// KELNO_SCREEN_TEXT name files that receive the final screen.
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/headless_platform.h"
+#include "platform/screen_files.h"
+#include "platform/sdl_platform.h"
+#include "shell/workbench.h"
+
+namespace {
+
+const char* environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+std::unique_ptr<kelno::Platform> make_platform() {
+    if (const char* headless = environment("KELNO_HEADLESS"); headless != nullptr && std::string_view(headless) == "1") {
+        auto platform = std::make_unique<kelno::HeadlessPlatform>();
+        std::cin >> std::noskipws;
+        platform->push_keys(std::string(std::istreambuf_iterator<char>(std::cin), {}));
+        return platform;
+    }
+    return std::make_unique<kelno::SdlPlatform>();
+}
+
+// The screen files are a help for scripts: failing to write one is reported
+// but does not change how the run ended.
+void write_screen_files(const kelno::Platform& platform) {
+    try {
+        if (const char* path = environment("KELNO_SCREENSHOT")) kelno::write_screenshot(platform.screen(), path);
+        if (const char* path = environment("KELNO_SCREEN_TEXT")) kelno::write_screen_text(platform.screen(), path);
+    } catch (const kelno::PlatformError& error) {
+        std::cerr << "kelno: " << error.what() << '\n';
+    }
+}
+
+}  // namespace
+
+int main() {
+    std::unique_ptr<kelno::Platform> platform;
+    try {
+        platform = make_platform();
+    } catch (const std::exception& error) {
+        std::cerr << "kelno: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    kelno::Workbench bench(*platform);
+    bench.run();
+    write_screen_files(*platform);
+    return EXIT_SUCCESS;
+}

@@ -15,4 +15,9 @@ std::string HeadlessPlatform::poll_key() {
     return key;
 }
 
+void HeadlessPlatform::report(std::string_view message) {
+    reports.emplace_back(message);
+    Platform::report(message);
+}
+
 }  // namespace kelno

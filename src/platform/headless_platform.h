@@ -6,6 +6,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -22,8 +23,11 @@ public:
     void beep() override { ++beeps; }
     // Throws ProgramEnd once the queue is used up: no key will ever come.
     std::string poll_key() override;
+    // Kept for tests, and still written to standard error.
+    void report(std::string_view message) override;
 
     int beeps = 0;
+    std::vector<std::string> reports;
 
 private:
     std::deque<std::string> keys_;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
 #include <ctime>
-#include <limits>
+#include <iostream>
 
 namespace kelno {
 
@@ -103,33 +101,7 @@ std::string Platform::typed_answer() {
     return typed.substr(first, typed.find(',', first) - first);
 }
 
-// The leading number may carry a sign, a fraction and an exponent; halves
-// round to even.
-std::optional<std::int16_t> Platform::number_of_answer(std::string_view answer) {
-    std::size_t end = 0;
-    auto skip_digits = [&] {
-        while (end < answer.size() && std::isdigit(static_cast<unsigned char>(answer[end]))) ++end;
-    };
-    if (end < answer.size() && (answer[end] == '+' || answer[end] == '-')) ++end;
-    skip_digits();
-    if (end < answer.size() && answer[end] == '.') {
-        ++end;
-        skip_digits();
-    }
-    const std::size_t mantissa_end = end;
-    if (end < answer.size() && (answer[end] == 'e' || answer[end] == 'E')) {
-        ++end;
-        if (end < answer.size() && (answer[end] == '+' || answer[end] == '-')) ++end;
-        const std::size_t exponent_digits = end;
-        skip_digits();
-        if (end == exponent_digits) end = mantissa_end;
-    }
-    const std::string text(answer.substr(0, end));
-    const double value = std::nearbyint(std::strtod(text.c_str(), nullptr));
-    if (!(value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int16_t>(value);
-}
+void Platform::report(std::string_view message) { std::cerr << "kelno: " << message << '\n'; }
 
 int Platform::seconds_since_midnight() {
     const std::time_t now = std::time(nullptr);

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -46,9 +44,6 @@ public:
     // skipped and the answer cut at its first comma. The typed text is kept to
     // the rest of the prompt's row.
     std::string typed_answer();
-    // The answer's leading number rounded to the nearest integer, 0 when the
-    // answer does not start with one; empty when it does not fit 16 bits.
-    static std::optional<std::int16_t> number_of_answer(std::string_view answer);
 
     // Keeps a window answering during long work; cheap when called often.
     virtual void keep_alive() {}
@@ -62,6 +57,10 @@ public:
     std::string read_record(int number);
     void write_line(int number, std::string_view text);
     void close_file(int number);
+
+    // A failure the program cannot show on the screen any more, such as a
+    // recovery file that could not be written; it goes to standard error.
+    virtual void report(std::string_view message);
 
     // --- clock and random numbers ---
     virtual int seconds_since_midnight();

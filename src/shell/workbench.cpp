@@ -15,6 +15,4 @@ std::string Workbench::answer() {
     return platform.typed_answer();
 }
 
-std::optional<Int> Workbench::number_answer() { return Platform::number_of_answer(answer()); }
-
 }  // namespace kelno

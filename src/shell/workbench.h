@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -38,9 +37,6 @@ public:
     // shown puzzle is remembered at each wait.
     std::string poll();
     std::string answer();
-    // A typed number: empty when it does not fit 16 bits, which callers treat
-    // as an answer that is not valid.
-    std::optional<Int> number_answer();
     // Entered on any run-time error; see shell/error_handler.cpp.
     void error_handler(const PlatformError& error);
 

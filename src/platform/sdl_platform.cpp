@@ -1,0 +1,195 @@
+#include "platform/sdl_platform.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/palette.h"
+
+namespace kelno {
+
+namespace {
+
+constexpr int default_scale = 3;
+constexpr std::uint64_t present_interval_ms = 30;
+constexpr int poll_wait_ms = 10;
+constexpr int beep_hz = 800;
+constexpr int beep_ms = 150;
+constexpr std::int16_t beep_amplitude = 6000;
+
+// Keys that give no text event; the rest of the special keys get a
+// two-character code that no question accepts.
+struct KeyCode {
+    SDL_Keycode sdl;
+    const char* key;
+};
+
+constexpr std::array<KeyCode, 4> plain_keys{{
+    {SDLK_ESCAPE, "\x1b"},
+    {SDLK_RETURN, "\r"},
+    {SDLK_KP_ENTER, "\r"},
+    {SDLK_BACKSPACE, "\b"},
+}};
+
+bool is_modifier(SDL_Scancode code) {
+    return (code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI) || code == SDL_SCANCODE_CAPSLOCK ||
+           code == SDL_SCANCODE_NUMLOCKCLEAR || code == SDL_SCANCODE_SCROLLLOCK;
+}
+
+std::uint32_t argb(std::uint8_t colour) {
+    const Rgb& c = ega_palette[colour];
+    return 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+    window_ = SDL_CreateWindow("Kelno Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               Framebuffer::width * default_scale, Framebuffer::height * default_scale,
+                               SDL_WINDOW_RESIZABLE);
+    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ != nullptr)
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     Framebuffer::width, Framebuffer::height);
+    if (texture_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        release();
+        throw std::runtime_error("cannot open the window: " + reason);
+    }
+    SDL_StartTextInput();
+    open_audio();
+    present();
+}
+
+SdlPlatform::~SdlPlatform() { release(); }
+
+void SdlPlatform::release() {
+    if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    audio_ = 0;
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+}
+
+// Without an audio device the beep is silent; the program never waits on it.
+void SdlPlatform::open_audio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = 22050;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 512;
+    SDL_AudioSpec got{};
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (audio_ != 0) audio_rate_ = got.freq;
+}
+
+// The tone is queued, never played synchronously; a new beep replaces one
+// still sounding.
+void SdlPlatform::beep() {
+    if (audio_ == 0) return;
+    const int samples = audio_rate_ * beep_ms / 1000;
+    const int half_period = std::max(1, audio_rate_ / (2 * beep_hz));
+    std::vector<std::int16_t> tone(static_cast<std::size_t>(samples));
+    for (int i = 0; i < samples; ++i)
+        tone[i] = (i / half_period) % 2 == 0 ? beep_amplitude : static_cast<std::int16_t>(-beep_amplitude);
+    SDL_ClearQueuedAudio(audio_);
+    SDL_QueueAudio(audio_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(std::int16_t)));
+    SDL_PauseAudioDevice(audio_, 0);
+}
+
+void SdlPlatform::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        closed_ = true;
+        break;
+    case SDL_TEXTINPUT:
+        // Letters come as typed, so "E" stays "E"; a character beyond ASCII
+        // is a special key.
+        for (const char* c = event.text.text; *c != '\0'; ++c) {
+            if (static_cast<unsigned char>(*c) < 128)
+                keys_.emplace_back(1, *c);
+            else if ((static_cast<unsigned char>(*c) & 0xC0) == 0xC0)
+                keys_.emplace_back("\0\x01", 2);
+        }
+        break;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode sym = event.key.keysym.sym;
+        const auto plain = std::find_if(plain_keys.begin(), plain_keys.end(),
+                                        [sym](const KeyCode& k) { return k.sdl == sym; });
+        if (plain != plain_keys.end())
+            keys_.emplace_back(plain->key);
+        else if ((sym & SDLK_SCANCODE_MASK) != 0 && !is_modifier(event.key.keysym.scancode))
+            keys_.push_back(std::string{'\0', static_cast<char>(event.key.keysym.scancode & 0x7F)});
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        present();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlPlatform::pump_events() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event);
+}
+
+void SdlPlatform::throw_if_closed() const {
+    if (closed_) throw ProgramEnd{};
+}
+
+std::string SdlPlatform::poll_key() {
+    pump_events();
+    present();
+    throw_if_closed();
+    if (keys_.empty()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, poll_wait_ms) != 0) handle(event);
+        throw_if_closed();
+    }
+    if (keys_.empty()) return {};
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+void SdlPlatform::refresh_when_due() {
+    if (SDL_GetTicks64() - last_present_ < present_interval_ms) return;
+    pump_events();
+    present();
+    throw_if_closed();
+}
+
+void SdlPlatform::keep_alive() { refresh_when_due(); }
+
+void SdlPlatform::after_drawing() { refresh_when_due(); }
+
+// The largest whole factor that fits the window, centred, black around it.
+void SdlPlatform::present() {
+    std::transform(screen().pixels().begin(), screen().pixels().end(), frame_.begin(), argb);
+    SDL_UpdateTexture(texture_, nullptr, frame_.data(), Framebuffer::width * sizeof(std::uint32_t));
+    int window_width = 0;
+    int window_height = 0;
+    SDL_GetRendererOutputSize(renderer_, &window_width, &window_height);
+    const int scale =
+        std::max(1, std::min(window_width / Framebuffer::width, window_height / Framebuffer::height));
+    const SDL_Rect target{(window_width - Framebuffer::width * scale) / 2,
+                          (window_height - Framebuffer::height * scale) / 2, Framebuffer::width * scale,
+                          Framebuffer::height * scale};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+    last_present_ = SDL_GetTicks64();
+}
+
+}  // namespace kelno

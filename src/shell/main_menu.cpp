@@ -1,0 +1,95 @@
+// The main menu: its lines, the keys it waits for and the dispatch.
+#include <array>
+#include <string_view>
+
+#include "shell/workbench.h"
+
+namespace kelno {
+
+namespace {
+
+struct MenuLine {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+constexpr std::array<MenuLine, 12> menu_lines{{
+    {1, 14, "KELNO SUDOKU"},
+    {3, 5, "press 'l' to load a sudoku file"},
+    {5, 6, "press 'g' to generate a puzzle"},
+    {7, 7, "press 'c' to create a puzzle"},
+    {9, 6, "press 'd' to start the editor"},
+    {11, 3, "press 's' to step through a solution"},
+    {13, 5, "press 'r' to rate a sudoku file"},
+    {15, 5, "press 'f' to save a sudoku file"},
+    {17, 4, "press 'p' to save a file to print"},
+    {19, 3, "press 'v' for variants of a puzzle"},
+    {21, 7, "press 'x' for redundant clues"},
+    {23, 12, "press 'e' to end"},
+}};
+
+constexpr std::string_view menu_keys = "lxvcrdsefgp";
+constexpr int menu_colour = 7;
+
+struct Feature {
+    std::string_view key;
+    void (Workbench::*run)();
+};
+
+// Independent tests in a fixed order, each on `key` as the feature before it
+// left it: a feature that returns with another letter meets the tests after
+// its own, and a loader that gives up with "e" or Escape is not redrawn, so
+// the main loop acts on that key.
+constexpr std::array<Feature, 3> file_features{{
+    {"p", &Workbench::export_rtf},
+    {"l", &Workbench::load_puzzle_file},
+    {"f", &Workbench::save_puzzle},
+}};
+
+constexpr std::array<Feature, 7> other_features{{
+    {"x", &Workbench::find_redundant_clues},
+    {"g", &Workbench::generate_puzzle},
+    {"c", &Workbench::create_from_pattern},
+    {"r", &Workbench::rate_puzzle},
+    {"d", &Workbench::puzzle_editor},
+    {"s", &Workbench::step_through},
+    {"v", &Workbench::list_variants},
+}};
+
+bool is_menu_key(const std::string& key) {
+    return key.size() == 1 && menu_keys.find(key[0]) != std::string_view::npos;
+}
+
+bool is_file_key(const std::string& key) { return key == "l" || key == "f" || key == "p"; }
+
+template <std::size_t n>
+void run_in_order(Workbench& bench, const std::array<Feature, n>& features) {
+    for (const Feature& feature : features)
+        if (bench.key == feature.key) (bench.*feature.run)();
+}
+
+}  // namespace
+
+void Workbench::draw_menu() {
+    platform.clear_screen();
+    platform.text_colour(menu_colour);
+    for (const MenuLine& line : menu_lines) {
+        platform.locate(line.row, line.column);
+        platform.print(line.text);
+    }
+}
+
+void Workbench::main_menu() {
+    for (;;) {
+        draw_menu();
+        do key = poll();
+        while (!is_menu_key(key));
+        run_in_order(*this, file_features);
+        if (is_file_key(key)) continue;
+        run_in_order(*this, other_features);
+        return;
+    }
+}
+
+}  // namespace kelno

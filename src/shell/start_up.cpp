@@ -1,0 +1,64 @@
+// Start-up, the main loop and the normal end of the program.
+#include <string>
+
+#include "shell/workbench.h"
+
+namespace kelno {
+
+void Workbench::start_up() {
+    box_colour = 3;
+    grid_colour = 1;
+    mini_size = 8;
+    platform.seed_random(static_cast<unsigned>(platform.seconds_since_midnight()));
+    symbols[0] = " ";
+    symbols[10] = "*";
+    for (int k = 1; k <= 9; ++k) symbols[k] = std::string(1, static_cast<char>('0' + k));
+    platform.screen_mode();
+}
+
+// A closed window or used-up headless input may come in the middle of a
+// search, so the puzzle goes back to what the user last saw before it is
+// written; run-time errors are the error handler's. Every way out of the
+// loop ends in end_program, so "recovery.txt" is always tried.
+void Workbench::run() {
+    start_up();
+    try {
+        do main_menu();
+        while (key != "e");
+    } catch (const ProgramEnd&) {
+        puzzle = shown_puzzle;
+    } catch (const PlatformError& error) {
+        error_handler(error);
+    } catch (const std::exception& error) {
+        error_handler(PlatformError(0, error.what()));
+    }
+    end_program();
+}
+
+namespace {
+
+std::string puzzle_line(const Grid& puzzle) {
+    std::string line;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) line += static_cast<char>('0' + puzzle[x][y]);
+    return line;
+}
+
+}  // namespace
+
+// The saver's "e" mode replaces "recovery.txt". Should even that fail, the
+// puzzle goes to standard error, the one place left where it is not lost.
+void Workbench::end_program() {
+    key = "e";
+    try {
+        save_puzzle();
+        return;
+    } catch (const PlatformError& error) {
+        platform.report(std::string("recovery.txt was not written: ") + error.what());
+    } catch (const ProgramEnd&) {
+        platform.report("recovery.txt may not have been written");
+    }
+    platform.report("the puzzle was " + puzzle_line(puzzle));
+}
+
+}  // namespace kelno
