@@ -283,6 +283,19 @@ TEST_F(Loading, TheMissingFileScreenActsOnItsKeys) {
     EXPECT_EQ(scenario.bench.key, "l");
 }
 
+// From the menu: "e" on either failure screen is a normal end, which writes
+// "recovery.txt" with the puzzle the failed load left alone.
+TEST_F(Loading, EOnAFailureScreenEndsTheProgramWithThePuzzleSaved) {
+    for (const char* typed : {"nothere", "bad"}) {
+        Scenario run;
+        run.write_file("bad.txt", "12345\r\n");
+        run.set_puzzle(puzzles[1]);
+        run.keys("l" + std::string(typed) + "\re");
+        run.bench.run();
+        EXPECT_EQ(run.read_file("recovery.txt"), zeros(puzzles[1]) + "\r\n") << typed;
+    }
+}
+
 TEST_F(Loading, AfterAMissingFileTheNextLoadAsksForAName) {
     ASSERT_TRUE(load("three\r1\r"));
     ASSERT_TRUE(load("\rnothere\r" + std::string(escape)));
