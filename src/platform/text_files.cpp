@@ -1,10 +1,10 @@
 // The numbered text files: records read by the classic rules of a puzzle file,
 // lines written with CR LF, a replaced file swapped in whole on close.
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
