@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless_platform.h"
+
+namespace kelno {
+namespace {
+
+struct AnswerCase {
+    const char* name;
+    std::string keys;
+    std::string answer;
+    std::string echoed;  // the answer row after Enter, from column 1
+};
+
+class TypedAnswer : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(TypedAnswer, EditsEchoesAndTrims) {
+    const AnswerCase& c = GetParam();
+    HeadlessPlatform platform;
+    platform.print_line("question");
+    platform.push_keys(c.keys);
+    platform.push_keys("!");
+    EXPECT_EQ(platform.typed_answer(), c.answer);
+    const std::string row = platform.screen().text_row(2);
+    EXPECT_EQ(row.substr(0, c.echoed.size()), c.echoed);
+    EXPECT_EQ(row.find_last_not_of(' ') + 1, c.echoed.size()) << "left over on screen: " << row;
+    // Enter ends the answer: its line is done and the next key is not taken.
+    EXPECT_EQ(platform.screen().cursor_row(), 3);
+    EXPECT_EQ(platform.screen().cursor_column(), 1);
+    EXPECT_EQ(platform.poll_key(), "!");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TypedAnswer,
+    testing::Values(AnswerCase{"plain", "puzzles\r", "puzzles", "? puzzles"},
+                    AnswerCase{"empty", "\r", "", "?"},
+                    AnswerCase{"backspace", "abx\bc\r", "abc", "? abc"},
+                    AnswerCase{"backspace_on_empty", "\b\bok\r", "ok", "? ok"},
+                    AnswerCase{"backspace_all", "ab\b\b\r", "", "?"},
+                    AnswerCase{"escape_clears", "wrong\x1bright\r", "right", "? right"},
+                    AnswerCase{"escape_then_enter", "gone\x1b\r", "", "?"},
+                    AnswerCase{"leading_blanks", "   12\r", "12", "?    12"},
+                    AnswerCase{"comma_ends", "ab,cd\r", "ab", "? ab,cd"},
+                    AnswerCase{"blanks_then_comma", "  x y ,z\r", "x y ", "?   x y ,z"},
+                    AnswerCase{"controls_ignored", "a\t\x01" "b\r", "ab", "? ab"}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST(TypedAnswerKeys, SpecialKeysAreNotTyped) {
+    HeadlessPlatform platform;
+    platform.push_keys("a");
+    platform.push_key(std::string("\0H", 2));
+    platform.push_keys("b\r");
+    EXPECT_EQ(platform.typed_answer(), "ab");
+}
+
+// The typed text stays on the prompt's row, so editing never has to reach
+// back over a wrapped or scrolled line.
+TEST(TypedAnswerKeys, TypingStopsAtTheEndOfTheRow) {
+    HeadlessPlatform platform;
+    platform.push_keys(std::string(50, 'k') + "\b\r");
+    EXPECT_EQ(platform.typed_answer(), std::string(36, 'k'));
+    EXPECT_EQ(platform.screen().text_row(1), "? " + std::string(36, 'k') + "  ");
+}
+
+TEST(TypedAnswerKeys, UsedUpInputEndsTheProgram) {
+    HeadlessPlatform platform;
+    platform.push_keys("abc");
+    EXPECT_THROW(platform.typed_answer(), ProgramEnd);
+}
+
+TEST(RandomReal, StaysInTheUnitIntervalAndRepeatsWithTheSeed) {
+    HeadlessPlatform first;
+    HeadlessPlatform second;
+    first.seed_random(4711);
+    second.seed_random(4711);
+    double low = 1;
+    double high = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const double r = first.random_real();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        ASSERT_EQ(r, second.random_real());
+        low = std::min(low, r);
+        high = std::max(high, r);
+    }
+    EXPECT_LT(low, 0.01);
+    EXPECT_GT(high, 0.99);
+}
+
+TEST(Clock, SecondsSinceMidnightLieWithinADay) {
+    HeadlessPlatform platform;
+    const int seconds = platform.seconds_since_midnight();
+    EXPECT_GE(seconds, 0);
+    EXPECT_LT(seconds, 24 * 60 * 60);
+}
+
+}  // namespace
+}  // namespace kelno
