@@ -1,0 +1,112 @@
+// Helpers shared by the generation tests: a platform that records what the
+// features do at each solve and each key wait, a workbench on it in a fresh
+// directory, an orbit computed here from the image formulas, and the
+// questions the tests ask of a finished puzzle.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "brute_force.h"
+#include "platform/headless_platform.h"
+#include "scenario.h"
+#include "shell/workbench.h"
+
+namespace kelno::test {
+
+using Cell = std::pair<int, int>;
+
+class RecordingPlatform : public HeadlessPlatform {
+public:
+    // Every solve calls keep_alive once: it counts solves, notes the cell
+    // whose orbit is being walked, and ends the program after `end_after`.
+    void keep_alive() override {
+        ++solves;
+        if (bench != nullptr) sources.emplace_back(bench->source_x, bench->source_y);
+        if (bench != nullptr) first_row_at_solve = screen().text_row(1);
+        if (end_after >= 0 && solves >= end_after) throw ProgramEnd{};
+    }
+    // The first two text rows as they stood at each key wait.
+    std::string poll_key() override {
+        screens.emplace_back(screen().text_row(1), screen().text_row(2));
+        return HeadlessPlatform::poll_key();
+    }
+
+    const Workbench* bench = nullptr;
+    long solves = 0;
+    long end_after = -1;
+    std::vector<Cell> sources;
+    std::string first_row_at_solve;
+    std::vector<std::pair<std::string, std::string>> screens;
+};
+
+// A workbench started up on the recording platform, in a fresh temporary
+// directory (the scenario's), with a fixed seed.
+struct Lab {
+    explicit Lab(unsigned seed = 1) {
+        bench.start_up();
+        platform.seed_random(seed);
+        platform.bench = &bench;
+    }
+    void keys(std::string_view k) { platform.push_keys(k); }
+    std::string row(int r) const { return platform.screen().text_row(r); }
+
+    Scenario scene;
+    RecordingPlatform platform;
+    Workbench bench{platform};
+};
+
+// The orbit of (x, y) in walking order, from the image formulas themselves.
+inline std::vector<Cell> orbit_of(int symmetry, int x, int y) {
+    static const std::vector<std::vector<int>> walked = {
+        {4}, {1, 2, 3, 4, 5, 6, 7, 8}, {4, 5, 6, 7}, {1, 6, 3, 4}, {2, 4, 6, 8},
+        {4, 8}, {4, 6}, {3, 4}, {1, 4}, {2, 4}};
+    std::vector<Cell> cells;
+    for (int image : walked[symmetry]) {
+        switch (image) {
+            case 1: cells.emplace_back(y, x); break;
+            case 2: cells.emplace_back(x, 8 - y); break;
+            case 3: cells.emplace_back(8 - y, 8 - x); break;
+            case 4: cells.emplace_back(x, y); break;
+            case 5: cells.emplace_back(8 - y, x); break;
+            case 6: cells.emplace_back(8 - x, 8 - y); break;
+            case 7: cells.emplace_back(y, 8 - x); break;
+            default: cells.emplace_back(8 - x, y); break;
+        }
+    }
+    return cells;
+}
+
+inline int clues_of(const Grid& grid) {
+    int clues = 0;
+    for (const auto& column : grid)
+        for (Int cell : column) clues += cell != 0;
+    return clues;
+}
+
+// Does the generation-mode solver at `level` complete the puzzle?
+inline bool completed_at(const Grid& puzzle, int level) {
+    Engine engine;
+    engine.puzzle = puzzle;
+    engine.solver_mode = 1;
+    engine.solver_level = static_cast<Int>(level);
+    engine.solve();
+    return engine.solve_count == 81 && engine.contradiction == 0;
+}
+
+// Every clue's whole orbit holds clues.
+inline bool symmetric_under(const Grid& puzzle, int symmetry) {
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            for (auto [ix, iy] : orbit_of(symmetry, x, y))
+                if ((puzzle[x][y] != 0) != (puzzle[ix][iy] != 0)) return false;
+    return true;
+}
+
+inline Grid without_orbit(Grid puzzle, int symmetry, int x, int y) {
+    for (auto [ix, iy] : orbit_of(symmetry, x, y)) puzzle[ix][iy] = 0;
+    return puzzle;
+}
+
+}  // namespace kelno::test

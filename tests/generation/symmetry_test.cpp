@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "generation_fixture.h"
+
+namespace kelno::test {
+namespace {
+
+std::vector<Cell> walked_orbit(Workbench& bench, int symmetry, int x, int y) {
+    bench.symmetry = static_cast<Int>(symmetry);
+    bench.set_image_range();
+    bench.source_x = static_cast<Int>(x);
+    bench.source_y = static_cast<Int>(y);
+    std::vector<Cell> cells;
+    for (bench.image_number = bench.image_first; bench.image_number <= bench.image_last;
+         bench.image_number = static_cast<Int>(bench.image_number + bench.image_step)) {
+        bench.cell_image();
+        cells.emplace_back(bench.cursor_x, bench.cursor_y);
+    }
+    return cells;
+}
+
+struct OrbitCase {
+    int symmetry;
+    Cell cell;
+    std::vector<Cell> orbit;
+};
+
+TEST(Symmetry, OrbitsWalkTheirImagesInTableOrder) {
+    const OrbitCase cases[] = {
+        {0, {3, 7}, {{3, 7}}},
+        {1, {0, 0}, {{0, 0}, {0, 8}, {8, 8}, {0, 0}, {8, 0}, {8, 8}, {0, 8}, {8, 0}}},
+        {3, {2, 0}, {{0, 2}, {6, 8}, {8, 6}, {2, 0}}},
+        {2, {1, 0}, {{1, 0}, {8, 1}, {7, 8}, {0, 7}}},
+        {5, {2, 3}, {{2, 3}, {6, 3}}},
+        {9, {2, 3}, {{2, 5}, {2, 3}}},
+        {4, {1, 2}, {{1, 6}, {1, 2}, {7, 6}, {7, 2}}},
+        {6, {1, 2}, {{1, 2}, {7, 6}}},
+        {7, {1, 2}, {{6, 7}, {1, 2}}},
+        {8, {1, 2}, {{2, 1}, {1, 2}}},
+    };
+    HeadlessPlatform platform;
+    Workbench bench(platform);
+    for (const OrbitCase& c : cases) {
+        EXPECT_EQ(walked_orbit(bench, c.symmetry, c.cell.first, c.cell.second), c.orbit)
+            << "symmetry " << c.symmetry;
+    }
+}
+
+TEST(Symmetry, CentreCellIsItsOwnImageUnderEverySymmetry) {
+    HeadlessPlatform platform;
+    Workbench bench(platform);
+    for (int symmetry = 0; symmetry <= 9; ++symmetry) {
+        for (Cell cell : walked_orbit(bench, symmetry, 4, 4)) EXPECT_EQ(cell, Cell(4, 4)) << symmetry;
+    }
+}
+
+// Each image set must be a group: then the orbits split the grid, every
+// cell of an orbit has the same orbit, and filling an orbit never spills.
+TEST(Symmetry, OrbitsMatchTheImageFormulasAndSplitTheGrid) {
+    HeadlessPlatform platform;
+    Workbench bench(platform);
+    for (int symmetry = 0; symmetry <= 9; ++symmetry) {
+        for (int x = 0; x < 9; ++x) {
+            for (int y = 0; y < 9; ++y) {
+                const auto orbit = walked_orbit(bench, symmetry, x, y);
+                ASSERT_EQ(orbit, orbit_of(symmetry, x, y)) << symmetry << " " << x << "," << y;
+                const std::set<Cell> cells(orbit.begin(), orbit.end());
+                for (auto [ix, iy] : cells) {
+                    const auto image_orbit = walked_orbit(bench, symmetry, ix, iy);
+                    EXPECT_EQ(std::set<Cell>(image_orbit.begin(), image_orbit.end()), cells)
+                        << "symmetry " << symmetry << " from " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(Symmetry, CellImageChangesOnlyTheCursor) {
+    HeadlessPlatform platform;
+    Workbench bench(platform);
+    bench.symmetry = 1;
+    bench.set_image_range();
+    bench.image_number = 5;
+    bench.source_x = 1;
+    bench.source_y = 2;
+    bench.cell_image();
+    EXPECT_EQ(bench.cursor_x, 6);
+    EXPECT_EQ(bench.cursor_y, 1);
+    EXPECT_EQ(bench.source_x, 1);
+    EXPECT_EQ(bench.source_y, 2);
+    EXPECT_EQ(bench.image_number, 5);
+}
+
+TEST(SymmetryMenu, ShowsTheTenLinesAndThePatternChoice) {
+    Lab lab;
+    lab.bench.activity = 5;
+    lab.keys("S7");
+    lab.bench.choose_symmetry();
+    EXPECT_EQ(lab.bench.work_string, "7");
+    EXPECT_FALSE(lab.platform.keys_left());
+    const char* lines[] = {"choose symmetry:",
+                           "",
+                           "press:",
+                           "0 for no symmetry",
+                           "1 for full symmetry",
+                           "2 for quarter turn symmetry",
+                           "3 for symmetry in both diagonals",
+                           "4 for horizontal and vertical symmetry",
+                           "5 for vertical symmetry",
+                           "6 for half turn symmetry",
+                           "7 for major diagonal symmetry",
+                           "8 for minor diagonal symmetry",
+                           "9 for horizontal symmetry",
+                           "",
+                           "or press s to use the current pattern"};
+    for (int r = 1; r <= 15; ++r) {
+        std::string expected = lines[r - 1];
+        expected.resize(40, ' ');
+        EXPECT_EQ(lab.row(r), expected) << "row " << r;
+    }
+}
+
+TEST(SymmetryMenu, AcceptsTheDigitsAndSmallS) {
+    for (const std::string key : {"0", "5", "9", "s"}) {
+        Lab lab;
+        lab.bench.activity = 5;
+        lab.platform.push_key("\x1b[A");
+        lab.keys("aS" + key + "1");
+        lab.bench.choose_symmetry();
+        EXPECT_EQ(lab.bench.work_string, key);
+        EXPECT_TRUE(lab.platform.keys_left()) << "the key after the accepted one stays unread";
+    }
+}
+
+TEST(SymmetryMenu, RedundantClueSearchOffersNoPatternChoice) {
+    Lab lab;
+    lab.bench.activity = 8;
+    lab.keys("s3");
+    lab.bench.choose_symmetry();
+    EXPECT_EQ(lab.bench.work_string, "3");
+    EXPECT_EQ(lab.row(15), std::string(40, ' '));
+}
+
+}  // namespace
+}  // namespace kelno::test
