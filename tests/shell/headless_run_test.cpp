@@ -1,0 +1,55 @@
+// The built program, run headless as scripts and people run it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <png.h>
+
+#include "scenario.h"
+
+namespace kelno {
+namespace {
+
+const std::string some_puzzle =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+
+int run_kelno(const std::string& keys, const std::string& environment) {
+    const std::string command = "printf '" + keys + "' | KELNO_HEADLESS=1 " + environment + " '" + KELNO_BINARY +
+                                "' 2>/dev/null";
+    return std::system(command.c_str());
+}
+
+TEST(HeadlessRun, ELeavesTheMenuTextAndRecovery) {
+    test::Scenario scenario;
+    ASSERT_EQ(run_kelno("e", "KELNO_SCREEN_TEXT=menu.txt"), 0);
+    const std::string text = scenario.read_file("menu.txt");
+    EXPECT_EQ(text.substr(0, 41), std::string(13, ' ') + "KELNO SUDOKU" + std::string(15, ' ') + "\n");
+    EXPECT_NE(text.find("\n  press 's' to step through a solution  \n"), std::string::npos);
+    EXPECT_EQ(text.size(), 25u * 41u);
+    EXPECT_EQ(scenario.read_file("recovery.txt"), std::string(81, '0') + "\r\n");
+}
+
+TEST(HeadlessRun, EndOfInputEndsNormallyWithTheLoadedPuzzle) {
+    test::Scenario scenario;
+    scenario.write_file("one.txt", some_puzzle + "\r\n");
+    ASSERT_EQ(run_kelno("lone\\rE", "KELNO_SCREENSHOT=menu.png"), 0);
+    EXPECT_EQ(scenario.read_file("recovery.txt"), some_puzzle + "\r\n");
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, (scenario.dir / "menu.png").c_str()), 0) << image.message;
+    EXPECT_EQ(image.width, 320u);
+    EXPECT_EQ(image.height, 200u);
+    image.format = PNG_FORMAT_RGB;
+    std::string rgb(PNG_IMAGE_SIZE(image), '\0');
+    ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0) << image.message;
+    // The title's letters are light grey (0xAA) on black, row 1 from column 14.
+    int grey = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 104; x < 200; ++x) grey += static_cast<unsigned char>(rgb[3 * (320 * y + x)]) == 0xAA;
+    EXPECT_GT(grey, 100);
+}
+
+}  // namespace
+}  // namespace kelno
