@@ -148,17 +148,18 @@ void sweep(Workbench& bench) {
 }
 
 // The last counted change in green on both small boards; nothing while no
-// change has been counted.
+// change has been counted. draw_mini_cell ends in light grey, so green is
+// set again for the second board.
 void show_last_change(Workbench& bench) {
     if (bench.last_changed_x < 0) return;
-    bench.platform.text_colour(green);
     bench.cell_x = bench.last_changed_x;
     bench.cell_y = bench.last_changed_y;
     bench.digit = bench.puzzle[bench.last_changed_x][bench.last_changed_y];
-    bench.mini_offset = 0;
-    bench.draw_mini_cell();
-    bench.mini_offset = 10;
-    bench.draw_mini_cell();
+    for (Int offset : {0, 10}) {
+        bench.platform.text_colour(green);
+        bench.mini_offset = offset;
+        bench.draw_mini_cell();
+    }
 }
 
 void end_sweep(Workbench& bench) {

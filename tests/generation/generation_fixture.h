@@ -27,9 +27,10 @@ public:
         if (bench != nullptr) first_row_at_solve = screen().text_row(1);
         if (end_after >= 0 && solves >= end_after) throw ProgramEnd{};
     }
-    // The first two text rows as they stood at each key wait.
+    // The first two text rows and the puzzle as they stood at each key wait.
     std::string poll_key() override {
         screens.emplace_back(screen().text_row(1), screen().text_row(2));
+        if (bench != nullptr) puzzles.push_back(bench->puzzle);
         return HeadlessPlatform::poll_key();
     }
 
@@ -39,7 +40,14 @@ public:
     std::vector<Cell> sources;
     std::string first_row_at_solve;
     std::vector<std::pair<std::string, std::string>> screens;
+    std::vector<Grid> puzzles;
 };
+
+// Text as a screen row shows it: padded with blanks to 40 characters.
+inline std::string padded(std::string text) {
+    text.resize(40, ' ');
+    return text;
+}
 
 // A workbench started up on the recording platform, in a fresh temporary
 // directory (the scenario's), with a fixed seed.

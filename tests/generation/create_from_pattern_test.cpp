@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "generation_fixture.h"
+#include "test_data.h"
+
+namespace kelno::test {
+namespace {
+
+constexpr char escape = 27;
+const std::string no_puzzle = padded("no puzzle found");
+const std::string continue_question = "continue with the same grid?";
+const std::string search_again_question = "search again with the same pattern?";
+
+// The restart blanks rows 1 to 3 by a filled box, which clears the pixels but
+// not the text shadow the tests read; so only the question's own length of
+// row 2 is compared.
+bool asks(const std::pair<std::string, std::string>& screen, const std::string& question) {
+    return screen.first == no_puzzle && screen.second.compare(0, question.size(), question) == 0;
+}
+
+// A pattern of `count` cells taken row by row from the top, starting in row
+// `first_row`: too crowded in a few rows to ever make a puzzle.
+Grid rows_pattern(int first_row, int count) {
+    Grid pattern{};
+    for (int i = 0; i < count; ++i) pattern[i % 9][first_row + i / 9] = 1;
+    return pattern;
+}
+
+// Digits exactly where the pattern has cells, or fewer when some cell had
+// no acceptable digit; never outside the pattern.
+bool only_on_pattern(const Grid& puzzle, const Grid& pattern) {
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            if (pattern[x][y] == 0 && puzzle[x][y] != 0) return false;
+    return true;
+}
+
+bool fills_pattern(const Grid& puzzle, const Grid& pattern) {
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            if ((pattern[x][y] != 0) != (puzzle[x][y] != 0)) return false;
+    return true;
+}
+
+TEST(PatternEditor, FillsAndClearsWholeOrbits) {
+    Lab lab;
+    lab.keys(std::string("1k1") + escape);
+    lab.bench.create_from_pattern();
+    EXPECT_EQ(lab.bench.key, std::string(1, escape));
+    Grid expected{};
+    for (auto [x, y] : orbit_of(1, 1, 0)) expected[x][y] = 1;
+    EXPECT_EQ(lab.bench.puzzle, expected);
+    EXPECT_EQ(clues_of(expected), 8);
+    ASSERT_GE(lab.platform.screens.size(), 2u);
+    EXPECT_EQ(lab.platform.screens[1].second, padded("press '1' to fill cell, '0' to clear it"));
+    EXPECT_EQ(lab.row(3), padded("i=up m=down j=left k=right s=start"));
+
+    Lab clearing;
+    clearing.keys("1k1jm0e");
+    clearing.bench.create_from_pattern();
+    EXPECT_EQ(clearing.bench.key, "e");
+    EXPECT_EQ(clues_of(clearing.bench.puzzle), 0);
+    EXPECT_EQ(clearing.bench.cursor_x, 0);
+    EXPECT_EQ(clearing.bench.cursor_y, 1);
+}
+
+TEST(PatternSearch, SixteenCellsAreRefused) {
+    Lab lab;
+    lab.bench.puzzle = rows_pattern(0, 16);
+    lab.keys(std::string("sy") + escape);
+    lab.bench.create_from_pattern();
+    EXPECT_FALSE(lab.platform.keys_left());
+    EXPECT_EQ(lab.platform.screens.back(),
+              std::make_pair(padded("no puzzle found."), padded("press escape to return to the menu")));
+    EXPECT_EQ(clues_of(lab.bench.puzzle), 0);
+    EXPECT_EQ(lab.platform.solves, 0);
+}
+
+TEST(PatternSearch, SeventeenCellsAreSearched) {
+    const Grid puzzle = grid_of(read_puzzles("17_clue.txt", 1).front());
+    Lab lab;
+    lab.bench.puzzle = puzzle;
+    // Stuck: "n" twice gives up. Found: the rating screen ignores "n".
+    lab.keys(std::string("snn") + escape);
+    lab.bench.create_from_pattern();
+    EXPECT_EQ(lab.bench.clue_count, 17);
+    EXPECT_GT(lab.platform.solves, 17);
+    EXPECT_GT(clues_of(lab.bench.puzzle), 0);
+    EXPECT_TRUE(only_on_pattern(lab.bench.puzzle, puzzle));
+    EXPECT_EQ(lab.bench.symmetry, 0) << "the pattern choice keeps the symmetry";
+}
+
+TEST(PatternSearch, FindsAPuzzleForAnAmplePattern) {
+    const Grid pattern = grid_of(read_puzzles("sudoku_exchange_easy.txt", 1).front());
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        Lab lab(seed);
+        lab.bench.puzzle = pattern;
+        lab.keys(std::string("s") + escape);
+        lab.bench.create_from_pattern();
+        EXPECT_FALSE(lab.platform.keys_left());
+        EXPECT_EQ(lab.bench.current_total, 81);
+        EXPECT_TRUE(fills_pattern(lab.bench.puzzle, pattern));
+        EXPECT_TRUE(completed_at(lab.bench.puzzle, 2));
+        EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 1);
+    }
+}
+
+// "y" keeps the grid, "n" then "y" starts again, "n" twice gives up; the
+// last counted change stays green on both small boards.
+TEST(PatternSearch, StuckSearchAsksItsTwoQuestions) {
+    const Grid pattern = rows_pattern(0, 17);
+    Lab lab;
+    lab.bench.puzzle = pattern;
+    lab.keys("synynn");
+    lab.bench.create_from_pattern();
+    EXPECT_FALSE(lab.platform.keys_left());
+    const auto& screens = lab.platform.screens;
+    // The symmetry menu, then: continue "y", continue "n", search again
+    // "y", continue "n", search again "n".
+    ASSERT_EQ(screens.size(), 6u);
+    EXPECT_TRUE(asks(screens[1], continue_question));
+    EXPECT_TRUE(asks(screens[2], continue_question));
+    EXPECT_TRUE(asks(screens[3], search_again_question));
+    EXPECT_TRUE(asks(screens[4], continue_question));
+    EXPECT_TRUE(asks(screens[5], search_again_question));
+    // The first sweep gives every pattern cell a digit.
+    EXPECT_TRUE(fills_pattern(lab.platform.puzzles[1], pattern));
+    EXPECT_TRUE(only_on_pattern(lab.bench.puzzle, pattern));
+    EXPECT_GE(count_solutions(lab.bench.puzzle, 1), 1) << "the digits keep the grid possible";
+
+    const int x = lab.bench.last_changed_x;
+    const int y = lab.bench.last_changed_y;
+    ASSERT_GE(x, 0);
+    const char shown = static_cast<char>('0' + lab.bench.puzzle[x][y]);
+    for (int row : {5 + y, 15 + y}) {
+        EXPECT_EQ(lab.platform.screen().text_at(row, 23 + x), shown);
+        EXPECT_EQ(lab.platform.screen().text_colour_at(row, 23 + x), 2);
+    }
+}
+
+// A contradiction left by an earlier feature must not end the first sweep
+// at a first cell outside the pattern.
+TEST(PatternSearch, LeftOverContradictionDoesNotEndTheSweeps) {
+    const Grid pattern = rows_pattern(1, 17);
+    ASSERT_EQ(pattern[0][0], 0);
+    Lab lab;
+    lab.bench.puzzle = pattern;
+    lab.bench.contradiction = 1;
+    lab.keys("snn");
+    lab.bench.create_from_pattern();
+    ASSERT_EQ(lab.platform.puzzles.size(), 3u);
+    EXPECT_TRUE(fills_pattern(lab.platform.puzzles[1], pattern));
+    EXPECT_GE(lab.bench.last_changed_x, 0);
+}
+
+}  // namespace
+}  // namespace kelno::test
