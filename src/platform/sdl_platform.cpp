@@ -149,7 +149,7 @@ void SdlPlatform::throw_if_closed() const {
 
 std::string SdlPlatform::poll_key() {
     pump_events();
-    present();
+    if (dirty_) present();
     throw_if_closed();
     if (keys_.empty()) {
         SDL_Event event;
@@ -165,13 +165,16 @@ std::string SdlPlatform::poll_key() {
 void SdlPlatform::refresh_when_due() {
     if (SDL_GetTicks64() - last_present_ < present_interval_ms) return;
     pump_events();
-    present();
+    if (dirty_) present();
     throw_if_closed();
 }
 
 void SdlPlatform::keep_alive() { refresh_when_due(); }
 
-void SdlPlatform::after_drawing() { refresh_when_due(); }
+void SdlPlatform::after_drawing() {
+    dirty_ = true;
+    refresh_when_due();
+}
 
 // The largest whole factor that fits the window, centred, black around it.
 void SdlPlatform::present() {
@@ -190,6 +193,7 @@ void SdlPlatform::present() {
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
     last_present_ = SDL_GetTicks64();
+    dirty_ = false;
 }
 
 }  // namespace kelno

@@ -45,6 +45,8 @@ private:
     std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(Framebuffer::width * Framebuffer::height);
     std::deque<std::string> keys_;
     std::uint64_t last_present_ = 0;
+    // Drawn on since the last present.
+    bool dirty_ = true;
     bool closed_ = false;
 };
 

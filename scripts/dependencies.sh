@@ -1,0 +1,18 @@
+# Sourced by the other scripts: installs the Debian packages that are missing.
+
+build_packages="cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev"
+test_packages="libgtest-dev libbenchmark-dev xvfb xdotool"
+
+install_missing() {
+    missing=""
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+    echo "installing:$missing"
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    $sudo apt-get update
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+}
