@@ -1,0 +1,141 @@
+// The puzzle editor: the user changes the puzzle cell by cell while the
+// solver, with the techniques that are on, shows after every change what is
+// still possible, so a digit the solver has ruled out cannot be typed.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "shell/workbench.h"
+
+namespace kelno {
+
+namespace {
+
+constexpr std::string_view escape_key = "\x1b";
+constexpr std::string_view enter_key = "\r";
+
+constexpr auto editor_keys = std::to_array<std::string_view>({
+    escape_key, enter_key, "l", "f", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    "i", "j", "k", "m", "e", "a", "b", "g", "p", "w", "x", "t", "r", "s", "q", "u", "v",
+});
+
+struct HelpText {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+constexpr std::array<HelpText, 5> help_texts{{
+    {2, 1, "type number to fill cell '0' clears it"},
+    {3, 1, "i=up m=down j=left k=right  esc=menu"},
+    {20, 33, "l load"},
+    {21, 33, "f save"},
+    {22, 33, "ret new"},
+}};
+
+bool is_editor_key(const std::string& key) {
+    return std::find(editor_keys.begin(), editor_keys.end(), key) != editor_keys.end();
+}
+
+bool is_cursor_key(const std::string& key) { return key == "i" || key == "j" || key == "k" || key == "m"; }
+
+bool is_leave_key(const std::string& key) { return key == "e" || key == escape_key; }
+
+bool ends_editing(const std::string& key) { return is_leave_key(key) || key == "f" || key == "l"; }
+
+// The start after a load or a save too: a fresh board, the cursor home and
+// every technique on again, whatever was switched before.
+void start(Workbench& bench) {
+    Platform& platform = bench.platform;
+    platform.text_colour(7);
+    bench.activity = 2;
+    bench.cursor_x = 0;
+    bench.cursor_y = 0;
+    bench.highlight_x = bench.cursor_x;
+    bench.highlight_y = bench.cursor_y;
+    bench.draw_frame();
+    for (const HelpText& help : help_texts) {
+        platform.locate(help.row, help.column);
+        platform.print(help.text);
+    }
+    bench.enable_all_techniques();
+    bench.preview_only = 0;
+}
+
+// A move away from an empty cell changes nothing the last full solve saw;
+// a move away from a given must solve again, since the given-cell view left
+// `cand` describing the puzzle without that given.
+void recompute(Workbench& bench) {
+    if (is_cursor_key(bench.key) && bench.puzzle[bench.highlight_x][bench.highlight_y] == 0) return;
+    bench.solve();
+    bench.refresh_board();
+}
+
+// On a given, the digits the rest of the puzzle still allows there are drawn
+// over the board; `cand` is left as that solve made it, so a typed digit is
+// checked against it.
+void show_given_cell(Workbench& bench) {
+    const Int x = bench.cursor_x;
+    const Int y = bench.cursor_y;
+    if (bench.puzzle[x][y] == 0) return;
+    bench.editor_given = bench.puzzle[x][y];
+    bench.puzzle[x][y] = 0;
+    bench.solve();
+    for (int r = 0; r <= 2; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            const int d = 3 * r + c;
+            bench.place_pen(18 * x - 3 + 6 * c, 18 * y + 28 + 6 * r);
+            bench.glyph_colour = "c1";
+            if (bench.cand[x][y][d] == 1) {
+                bench.glyph_digit = static_cast<Int>(d);
+                bench.draw_glyph();
+            }
+        }
+    }
+    bench.puzzle[x][y] = bench.editor_given;
+}
+
+void wait_for_key(Workbench& bench) {
+    do bench.key = bench.poll();
+    while (!is_editor_key(bench.key));
+}
+
+void act_on_key(Workbench& bench) {
+    const std::string& key = bench.key;
+    Int& cell = bench.puzzle[bench.cursor_x][bench.cursor_y];
+    if (key == enter_key) bench.clear_puzzle();
+    if (key == "0") cell = 0;
+    if (key >= "1" && key <= "9") {
+        const int d = key[0] - '0';
+        if (bench.cand[bench.cursor_x][bench.cursor_y][d] == 1) cell = static_cast<Int>(d);
+    }
+    bench.move_cursor();
+    if (key == "a") bench.toggle_all_techniques();
+    bench.toggle_key = key;
+    bench.toggle_technique();
+}
+
+void edit_until_file_or_leave_key(Workbench& bench) {
+    do {
+        recompute(bench);
+        show_given_cell(bench);
+        bench.move_highlight();
+        wait_for_key(bench);
+        act_on_key(bench);
+    } while (!ends_editing(bench.key));
+}
+
+}  // namespace
+
+void Workbench::puzzle_editor() {
+    solver_mode = 0;
+    for (;;) {
+        start(*this);
+        edit_until_file_or_leave_key(*this);
+        if (key == "l") load_puzzle_file();
+        if (key == "f") save_puzzle();
+        if (is_leave_key(key)) return;
+    }
+}
+
+}  // namespace kelno

@@ -1,0 +1,73 @@
+// Rating: the simplest cumulative group of techniques with which the solver
+// finishes the puzzle, from one star (singles) to five (quads and jellyfish).
+#include "shell/workbench.h"
+
+namespace kelno {
+
+namespace {
+
+constexpr char escape_key[] = "\x1b";
+// The highest technique of each level is 3 above the last: -2 singles only,
+// then 1, 4, 7 and 10; past 10 nothing is left to try.
+constexpr Int level_step = 3;
+constexpr Int singles_level = -2;
+constexpr Int last_level = 10;
+
+// Each level solves again from the givens with its techniques added to those
+// already on; the singles level counts filled cells so that its passes are
+// the placing passes shown as steps.
+void solve_up_the_levels(Workbench& bench) {
+    bench.rating_level = singles_level - level_step;
+    do {
+        bench.rating_level = static_cast<Int>(bench.rating_level + level_step);
+        bench.activity = bench.rating_level == singles_level ? 7 : 6;
+        if (bench.rating_level <= last_level) {
+            for (int t = 0; t <= bench.rating_level; ++t) bench.tech[t][0] = 1;
+            bench.solve();
+        }
+    } while (bench.solve_count != 81 && bench.rating_level <= last_level);
+}
+
+// " invalid" comes before everything: a clash also ends every level at once.
+void print_result(Workbench& bench) {
+    Platform& platform = bench.platform;
+    platform.locate(15, 21);
+    platform.print("rating:");
+    if (bench.contradiction != 0) {
+        platform.print_line(" invalid");
+    } else if (bench.rating_level <= last_level) {
+        for (Int level = singles_level; level <= bench.rating_level; level = static_cast<Int>(level + level_step))
+            platform.print("*");
+        if (bench.rating_level == singles_level) {
+            platform.print(" steps:");
+            platform.print_number(bench.pass_count);
+        }
+        platform.print_line();
+    } else {
+        platform.print_line(" not solved");
+    }
+}
+
+}  // namespace
+
+void Workbench::rate_puzzle() {
+    solver_mode = 0;
+    preview_only = 0;
+    disable_all_techniques();
+    solve_up_the_levels(*this);
+    draw_frame();
+    refresh_board();
+    print_result(*this);
+    show_exit_keys();
+    do key = poll();
+    while (key != "e" && key != escape_key);
+}
+
+void Workbench::show_exit_keys() {
+    platform.locate(16, 20);
+    platform.print_line("press esc for menu");
+    platform.locate(17, 21);
+    platform.print_line("press 'e' to end");
+}
+
+}  // namespace kelno

@@ -1,0 +1,181 @@
+// The solver screen: the main grid with every cell's candidates, the givens
+// on the upper mini board, the solver's grid on the lower one and the
+// technique legend. How much of it is drawn depends on `activity`: the
+// step-through and the editor show everything, creating from a pattern shows
+// the grids without the legend, the rating the upper mini board only.
+#include <array>
+#include <cstdlib>
+
+#include "shell/board_geometry.h"
+#include "shell/workbench.h"
+#include "solver/techniques.h"
+
+namespace kelno {
+
+namespace {
+
+// The legend comes in four groups: locked candidates, then the techniques
+// of size 2, 3 and 4, with a blank row between groups.
+constexpr std::array<int, technique_count> legend_rows{5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18};
+constexpr int legend_column = 33;
+constexpr int fatal_row = 19;
+constexpr int end_key_row = 23;
+
+struct Outline {
+    int x1, y1, x2, y2;
+};
+// The upper mini board's border, its middle band and its middle stack; the
+// lower board repeats them 80 pixels further down.
+constexpr std::array<Outline, 3> mini_board_outlines{{
+    {175, 31, 247, 103},
+    {175, 55, 247, 79},
+    {199, 31, 223, 103},
+}};
+constexpr int lower_board_drop = 80;
+
+constexpr int colour_black = 0;
+constexpr int colour_green = 2;
+constexpr int colour_red = 4;
+constexpr int colour_light_grey = 7;
+constexpr int colour_dark_grey = 8;
+
+void draw_main_grid(Platform& platform) {
+    for (int i = 0; i <= 9; ++i) {
+        platform.line(18 * i, 25, 18 * i, 187, colour_red);
+        platform.line(0, 25 + 18 * i, 162, 25 + 18 * i, colour_red);
+    }
+    for (int i = 0; i <= 9; i += 3) {
+        platform.line(18 * i, 25, 18 * i, 187, colour_light_grey);
+        platform.line(0, 25 + 18 * i, 162, 25 + 18 * i, colour_light_grey);
+    }
+}
+
+void draw_mini_board_outlines(Workbench& bench, int drop) {
+    for (const Outline& o : mini_board_outlines)
+        bench.platform.box(o.x1, o.y1 + drop, o.x2, o.y2 + drop, bench.box_colour);
+}
+
+// Later tests win: a switch that is on is light grey whether or not it would
+// help, one that is off is green only when it would have eliminated something.
+int legend_colour(const Workbench& bench, int t) {
+    int colour = colour_light_grey;
+    if (bench.tech[t][0] == 0) colour = colour_dark_grey;
+    if (bench.tech[t][1] == 1) colour = colour_green;
+    if (bench.tech[t][0] == 1) colour = colour_light_grey;
+    return colour;
+}
+
+void draw_legend(Workbench& bench) {
+    Platform& platform = bench.platform;
+    for (int t = 0; t < technique_count; ++t) {
+        platform.text_colour(legend_colour(bench, t));
+        platform.locate(legend_rows[t], legend_column);
+        platform.print(techniques[t].label);
+        platform.print_line(bench.tech[t][0] == 1 ? "y" : "n");
+    }
+    // "fatal" is always written; in black it is simply not seen.
+    if (bench.contradiction == 1) {
+        platform.text_colour(colour_red);
+        platform.beep();
+    } else {
+        platform.text_colour(colour_black);
+    }
+    platform.locate(fatal_row, legend_column);
+    platform.print("fatal");
+    platform.text_colour(colour_light_grey);
+    platform.locate(end_key_row, legend_column);
+    platform.print("e end");
+}
+
+// Only the step-through colours candidates: the marked pattern in cyan, or
+// with `show_elims` the preview's eliminations in red.
+const char* candidate_colour(const Workbench& bench, int x, int y, int d) {
+    if (bench.activity != 1) return "c1";
+    if (bench.show_elims == 0) return bench.aux_grid[x][y][d] == 1 ? "c3" : "c1";
+    return bench.cand_next[x][y][d] != bench.cand[x][y][d] ? "c4" : "c1";
+}
+
+void draw_candidates(Workbench& bench, int x, int y) {
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const int d = 3 * r + c + 1;
+            const int centre_x = board::candidate_x(x, d);
+            const int centre_y = board::candidate_y(y, d);
+            bench.place_pen(centre_x, centre_y);
+            if (bench.cand[x][y][d] == 1) {
+                bench.glyph_colour = candidate_colour(bench, x, y, d);
+                bench.glyph_digit = static_cast<Int>(d);
+                bench.draw_glyph();
+            } else {
+                bench.platform.filled_box(centre_x - 2, centre_y - 2, centre_x + 2, centre_y + 2, colour_black);
+            }
+        }
+    }
+}
+
+void draw_givens_cell(Workbench& bench, int x, int y) {
+    bench.platform.text_colour(colour_light_grey);
+    bench.digit = bench.puzzle[x][y];
+    bench.mini_offset = 0;
+    bench.draw_mini_cell();
+}
+
+// A single is shown in its colour by the refresh that first sees it and is
+// then forgotten, so the next refresh shows it like any placed digit.
+void draw_solution_cell(Workbench& bench, int x, int y) {
+    Platform& platform = bench.platform;
+    bench.digit = bench.cand[x][y][0];
+    platform.text_colour(bench.puzzle[x][y] != 0 ? colour_light_grey : colour_dark_grey);
+    Int& single = bench.single_found[x][y];
+    if (single != 0) {
+        if (bench.activity == 1) platform.text_colour(single > 0 ? colour_red : colour_green);
+        bench.digit = static_cast<Int>(std::abs(single));
+        single = 0;
+    }
+    bench.mini_offset = 10;
+    bench.draw_mini_cell();
+}
+
+}  // namespace
+
+void Workbench::draw_frame() {
+    platform.clear_screen();
+    if (activity < 6) draw_main_grid(platform);
+    draw_mini_board_outlines(*this, 0);
+    if (activity < 6) draw_mini_board_outlines(*this, lower_board_drop);
+}
+
+void Workbench::refresh_board() {
+    if (activity < 5) draw_legend(*this);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            cell_x = static_cast<Int>(x);
+            cell_y = static_cast<Int>(y);
+            if (activity < 6) draw_candidates(*this, x, y);
+            draw_givens_cell(*this, x, y);
+            if (activity < 6) draw_solution_cell(*this, x, y);
+        }
+    }
+}
+
+// Horizontal positions go by `mini_size`, vertical ones by the fixed step 8;
+// the box lines are drawn over the thin ones so they stay unbroken.
+void Workbench::draw_mini_cell() {
+    platform.locate(5 + mini_offset + cell_y, 23 + cell_x);
+    platform.print(symbols[static_cast<std::size_t>(digit)]);
+    const int left = 175 + mini_size * cell_x;
+    const int right = left + mini_size;
+    const int top = 31 + 8 * mini_offset + 8 * cell_y;
+    const int bottom = top + 8;
+    platform.line(left, top, left, bottom, grid_colour);
+    platform.line(right, top, right, bottom, grid_colour);
+    platform.line(left, top, right, top, grid_colour);
+    platform.line(left, bottom, right, bottom, grid_colour);
+    if (cell_x % 3 == 0) platform.line(left, top, left, bottom, box_colour);
+    if (cell_x % 3 == 2) platform.line(right, top, right, bottom, box_colour);
+    if (cell_y % 3 == 0) platform.line(left, top, right, top, box_colour);
+    if (cell_y % 3 == 2) platform.line(left, bottom, right, bottom, box_colour);
+    platform.text_colour(colour_light_grey);
+}
+
+}  // namespace kelno

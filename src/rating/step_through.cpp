@@ -1,0 +1,124 @@
+// Step-through: before every step a preview pass shows what the techniques
+// that are on would eliminate (or the patterns of the selected one); a step
+// applies one committing pass, singles included, and switches everything off.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "shell/workbench.h"
+
+namespace kelno {
+
+namespace {
+
+constexpr std::string_view escape_key = "\x1b";
+constexpr auto step_keys = std::to_array<std::string_view>({
+    " ", "b", "g", "p", "w", "x", "t", "r", "s", "q", "u", "v", "a", "#", "e", escape_key,
+});
+
+bool is_step_key(const std::string& key) {
+    return std::find(step_keys.begin(), step_keys.end(), key) != step_keys.end();
+}
+
+bool is_leave_key(const std::string& key) { return key == "e" || key == escape_key; }
+
+void start(Workbench& bench) {
+    bench.platform.text_colour(7);
+    bench.key.clear();
+    bench.disable_all_techniques();
+    bench.activity = 1;
+    bench.init_candidates();
+    bench.contradiction = 0;
+    bench.show_elims = 0;
+    bench.cand_total = 0;
+    bench.draw_frame();
+    bench.platform.locate(1, 1);
+    bench.platform.print_line("         ");
+}
+
+void preview(Workbench& bench) {
+    bench.preview_only = 1;
+    bench.technique_pass();
+    bench.refresh_board();
+    bench.platform.locate(2, 1);
+    bench.platform.print_line("press space for singles or eliminations");
+    bench.platform.locate(3, 29);
+    bench.platform.print_line("esc=menu");
+}
+
+// "#" after a step must not repeat it, so a space in `key` becomes "#"; a
+// technique letter there stays, and so stays selected for its marks.
+void take_step_key(Workbench& bench) {
+    do bench.step_key = bench.poll();
+    while (!is_step_key(bench.step_key));
+    if (bench.step_key == "a") bench.toggle_all_techniques();
+    bench.toggle_key = bench.step_key;
+    bench.toggle_technique();
+    if (bench.step_key == "#") {
+        bench.show_elims = static_cast<Int>(1 - bench.show_elims);
+        if (bench.key == " ") bench.key = "#";
+    } else {
+        bench.key = bench.step_key;
+    }
+}
+
+// The first step always counts as a change, since `cand_total` starts at 0.
+// A step that changes nothing is stuck only when no switched-off technique
+// would help either.
+void apply_step(Workbench& bench) {
+    bench.show_elims = 0;
+    bench.preview_only = 0;
+    bench.previous_count = bench.cand_total;
+    bench.can_go_on = 1;
+    bench.technique_pass();
+    bench.solve_count = 0;
+    bench.cand_total = 0;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (bench.cand[x][y][0] != 0) ++bench.solve_count;
+            for (int d = 1; d <= 9; ++d) bench.cand_total = static_cast<Int>(bench.cand_total + bench.cand[x][y][d]);
+        }
+    }
+    if (bench.cand_total == bench.previous_count && bench.solve_count != 81) {
+        bench.can_go_on = 0;
+        for (const auto& row : bench.tech)
+            if (row[1] == 1) bench.can_go_on = 1;
+    }
+    bench.disable_all_techniques();
+}
+
+bool stepping_goes_on(const Workbench& bench) {
+    return bench.solve_count != 81 && bench.contradiction != 1 && bench.can_go_on != 0;
+}
+
+// Each message is as long as the prompt it overwrites, blanks included.
+void show_end(Workbench& bench) {
+    if (bench.solve_count == 81)
+        for (auto& row : bench.tech) row[1] = 0;
+    bench.preview_only = 0;
+    bench.refresh_board();
+    Platform& platform = bench.platform;
+    platform.locate(2, 1);
+    if (bench.can_go_on == 0) platform.print_line("kelno sudoku can't solve this puzzle   ");
+    if (bench.solve_count == 81 && bench.contradiction == 0) platform.print_line("puzzle solved                          ");
+    if (bench.contradiction == 1) platform.print_line("this puzzle has no solution            ");
+    platform.locate(3, 1);
+    platform.print_line("press escape for menu or press e to end");
+    do bench.key = bench.poll();
+    while (!is_leave_key(bench.key));
+}
+
+}  // namespace
+
+void Workbench::step_through() {
+    start(*this);
+    do {
+        preview(*this);
+        take_step_key(*this);
+        if (is_leave_key(key)) return;
+        if (key == " ") apply_step(*this);
+    } while (key != " " || stepping_goes_on(*this));
+    show_end(*this);
+}
+
+}  // namespace kelno
