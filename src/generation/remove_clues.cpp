@@ -17,7 +17,6 @@ struct Region {
 };
 
 constexpr Region whole_grid{8, [](int) { return 8; }};
-constexpr Region top_half{8, [](int) { return 4; }};
 
 // The generator draws only symmetries 1 to 7; 0, 8 and 9 get regions that
 // cover their orbits all the same, so the table has no gap.
@@ -31,17 +30,25 @@ constexpr std::array<Region, 10> removal_regions{{
     {4, [](int) { return 8; }},                             // 6: the left half
     {8, [](int x) { return 8 - x; }},                       // 7: above the major diagonal
     whole_grid,                                             // 8
-    top_half,                                               // 9
+    {8, [](int) { return 4; }},                             // 9: the top half
 }};
 
 constexpr int marking_activity = 8;
 constexpr int horizontal = 9;
 
 // The redundancy search visits every cell, so an orbit is judged once per
-// clue cell; only for horizontal symmetry it keeps to the top half.
+// clue cell.
 const Region& region_for(const Workbench& bench) {
-    if (bench.activity != marking_activity) return removal_regions[bench.symmetry];
-    return bench.symmetry == horizontal ? top_half : whole_grid;
+    return bench.activity == marking_activity ? whole_grid : removal_regions[bench.symmetry];
+}
+
+// For horizontal symmetry the redundancy search judges an orbit from its
+// cell in the top half. A clue in the bottom half whose mirror cell is empty
+// (the puzzle need not be symmetric) is judged from itself, or its orbit
+// would never be judged at all.
+bool judged_elsewhere(const Workbench& bench, int x, int y) {
+    return bench.activity == marking_activity && bench.symmetry == horizontal && y > 4 &&
+           bench.puzzle[x][8 - y] != 0;
 }
 
 void try_orbit(Workbench& bench, int x, int y) {
@@ -63,7 +70,7 @@ void Workbench::remove_clues() {
     const Region& region = region_for(*this);
     for (int x = 0; x <= region.last_column; ++x) {
         for (int y = 0; y <= region.last_row(x); ++y) {
-            if (puzzle[x][y] != 0) try_orbit(*this, x, y);
+            if (puzzle[x][y] != 0 && !judged_elsewhere(*this, x, y)) try_orbit(*this, x, y);
         }
     }
 }

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "generation_fixture.h"
+#include "test_data.h"
+
+namespace kelno::test {
+namespace {
+
+constexpr char escape = 27;
+
+std::vector<std::string> records_of(const std::string& text) {
+    std::vector<std::string> records;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_EQ(line.size(), 82u) << "81 digits and the carriage return";
+        records.push_back(line.substr(0, 81));
+    }
+    return records;
+}
+
+std::string record_of(const Grid& grid) {
+    std::string text;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) text += static_cast<char>('0' + grid[x][y]);
+    return text;
+}
+
+// Position of the one changed given in search order: column, row, digit.
+std::tuple<int, int, int> change_of(const std::string& original, const std::string& variant) {
+    int changed = -1;
+    for (int i = 0; i < 81; ++i) {
+        if (original[i] == variant[i]) continue;
+        EXPECT_EQ(changed, -1) << "a second change";
+        EXPECT_NE(original[i], '0') << "only givens change";
+        changed = i;
+    }
+    EXPECT_GE(changed, 0);
+    return {changed % 9, changed / 9, variant[changed] - '0'};
+}
+
+TEST(Variants, EachDiffersInOneGivenAndIsCompletedInSearchOrder) {
+    std::size_t total = 0;
+    for (const std::string& line : read_puzzles("sudoku_exchange_medium.txt", 3, 50)) {
+        const Grid puzzle = grid_of(line);
+        const std::string original = record_of(puzzle);
+        Lab lab;
+        lab.bench.puzzle = puzzle;
+        lab.keys(std::string(1, escape));
+        lab.bench.list_variants();
+        EXPECT_EQ(lab.bench.puzzle, puzzle);
+        const auto records = records_of(lab.scene.read_file("variants.txt"));
+        EXPECT_EQ(static_cast<int>(records.size()), lab.bench.variant_count);
+        std::tuple<int, int, int> previous{-1, -1, -1};
+        for (const std::string& record : records) {
+            const auto change = change_of(original, record);
+            EXPECT_LT(previous, change) << "search order";
+            previous = change;
+            const Grid variant = grid_of(record);
+            EXPECT_TRUE(completed_at(variant, 2));
+            EXPECT_EQ(count_solutions(variant, 2), 1);
+        }
+        // Every trial the solver completes is listed: as many as found here.
+        int expected = 0;
+        for (int x = 0; x < 9; ++x) {
+            for (int y = 0; y < 9; ++y) {
+                if (puzzle[x][y] == 0) continue;
+                for (int d = 1; d <= 9; ++d) {
+                    Grid trial = puzzle;
+                    trial[x][y] = static_cast<Int>(d);
+                    expected += d != puzzle[x][y] && completed_at(trial, 2);
+                }
+            }
+        }
+        EXPECT_EQ(static_cast<int>(records.size()), expected);
+        total += records.size();
+        EXPECT_EQ(lab.row(1).substr(0, 19), "Kelno Sudoku found ");
+    }
+    EXPECT_GT(total, 0u) << "the sample must have variants to check";
+}
+
+TEST(Variants, ResultLineCountsAndTheFileIsEmptiedFirst) {
+    Grid solution{};
+    ASSERT_EQ(count_solutions(grid_of(read_puzzles("sudoku_exchange_easy.txt", 1).front()), 1, &solution), 1);
+    Grid one_wrong = solution;
+    one_wrong[4][4] = static_cast<Int>(one_wrong[4][4] % 9 + 1);
+    const struct {
+        Grid puzzle;
+        std::string line;
+        std::size_t records;
+    } cases[] = {
+        {Grid{}, "Kelno Sudoku found 0 variants", 0},
+        {solution, "Kelno Sudoku found 0 variants", 0},
+        // Clashing givens: only putting the right digit back is a variant.
+        {one_wrong, "Kelno Sudoku found 1 variant", 1},
+    };
+    for (const auto& c : cases) {
+        Lab lab;
+        lab.scene.write_file("variants.txt", "left over\r\n");
+        lab.bench.puzzle = c.puzzle;
+        lab.keys("q\x1b");
+        lab.bench.list_variants();
+        EXPECT_FALSE(lab.platform.keys_left());
+        EXPECT_EQ(lab.bench.key, "\x1b");
+        EXPECT_EQ(lab.row(1), padded(c.line));
+        EXPECT_EQ(lab.row(2), padded("press esc for the menu or 'e' to end"));
+        const auto records = records_of(lab.scene.read_file("variants.txt"));
+        ASSERT_EQ(records.size(), c.records) << c.line;
+        if (c.records == 1) {
+            EXPECT_EQ(records.front(), record_of(solution));
+        }
+    }
+}
+
+TEST(Variants, LeavesWithE) {
+    Lab lab;
+    lab.keys("ae");
+    lab.bench.list_variants();
+    EXPECT_EQ(lab.bench.key, "e");
+    EXPECT_FALSE(lab.platform.keys_left());
+}
+
+}  // namespace
+}  // namespace kelno::test
