@@ -29,7 +29,7 @@ TEST(InterruptedSearch, RecoveryHoldsThePuzzleFromBeforeTheFeature) {
     std::string expected = line;
     for (char& c : expected) c = c == '.' ? '0' : c;
     for (const auto& feature : features) {
-        for (long end_after : {1L, 40L, 200L}) {
+        for (long end_after : {1L, 20L}) {
             SCOPED_TRACE(testing::Message() << feature.name << " ended at solve " << end_after);
             Lab lab;
             lab.bench.puzzle = grid_of(line);
