@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board_pixels.h"
+#include "brute_force.h"
+#include "scenario.h"
+#include "singles_oracle.h"
+#include "test_data.h"
+
+namespace kelno {
+namespace {
+
+std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+class Rating : public testing::Test {
+protected:
+    void SetUp() override { bench.start_up(); }
+
+    // Rates `cells` and returns the result line from its first column.
+    std::string rate(const std::string& cells, const std::string& keys = "\x1b") {
+        scenario.set_puzzle(cells);
+        scenario.keys(keys);
+        bench.rate_puzzle();
+        return trimmed(scenario.row(15).substr(20));
+    }
+
+    std::string singles_line(const std::string& cells) {
+        const test::SinglesRun run = test::run_singles(test::grid_of(cells));
+        EXPECT_TRUE(run.solved) << cells;
+        return "rating:* steps: " + std::to_string(run.placing_passes);
+    }
+
+    test::Scenario scenario;
+    Workbench& bench = scenario.bench;
+};
+
+struct RatedPuzzle {
+    const char* source;  // file in tests/data and line, with the SE rating there
+    const char* cells;
+    const char* line;
+};
+
+// The stars follow from each puzzle's SE rating: 2.6 needs locked
+// candidates, 3.2 an X-wing, 3.8 a swordfish, 5.0 a naked quad and 5.2 a
+// jellyfish, each with nothing harder on its path.
+const RatedPuzzle rated_puzzles[] = {
+    {"sudoku_exchange_by_se.txt:1002 (2.6)",
+     "000006007007050000054090100090304080003060700010907050006080410000070900900100000", "rating:**"},
+    {"sudoku_exchange_by_se.txt:4001 (3.2)",
+     "970306042805000109000050000207000304010020080400738001000905000000000000100847003", "rating:***"},
+    {"sudoku_exchange_by_se.txt:7001 (3.8)",
+     "009603004010700080400080003000000641005000200164000000600010002050002060300407500", "rating:****"},
+    {"sudoku_exchange_by_se.txt:15553 (5.0)",
+     "000705000000000000070619030306000908000203000010000020090000010107050604400108005", "rating:*****"},
+    {"sudoku_exchange_by_se.txt:16095 (5.2)",
+     "000506000060020090280301067650000012920050076300000005000000000000402000510080029", "rating:*****"},
+    {"empty grid", "000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+     "rating: not solved"},
+    {"two 1s in the top row",
+     "110000000000000000000000000000000000000000000000000000000000000000000000000000000",
+     "rating: invalid"},
+    {"sudoku_exchange_easy.txt:7 with a 3 in r1c1, where its solution has 7: no clash, no solution",
+     "302009000015008760040000051620407000000010000000206074170000090098500610000700800",
+     "rating: invalid"},
+};
+
+TEST_F(Rating, EachLevelGivesItsStars) {
+    ASSERT_EQ(test::count_solutions(test::grid_of(rated_puzzles[7].cells), 1), 0);
+    for (const RatedPuzzle& puzzle : rated_puzzles) {
+        test::Scenario fresh;
+        fresh.bench.start_up();
+        fresh.set_puzzle(puzzle.cells);
+        fresh.keys("\x1b");
+        fresh.bench.rate_puzzle();
+        EXPECT_EQ(trimmed(fresh.row(15).substr(20)), puzzle.line) << puzzle.source;
+    }
+}
+
+// sudoku_exchange_easy.txt:7 takes seven placing passes of singles.
+TEST_F(Rating, SinglesPuzzleShowsItsPlacingPasses) {
+    const std::string cells = "002009000015008760040000051620407000000010000000206074170000090098500610000700800";
+    ASSERT_EQ(singles_line(cells), "rating:* steps: 7");
+    EXPECT_EQ(rate(cells), "rating:* steps: 7");
+}
+
+// Singles puzzles show one star and as many steps as placing passes; the
+// others of the medium file never get one star.
+TEST_F(Rating, SinglesLevelAgreesWithAPlainSinglesSolver) {
+    for (const char* file : {"sudoku_exchange_easy.txt", "sudoku_exchange_medium.txt"}) {
+        for (const std::string& cells : test::read_puzzles(file, 40, 12)) {
+            test::Scenario fresh;
+            fresh.bench.start_up();
+            fresh.set_puzzle(cells);
+            fresh.keys("\x1b");
+            fresh.bench.rate_puzzle();
+            const std::string line = trimmed(fresh.row(15).substr(20));
+            const test::SinglesRun run = test::run_singles(test::grid_of(cells));
+            if (run.solved) {
+                EXPECT_EQ(line, "rating:* steps: " + std::to_string(run.placing_passes)) << cells;
+            } else {
+                EXPECT_EQ(line.rfind("rating:**", 0), 0u) << cells << " " << line;
+            }
+        }
+    }
+}
+
+TEST_F(Rating, PuzzlesWithTwoSolutionsAreNotSolved) {
+    for (const std::string& cells : test::read_puzzles("serg_benchmark.txt", 3, 1000)) {
+        ASSERT_GE(test::count_solutions(test::grid_of(cells), 2), 2);
+        test::Scenario fresh;
+        fresh.bench.start_up();
+        fresh.set_puzzle(cells);
+        fresh.keys("\x1b");
+        fresh.bench.rate_puzzle();
+        EXPECT_EQ(trimmed(fresh.row(15).substr(20)), "rating: not solved") << cells;
+    }
+}
+
+TEST_F(Rating, TechniquesOfTheLevelStayOn) {
+    rate("000006007007050000054090100090304080003060700010907050006080410000070900900100000");
+    for (int t = 0; t < 11; ++t) EXPECT_EQ(bench.tech[t][0], t <= 1 ? 1 : 0) << t;
+    test::Scenario failed;
+    failed.bench.start_up();
+    failed.keys("\x1b");
+    failed.bench.rate_puzzle();
+    for (int t = 0; t < 11; ++t) EXPECT_EQ(failed.bench.tech[t][0], 1) << t;
+}
+
+// Stale switches from an earlier feature must not lift a puzzle's rating.
+TEST_F(Rating, StartsFromSinglesWhateverWasOn) {
+    bench.enable_all_techniques();
+    const std::string cells = "007020850200516000400000006070648090930102068060953020700000005000495002029060100";
+    EXPECT_EQ(rate(cells), singles_line(cells));
+}
+
+TEST_F(Rating, OnlyEscapeOrEndLeaves) {
+    rate("000000000000000000000000000000000000000000000000000000000000000000000000000000000", "a \rqx#e\x1bz");
+    EXPECT_EQ(bench.key, "e");
+    EXPECT_TRUE(scenario.platform.keys_left());
+    test::Scenario other;
+    other.bench.start_up();
+    other.keys("mm\x1b");
+    other.bench.rate_puzzle();
+    EXPECT_EQ(other.bench.key, "\x1b");
+    EXPECT_FALSE(other.platform.keys_left());
+}
+
+// Only the upper mini board is drawn, with the givens; the main grid and the
+// lower board stay black where no text is written (the result and exit keys
+// take rows 15 to 17, pixels 112 to 135, from column 20 on); the exit keys
+// stand below the result.
+TEST_F(Rating, ScreenShowsTheGivensBoardAndTheExitKeys) {
+    const std::string cells = "002009000015008760040000051620407000000010000000206074170000090098500610000700800";
+    rate(cells);
+    const Framebuffer& screen = scenario.platform.screen();
+    for (int x = 0; x < 152; ++x)
+        for (int y = 0; y < 200; ++y) ASSERT_EQ(screen.pixel(x, y), 0) << x << "," << y;
+    for (int x = 152; x <= 247; ++x)
+        for (int y = 136; y <= 183; ++y) ASSERT_EQ(screen.pixel(x, y), 0) << x << "," << y;
+    EXPECT_EQ(screen.pixel(175, 31), 3);
+    EXPECT_EQ(screen.pixel(247, 103), 3);
+    EXPECT_EQ(screen.pixel(199, 60), 3);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const char given = cells[9 * y + x];
+            EXPECT_EQ(screen.text_at(5 + y, 23 + x), given == '0' ? ' ' : given) << x << "," << y;
+        }
+    EXPECT_EQ(trimmed(scenario.row(16)), std::string(19, ' ') + "press esc for menu");
+    EXPECT_EQ(trimmed(scenario.row(17)), std::string(20, ' ') + "press 'e' to end");
+}
+
+}  // namespace
+}  // namespace kelno
