@@ -45,8 +45,10 @@ void Workbench::fill_grid() {
         generation::walk_orbit(*this, chosen / 10, chosen % 10, [this](int x, int y) {
             puzzle[x][y] = fill_from_solution == 0 ? random_candidate(*this, x, y) : aux_grid[x][y][0];
             // Each solve starts again from the clues, so the next image sees
-            // this clue and all that follows from it.
-            solve();
+            // this clue and all that follows from it. Digits copied from the
+            // solution do not depend on the candidates, so there only the
+            // orbit's last solve, whose results are kept, is needed.
+            if (fill_from_solution == 0 || image_number + image_step > image_last) solve();
         });
     } while (solve_count != 81 && contradiction != 1);
 }

@@ -1,0 +1,106 @@
+// Puzzles per second of the generator at each difficulty, driven through its
+// menu keys as a user would, over many seeds; and the variant and redundant
+// clue searches of a 17-clue and a 30-clue puzzle.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/headless_platform.h"
+#include "shell/workbench.h"
+
+namespace {
+
+using kelno::Grid;
+using kelno::HeadlessPlatform;
+using kelno::Int;
+using kelno::Workbench;
+
+const std::string escape(1, '\x1b');
+
+// The searches write "variants.txt"; keep it out of the caller's directory.
+void work_in_temporary_directory() {
+    static const bool moved = [] {
+        const auto dir = std::filesystem::temp_directory_path() / "kelno-generation-bench";
+        std::filesystem::create_directories(dir);
+        std::filesystem::current_path(dir);
+        return true;
+    }();
+    (void)moved;
+}
+
+// The first puzzle of the collection with exactly `clues` givens.
+Grid puzzle_with_clues(const std::string& file_name, int clues) {
+    std::ifstream in(std::string(KELNO_DATA_DIR) + "/" + file_name);
+    for (std::string line; std::getline(in, line);) {
+        Grid grid{};
+        int count = 0;
+        for (int i = 0; i < 81; ++i) {
+            const char c = line[static_cast<std::size_t>(i)];
+            grid[i % 9][i / 9] = static_cast<Int>(c >= '1' && c <= '9' ? c - '0' : 0);
+            count += grid[i % 9][i / 9] != 0;
+        }
+        if (count == clues) return grid;
+    }
+    throw std::runtime_error("no puzzle with that many clues in " + file_name);
+}
+
+// One generation per iteration, each from a seed of its own.
+void generate(benchmark::State& state) {
+    const char difficulty = static_cast<char>('1' + state.range(0));
+    unsigned seed = 1;
+    long attempts = 0;
+    for (auto _ : state) {
+        HeadlessPlatform platform;
+        Workbench bench(platform);
+        bench.start_up();
+        platform.seed_random(seed++);
+        platform.push_keys(std::string(1, difficulty) + escape);
+        bench.generate_puzzle();
+        attempts += bench.attempt_count;
+        benchmark::DoNotOptimize(bench.puzzle);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["attempts_per_puzzle"] =
+        benchmark::Counter(static_cast<double>(attempts) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(generate)->DenseRange(0, 3)->ArgName("difficulty")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+Grid benchmark_puzzle(int clues) {
+    return clues == 17 ? puzzle_with_clues("17_clue.txt", 17) : puzzle_with_clues("sudoku_exchange_medium.txt", clues);
+}
+
+void variants(benchmark::State& state) {
+    work_in_temporary_directory();
+    const Grid puzzle = benchmark_puzzle(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        HeadlessPlatform platform;
+        Workbench bench(platform);
+        bench.start_up();
+        bench.puzzle = puzzle;
+        platform.push_keys(escape);
+        bench.list_variants();
+        benchmark::DoNotOptimize(bench.variant_count);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(variants)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
+
+void redundant_clues(benchmark::State& state) {
+    const Grid puzzle = benchmark_puzzle(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        HeadlessPlatform platform;
+        Workbench bench(platform);
+        bench.start_up();
+        bench.puzzle = puzzle;
+        platform.push_keys("0" + escape);
+        bench.find_redundant_clues();
+        benchmark::DoNotOptimize(bench.aux_grid);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(redundant_clues)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
+
+}  // namespace
