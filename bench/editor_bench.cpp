@@ -1,0 +1,92 @@
+// The work behind one editor keystroke, which must fit in a 60 Hz frame
+// (16.7 ms): on an empty cell a full solve and a board refresh; on a given
+// cell also the solve without that given and its candidates drawn.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/headless_platform.h"
+#include "shell/workbench.h"
+
+namespace {
+
+using kelno::HeadlessPlatform;
+using kelno::Int;
+using kelno::Workbench;
+
+struct Puzzle {
+    const char* name;
+    const char* cells;
+    const char* to_given;  // the moves from (0, 0) to a given
+};
+
+const Puzzle puzzles[] = {
+    // sudoku_exchange_easy.txt:2, singles only
+    {"singles", "302401809001000300000000000040708010780502036000090000200609003900000008800070005", ""},
+    // sudoku_exchange_by_se.txt:15557 (SE 5.0), five stars
+    {"five_stars", "200750804009000000300006010004307002700000006100508400020400008000000300507039001", ""},
+    // forum_hardest_1106_rated.txt:34, beyond every technique here
+    {"hardest", "2.......6.5..8..1...4...9...7.3.1......82.......7.5.3...9...4...8..1..5.6.......2", ""},
+    // 17_clue.txt:39844, a sparse grid
+    {"seventeen_clues", "........1.......23..4..5.........6......745..13..........3.......8.4.7..2.......9", "j"},
+};
+
+void load(Workbench& bench, const char* cells) {
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const char c = cells[9 * y + x];
+            bench.puzzle[x][y] = static_cast<Int>(c >= '1' && c <= '9' ? c - '0' : 0);
+        }
+}
+
+constexpr int keys_per_session = 64;
+
+// One editor session of `keys_per_session` keys on a cell that holds a
+// given (or on the emptied cell (0, 0)); the counter is the
+// time per key. A technique letter pressed twice leaves the set as it was,
+// and every key is followed by the solves that the editor runs for it.
+void keystrokes(benchmark::State& state, bool on_given) {
+    const Puzzle& puzzle = puzzles[state.range(0)];
+    std::string keys = on_given ? puzzle.to_given : "";
+    for (int i = 0; i < keys_per_session; ++i) keys += on_given ? "b" : "0";
+    for (auto _ : state) {
+        HeadlessPlatform platform;
+        Workbench bench(platform);
+        bench.start_up();
+        load(bench, puzzle.cells);
+        if (!on_given) bench.puzzle[0][0] = 0;
+        platform.push_keys(keys + "\x1b");
+        bench.key = "d";
+        bench.puzzle_editor();
+        benchmark::DoNotOptimize(bench.cand);
+    }
+    state.SetLabel(puzzle.name);
+    state.counters["per_key"] =
+        benchmark::Counter(keys_per_session, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_KeystrokeOnGivenCell(benchmark::State& state) { keystrokes(state, true); }
+void BM_KeystrokeOnEmptyCell(benchmark::State& state) { keystrokes(state, false); }
+
+// The two parts of an empty-cell keystroke on their own.
+void BM_SolveAndRefresh(benchmark::State& state) {
+    HeadlessPlatform platform;
+    Workbench bench(platform);
+    bench.start_up();
+    load(bench, puzzles[state.range(0)].cells);
+    bench.activity = 2;
+    bench.enable_all_techniques();
+    bench.draw_frame();
+    for (auto _ : state) {
+        bench.solve();
+        bench.refresh_board();
+        benchmark::DoNotOptimize(bench.cand);
+    }
+    state.SetLabel(puzzles[state.range(0)].name);
+}
+
+BENCHMARK(BM_KeystrokeOnGivenCell)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeOnEmptyCell)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveAndRefresh)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
