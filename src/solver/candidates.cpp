@@ -30,41 +30,57 @@ void Engine::init_candidates() {
     }
 }
 
+// The masks follow every placement, so a pass that loaded them at its start
+// can go on reading them; outside a pass they are only reloaded.
 void Engine::place_digit() {
+    const int x = cell_x, y = cell_y, placed = digit;
     // The placed digit's own flag keeps its value: placing a digit that was
     // already eliminated leaves the cell with no flag, which the check sees.
     for (int d = 1; d <= 9; ++d) {
-        if (d != digit) cand[cell_x][cell_y][d] = 0;
+        if (d == placed) continue;
+        cand[x][y][d] = 0;
+        bits.clear(x, y, d);
     }
-    for (int i = 0; i < 9; ++i) {
-        for (int j = 0; j < 9; ++j) {
-            const bool same_column = i == cell_x;
-            const bool same_row = j == cell_y;
-            const bool same_box = i / 3 == cell_x / 3 && j / 3 == cell_y / 3;
-            if (same_column != same_row || (same_box && !(same_column && same_row))) cand[i][j][digit] = 0;
+    for (const Cell peer : peers[9 * x + y]) {
+        cand[peer.x][peer.y][placed] = 0;
+        bits.clear(peer.x, peer.y, placed);
+    }
+}
+
+void Engine::load_bits() {
+    bits = CandidateBits{};
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            Mask cell = 0;
+            for (int d = 1; d <= 9; ++d) {
+                if (cand[x][y][d] == 0) continue;
+                cell = static_cast<Mask>(cell | bit(d));
+                bits.column[d][x] = static_cast<Mask>(bits.column[d][x] | bit(y));
+                bits.row[d][y] = static_cast<Mask>(bits.row[d][y] | bit(x));
+            }
+            bits.cell[x][y] = cell;
         }
     }
 }
 
 void Engine::check_consistency() {
+    load_bits();
+    check_loaded_bits();
+}
+
+// A unit without a flag for some digit has no room for it (a placed cell
+// counts through the flag of its own digit); an empty cell without a flag
+// has no digit left.
+void Engine::check_loaded_bits() {
     contradiction = 0;
-    // Boxes, columns, rows: a unit without a flag for some digit has no room
-    // for it. A placed cell counts through the flag of its own digit.
-    for (const Unit& unit : scan_units) {
-        for (int d = 1; d <= 9; ++d) digit_count[d] = 0;
-        for (const Cell cell : unit) {
-            for (int d = 1; d <= 9; ++d) digit_count[d] += cand[cell.x][cell.y][d];
-        }
-        for (int d = 1; d <= 9; ++d) {
-            if (digit_count[d] == 0) contradiction = 1;
+    for (int d = 1; d <= 9; ++d) {
+        for (int u = 0; u < 9; ++u) {
+            if (bits.column[d][u] == 0 || bits.row[d][u] == 0 || bits.box_positions(d, u) == 0) contradiction = 1;
         }
     }
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            if (cand[x][y][0] != 0) continue;
-            int flags = 0;
-            for (int d = 1; d <= 9; ++d) flags += cand[x][y][d];
-            if (flags == 0) contradiction = 1;
+            if (cand[x][y][0] == 0 && bits.cell[x][y] == 0) contradiction = 1;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "solver/candidate_bits.h"
 #include "solver/subset_enumeration.h"
 
 namespace kelno {
@@ -72,19 +73,28 @@ protected:
     virtual void keep_alive() {}
 
 private:
+    enum SearchFamily : int { naked_family, hidden_family, fish_family };
+
     // --- the pieces of a pass; both kinds of pass run the same searches ---
+    void load_bits();
+    void check_loaded_bits();
+    Mask scan_unit_mask(int u, int d) const;
     void take_snapshot();
     void find_singles();
     void take_single(int x, int y, int value);
     void commit();
     void count_empty_cells();
     void locked_candidates();
+    void lock_segment(const std::array<Cell, 6>& targets, const std::array<Cell, 3>& segment, int d);
     void subset_phase();
     bool unit_searched(int kind, int u) const;
     void naked_subset_search();
     void hidden_subset_search();
     void fish_search();
     void subset_search();
+    Mask element_mask(int e) const;
+    void load_element_masks();
+    Mask spanned(int k) const;
     void test_cover();
     void record_find();
     bool take_target(Candidate target);
@@ -102,7 +112,12 @@ private:
     Int fish_on_rows = 0;
     Int element_base = 0;
     Int cross_base = 0;
+    Int search_family = naked_family;
     const PairMap* pair_map = nullptr;
+    // The flags of cand as masks, loaded when a pass starts, and the masks
+    // of the elements of the unit being searched.
+    CandidateBits bits{};
+    std::array<Mask, 10> element_masks{};
 };
 
 }  // namespace kelno

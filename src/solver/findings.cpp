@@ -22,6 +22,7 @@ bool Engine::take_target(Candidate target) {
     Int& flag = cand[target.x][target.y][target.d];
     if (in_generation_pass != 0) {
         flag = 0;
+        bits.clear(target.x, target.y, target.d);
         return false;
     }
     if (tech[technique_index][0] != 1) {

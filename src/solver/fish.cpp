@@ -30,6 +30,7 @@ inline constexpr std::array<PairMap, 18> fish_maps = [] {
 
 void Engine::fish_search() {
     technique_index = static_cast<Int>(fish_technique(subset_size));
+    search_family = fish_family;
     element_base = 0;
     cross_base = 0;
     pair_map = &fish_maps[2 * (fish_digit - 1) + fish_on_rows];

@@ -7,6 +7,9 @@ namespace kelno {
 
 void Engine::generation_pass() {
     in_generation_pass = 1;
+    // Every change this pass makes goes through place_digit and take_target,
+    // which keep the masks; so the check at the end can read them as well.
+    load_bits();
     find_singles();
     if (solver_level >= 1) {
         count_empty_cells();
@@ -14,7 +17,7 @@ void Engine::generation_pass() {
         if (solver_level >= 2) subset_phase();
     }
     in_generation_pass = 0;
-    check_consistency();
+    check_loaded_bits();
 }
 
 // Counted once, after the singles; eliminations later in the pass do not

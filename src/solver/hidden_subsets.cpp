@@ -30,6 +30,7 @@ inline constexpr std::array<PairMap, 27> hidden_maps = [] {
 
 void Engine::hidden_subset_search() {
     technique_index = static_cast<Int>(hidden_subset_technique(subset_size));
+    search_family = hidden_family;
     element_base = 1;
     cross_base = 0;
     pair_map = &hidden_maps[9 * unit_kind + unit_index];

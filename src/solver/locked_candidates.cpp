@@ -18,8 +18,12 @@ struct LockGroup {
     std::array<std::array<Cell, 3>, 3> segment;
 };
 
+// How a scan reads its segments from the masks.
+enum LockKind : int { box_by_columns, box_by_rows, column_by_bands, row_by_stacks };
+
 struct LockScan {
     int technique;
+    LockKind kind;
     std::array<LockGroup, 9> groups;
 };
 
@@ -90,54 +94,64 @@ constexpr LockGroup row_to_box(int row) {
 }
 
 template <typename Make>
-constexpr LockScan make_scan(int technique, Make make) {
-    LockScan scan{technique, {}};
+constexpr LockScan make_scan(int technique, LockKind kind, Make make) {
+    LockScan scan{technique, kind, {}};
     for (int u = 0; u < 9; ++u) scan.groups[u] = make(u);
     return scan;
 }
 
 inline constexpr std::array<LockScan, 4> lock_scans{
-    make_scan(0, box_to_column),
-    make_scan(0, box_to_row),
-    make_scan(1, column_to_box),
-    make_scan(1, row_to_box),
+    make_scan(0, box_by_columns, box_to_column),
+    make_scan(0, box_by_rows, box_to_row),
+    make_scan(1, column_by_bands, column_to_box),
+    make_scan(1, row_by_stacks, row_to_box),
 };
+
+// Whether segment s of group g of a scan holds digit d; the groups are
+// numbered as in the tables above.
+bool segment_holds(const CandidateBits& bits, LockKind kind, int g, int s, int d) {
+    switch (kind) {
+    case box_by_columns: return bits.column_segment(d, 3 * (g / 3) + s, g % 3) != 0;
+    case box_by_rows: return bits.row_segment(d, 3 * (g / 3) + s, g % 3) != 0;
+    case column_by_bands: return bits.column_segment(d, g, s) != 0;
+    default: return bits.row_segment(d, g, s) != 0;
+    }
+}
 
 }  // namespace
 
 void Engine::locked_candidates() {
     for (const LockScan& scan : lock_scans) {
         technique_index = static_cast<Int>(scan.technique);
-        for (const LockGroup& group : scan.groups) {
+        for (int g = 0; g < 9; ++g) {
             // Segment codes: each segment s holding the digit adds 2s + 1, so
             // 1, 3 and 5 name a single segment. They are taken before any
             // elimination of this group.
             for (int d = 1; d <= 9; ++d) {
-                digit_count[d] = 0;
-                segment_count[d] = 0;
-            }
-            for (int i = 0; i < 9; ++i) {
-                const Cell cell = group.cells[i];
-                for (int d = 1; d <= 9; ++d) segment_count[d] += cand[cell.x][cell.y][d];
-                if (i % 3 != 2) continue;
-                for (int d = 1; d <= 9; ++d) {
-                    if (segment_count[d] != 0) digit_count[d] += static_cast<Int>(2 * (i / 3) + 1);
-                    segment_count[d] = 0;
-                }
+                int code = 0;
+                for (int s = 0; s < 3; ++s) code += segment_holds(bits, scan.kind, g, s, d) ? 2 * s + 1 : 0;
+                digit_count[d] = static_cast<Int>(code);
             }
             for (int d = 1; d <= 9; ++d) {
                 const int code = digit_count[d];
                 if (code != 1 && code != 3 && code != 5) continue;
                 const int s = (code - 1) / 2;
-                bool mark = false;
-                for (const Cell cell : group.targets[s]) {
-                    mark = take_target({cell.x, cell.y, static_cast<std::int8_t>(d)}) || mark;
-                }
-                if (!mark) continue;
-                for (const Cell cell : group.segment[s]) aux_grid[cell.x][cell.y][d] = 1;
+                lock_segment(scan.groups[g].targets[s], scan.groups[g].segment[s], d);
             }
         }
     }
+}
+
+// A target without the candidate changes nothing in either pass (in the
+// technique pass its cand_next flag is already 0 from the snapshot), sets no
+// would-help flag and asks for no mark, so only targets holding it are taken.
+void Engine::lock_segment(const std::array<Cell, 6>& targets, const std::array<Cell, 3>& segment, int d) {
+    bool mark = false;
+    for (const Cell cell : targets) {
+        if (cand[cell.x][cell.y][d] != 0) mark = take_target({cell.x, cell.y, static_cast<std::int8_t>(d)}) || mark;
+    }
+    if (!mark) return;
+    for (const Cell cell : segment) aux_grid[cell.x][cell.y][d] = 1;
 }
 
 }  // namespace kelno

@@ -30,6 +30,7 @@ inline constexpr std::array<PairMap, 27> naked_maps = [] {
 
 void Engine::naked_subset_search() {
     technique_index = static_cast<Int>(naked_subset_technique(subset_size));
+    search_family = naked_family;
     element_base = 0;
     cross_base = 1;
     pair_map = &naked_maps[9 * unit_kind + unit_index];

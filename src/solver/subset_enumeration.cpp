@@ -34,36 +34,63 @@ bool Engine::unit_searched(int kind, int u) const {
     }
 }
 
-void Engine::subset_search() {
-    const PairMap& map = *pair_map;
-    // The counts are taken once, when the unit's search starts; in the
-    // generation pass the cover test still sees every elimination made since.
-    for (int e = element_base; e < element_base + 9; ++e) {
-        int count = 0;
-        for (int v = cross_base; v < cross_base + 9; ++v) {
-            const Candidate c = map[v][e];
-            count += cand[c.x][c.y][c.d];
-        }
-        elem_count[e] = static_cast<Int>(count);
+// The element's candidates over the cross values, from the masks, which
+// follow every elimination of the pass.
+Mask Engine::element_mask(int e) const {
+    switch (search_family) {
+    case naked_family: {
+        const Cell cell = subset_cell(unit_kind, unit_index, e);
+        return bits.cell[cell.x][cell.y];
     }
-    enumerate_combinations(combo, elem_count, subset_size, element_base, [this] { test_cover(); });
+    case hidden_family:
+        if (unit_kind == column_unit) return bits.column[e][unit_index];
+        if (unit_kind == row_unit) return bits.row[e][unit_index];
+        return bits.box_positions(e, unit_index);
+    default: return fish_on_rows != 0 ? bits.row[fish_digit][e] : bits.column[fish_digit][e];
+    }
 }
 
-void Engine::test_cover() {
-    const PairMap& map = *pair_map;
-    for (int v = cross_base; v < cross_base + 9; ++v) cover[v] = 0;
-    int members = 0;
-    for (int v = cross_base; v < cross_base + 9 && members <= subset_size; ++v) {
-        for (int j = 1; j <= subset_size; ++j) {
-            const Candidate c = map[v][combo[j]];
-            if (cand[c.x][c.y][c.d] == 1) {
-                cover[v] = 1;
-                ++members;
-                break;
-            }
-        }
+void Engine::load_element_masks() {
+    for (int e = element_base; e < element_base + 9; ++e) element_masks[e] = element_mask(e);
+}
+
+void Engine::subset_search() {
+    // The counts are taken once, when the unit's search starts; in the
+    // generation pass the cover test still sees every elimination made since.
+    load_element_masks();
+    int valid = 0;
+    for (int e = element_base; e < element_base + 9; ++e) {
+        elem_count[e] = static_cast<Int>(count_of(element_masks[e]));
+        valid += elem_count[e] >= 2 && elem_count[e] <= subset_size;
     }
-    if (members == subset_size) record_find();
+    // Fewer than n valid elements make no combination at all.
+    if (valid < subset_size) return;
+    // A partial combination whose candidates already span more than n cross
+    // values is passed over with all that extends it: a cover set only grows
+    // as elements join, so none of those is a find, and as none is a find the
+    // masks do not change before the enumeration leaves them.
+    enumerate_combinations(
+        combo, elem_count, subset_size, element_base, [this] { test_cover(); },
+        [this](int k) { return k < subset_size && count_of(spanned(k)) > subset_size; });
+}
+
+// The cross values at which combo[1..k] has candidates.
+Mask Engine::spanned(int k) const {
+    Mask m = 0;
+    for (int j = 1; j <= k; ++j) m = static_cast<Mask>(m | element_masks[combo[j]]);
+    return m;
+}
+
+// The union of the masks is the cover set, and its size is the count at
+// which the cover-set scan would stop or end.
+void Engine::test_cover() {
+    const Mask cover_set = spanned(subset_size);
+    if (count_of(cover_set) != subset_size) return;
+    for (int v = cross_base; v < cross_base + 9; ++v) cover[v] = (cover_set & bit(v)) != 0 ? 1 : 0;
+    record_find();
+    // In the generation pass the find acted on cand at once: the cover test
+    // of the combinations still to come must see it.
+    if (in_generation_pass != 0) load_element_masks();
 }
 
 void Engine::record_find() {

@@ -17,16 +17,18 @@ using PairMap = std::array<std::array<Candidate, 10>, 10>;
 // Visits every set of n valid elements (2 <= elem_count <= n) once, in
 // lexicographic order, with combo[1..n] holding the set at each visit. Kept
 // as a loop over a level k rather than recursion: the generators call it
-// millions of times.
-template <typename Count, typename Visit>
+// millions of times. pruned(k) may pass over the partial set combo[1..k]
+// with every set that extends it, exactly as an invalid element is passed
+// over; the caller answers true only where none of those sets matters.
+template <typename Count, typename Visit, typename Prune>
 void enumerate_combinations(std::array<Count, 5>& combo, const std::array<Count, 10>& elem_count, int n,
-                            int base, Visit&& visit) {
+                            int base, Visit&& visit, Prune&& pruned) {
     auto valid = [&](int e) { return elem_count[e] >= 2 && elem_count[e] <= n; };
     auto max_of = [&](int k) { return base + 8 - n + k; };
     combo[1] = static_cast<Count>(base);
     int k = 1;
     for (;;) {
-        if (valid(combo[k])) {
+        if (valid(combo[k]) && !pruned(k)) {
             if (k < n) {
                 combo[k + 1] = combo[k];
                 ++k;
@@ -43,6 +45,12 @@ void enumerate_combinations(std::array<Count, 5>& combo, const std::array<Count,
         ++combo[k];
         if (combo[1] > max_of(1)) return;
     }
+}
+
+template <typename Count, typename Visit>
+void enumerate_combinations(std::array<Count, 5>& combo, const std::array<Count, 10>& elem_count, int n,
+                            int base, Visit&& visit) {
+    enumerate_combinations(combo, elem_count, n, base, visit, [](int) { return false; });
 }
 
 }  // namespace kelno

@@ -7,6 +7,7 @@
 namespace kelno {
 
 void Engine::technique_pass() {
+    load_bits();
     take_snapshot();
     if (preview_only == 0) find_singles();
     for (auto& row : tech) row[1] = 0;

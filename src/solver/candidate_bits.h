@@ -1,0 +1,47 @@
+// The candidate flags of cand again as bit masks, three ways round: per cell
+// (bit d for digit d), per digit and column (bit y) and per digit and row
+// (bit x). The searches read a unit's worth of flags from one word instead of
+// nine cells. cand stays the truth: a pass loads these masks from it when it
+// starts and clears both together while it runs.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace kelno {
+
+using Mask = std::uint16_t;
+
+constexpr Mask bit(int i) { return static_cast<Mask>(1u << i); }
+constexpr int count_of(Mask m) { return std::popcount(m); }
+
+struct CandidateBits {
+    std::array<std::array<Mask, 9>, 9> cell{};
+    std::array<std::array<Mask, 9>, 10> column{};
+    std::array<std::array<Mask, 9>, 10> row{};
+
+    void clear(int x, int y, int d) {
+        cell[x][y] = static_cast<Mask>(cell[x][y] & ~bit(d));
+        column[d][x] = static_cast<Mask>(column[d][x] & ~bit(y));
+        row[d][y] = static_cast<Mask>(row[d][y] & ~bit(x));
+    }
+
+    // The three cells of column x inside row band r, as bits 0..2.
+    Mask column_segment(int d, int x, int band) const { return static_cast<Mask>((column[d][x] >> (3 * band)) & 7); }
+    // The three cells of row y inside column stack s, as bits 0..2.
+    Mask row_segment(int d, int y, int stack) const { return static_cast<Mask>((row[d][y] >> (3 * stack)) & 7); }
+
+    // Digit d in box b at the subset searches' positions, row by row:
+    // cell (i, j) of the box is position i + 3j.
+    Mask box_positions(int d, int b) const {
+        Mask m = 0;
+        for (int i = 0; i < 3; ++i) {
+            const Mask s = column_segment(d, 3 * (b / 3) + i, b % 3);
+            m = static_cast<Mask>(m | (((s & 1) | ((s & 2) << 2) | ((s & 4) << 4)) << i));
+        }
+        return m;
+    }
+};
+
+}  // namespace kelno
