@@ -14,7 +14,16 @@ namespace kelno {
 using Mask = std::uint16_t;
 
 constexpr Mask bit(int i) { return static_cast<Mask>(1u << i); }
-constexpr int count_of(Mask m) { return std::popcount(m); }
+
+// Masks use bits 0..9 only. A table, because without a popcount instruction
+// in the target std::popcount becomes a library call.
+inline constexpr std::array<std::uint8_t, 1024> bit_counts = [] {
+    std::array<std::uint8_t, 1024> counts{};
+    for (unsigned m = 0; m < 1024; ++m) counts[m] = static_cast<std::uint8_t>(std::popcount(m));
+    return counts;
+}();
+
+constexpr int count_of(Mask m) { return bit_counts[m]; }
 
 struct CandidateBits {
     std::array<std::array<Mask, 9>, 9> cell{};

@@ -92,9 +92,9 @@ private:
     void hidden_subset_search();
     void fish_search();
     void subset_search();
-    Mask element_mask(int e) const;
     void load_element_masks();
     Mask spanned(int k) const;
+    Mask outside_combination() const;
     void test_cover();
     void record_find();
     bool take_target(Candidate target);

@@ -13,28 +13,22 @@ namespace {
 // segment s, the cells that lose the digit when it is locked there and the
 // three cells of the locking segment (the pattern).
 struct LockGroup {
-    Unit cells;
     std::array<std::array<Cell, 6>, 3> targets;
     std::array<std::array<Cell, 3>, 3> segment;
 };
 
-// How a scan reads its segments from the masks.
-enum LockKind : int { box_by_columns, box_by_rows, column_by_bands, row_by_stacks };
-
 struct LockScan {
     int technique;
-    LockKind kind;
     std::array<LockGroup, 9> groups;
 };
 
 constexpr Cell at(int x, int y) { return {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)}; }
 
-// lc1, box to column: boxes numbered down the stacks, cells walked down the
-// box's columns; the segments are its columns.
+// lc1, box to column: boxes numbered down the stacks; the segments are the
+// box's columns.
 constexpr LockGroup box_to_column(int b) {
     LockGroup g{};
     const int stack = b / 3, band = b % 3;
-    for (int i = 0; i < 9; ++i) g.cells[i] = box_cell(b, i);
     for (int s = 0; s < 3; ++s) {
         const int column = 3 * stack + s;
         int n = 0;
@@ -46,12 +40,11 @@ constexpr LockGroup box_to_column(int b) {
     return g;
 }
 
-// lc1, box to row: here boxes are numbered across the bands and walked along
-// their rows; the segments are the box's rows.
+// lc1, box to row: here boxes are numbered across the bands; the segments
+// are the box's rows.
 constexpr LockGroup box_to_row(int b) {
     LockGroup g{};
     const int stack = b % 3, band = b / 3;
-    for (int i = 0; i < 9; ++i) g.cells[i] = at(3 * stack + i % 3, 3 * band + i / 3);
     for (int s = 0; s < 3; ++s) {
         const int row = 3 * band + s;
         int n = 0;
@@ -66,7 +59,6 @@ constexpr LockGroup box_to_row(int b) {
 // lc2, column to box: the segments are the column's parts in bands 0, 1, 2.
 constexpr LockGroup column_to_box(int column) {
     LockGroup g{};
-    for (int y = 0; y < 9; ++y) g.cells[y] = at(column, y);
     for (int band = 0; band < 3; ++band) {
         int n = 0;
         for (int j = 0; j < 9; ++j) {
@@ -81,7 +73,6 @@ constexpr LockGroup column_to_box(int column) {
 // lc2, row to box: the segments are the row's parts in stacks 0, 1, 2.
 constexpr LockGroup row_to_box(int row) {
     LockGroup g{};
-    for (int x = 0; x < 9; ++x) g.cells[x] = at(x, row);
     for (int stack = 0; stack < 3; ++stack) {
         int n = 0;
         for (int j = 0; j < 9; ++j) {
@@ -94,49 +85,39 @@ constexpr LockGroup row_to_box(int row) {
 }
 
 template <typename Make>
-constexpr LockScan make_scan(int technique, LockKind kind, Make make) {
-    LockScan scan{technique, kind, {}};
+constexpr LockScan make_scan(int technique, Make make) {
+    LockScan scan{technique, {}};
     for (int u = 0; u < 9; ++u) scan.groups[u] = make(u);
     return scan;
 }
 
 inline constexpr std::array<LockScan, 4> lock_scans{
-    make_scan(0, box_by_columns, box_to_column),
-    make_scan(0, box_by_rows, box_to_row),
-    make_scan(1, column_by_bands, column_to_box),
-    make_scan(1, row_by_stacks, row_to_box),
+    make_scan(0, box_to_column),
+    make_scan(0, box_to_row),
+    make_scan(1, column_to_box),
+    make_scan(1, row_to_box),
 };
-
-// Whether segment s of group g of a scan holds digit d; the groups are
-// numbered as in the tables above.
-bool segment_holds(const CandidateBits& bits, LockKind kind, int g, int s, int d) {
-    switch (kind) {
-    case box_by_columns: return bits.column_segment(d, 3 * (g / 3) + s, g % 3) != 0;
-    case box_by_rows: return bits.row_segment(d, 3 * (g / 3) + s, g % 3) != 0;
-    case column_by_bands: return bits.column_segment(d, g, s) != 0;
-    default: return bits.row_segment(d, g, s) != 0;
-    }
-}
 
 }  // namespace
 
 void Engine::locked_candidates() {
     for (const LockScan& scan : lock_scans) {
         technique_index = static_cast<Int>(scan.technique);
-        for (int g = 0; g < 9; ++g) {
+        for (const LockGroup& group : scan.groups) {
             // Segment codes: each segment s holding the digit adds 2s + 1, so
-            // 1, 3 and 5 name a single segment. They are taken before any
-            // elimination of this group.
-            for (int d = 1; d <= 9; ++d) {
-                int code = 0;
-                for (int s = 0; s < 3; ++s) code += segment_holds(bits, scan.kind, g, s, d) ? 2 * s + 1 : 0;
-                digit_count[d] = static_cast<Int>(code);
+            // 1, 3 and 5 name a single segment: the digits held by exactly
+            // one segment. They are taken before any elimination of this group.
+            std::array<Mask, 3> held{};
+            for (int s = 0; s < 3; ++s) {
+                for (const Cell cell : group.segment[s]) held[s] = static_cast<Mask>(held[s] | bits.cell[cell.x][cell.y]);
             }
+            std::array<Mask, 3> locked{};
+            for (int s = 0; s < 3; ++s) locked[s] = static_cast<Mask>(held[s] & ~held[(s + 1) % 3] & ~held[(s + 2) % 3]);
+            if ((locked[0] | locked[1] | locked[2]) == 0) continue;
             for (int d = 1; d <= 9; ++d) {
-                const int code = digit_count[d];
-                if (code != 1 && code != 3 && code != 5) continue;
-                const int s = (code - 1) / 2;
-                lock_segment(scan.groups[g].targets[s], scan.groups[g].segment[s], d);
+                for (int s = 0; s < 3; ++s) {
+                    if ((locked[s] & bit(d)) != 0) lock_segment(group.targets[s], group.segment[s], d);
+                }
             }
         }
     }

@@ -34,24 +34,25 @@ bool Engine::unit_searched(int kind, int u) const {
     }
 }
 
-// The element's candidates over the cross values, from the masks, which
-// follow every elimination of the pass.
-Mask Engine::element_mask(int e) const {
-    switch (search_family) {
-    case naked_family: {
-        const Cell cell = subset_cell(unit_kind, unit_index, e);
-        return bits.cell[cell.x][cell.y];
-    }
-    case hidden_family:
-        if (unit_kind == column_unit) return bits.column[e][unit_index];
-        if (unit_kind == row_unit) return bits.row[e][unit_index];
-        return bits.box_positions(e, unit_index);
-    default: return fish_on_rows != 0 ? bits.row[fish_digit][e] : bits.column[fish_digit][e];
-    }
-}
-
+// The candidates of every element of the unit over the cross values, from
+// the masks, which follow every elimination of the pass.
 void Engine::load_element_masks() {
-    for (int e = element_base; e < element_base + 9; ++e) element_masks[e] = element_mask(e);
+    const int u = unit_index;
+    for (int e = element_base; e < element_base + 9; ++e) {
+        switch (search_family) {
+        case naked_family: {
+            const Candidate cell = (*pair_map)[1][e];
+            element_masks[e] = bits.cell[cell.x][cell.y];
+            break;
+        }
+        case hidden_family:
+            element_masks[e] = unit_kind == column_unit ? bits.column[e][u]
+                               : unit_kind == row_unit  ? bits.row[e][u]
+                                                        : bits.box_positions(e, u);
+            break;
+        default: element_masks[e] = fish_on_rows != 0 ? bits.row[fish_digit][e] : bits.column[fish_digit][e];
+        }
+    }
 }
 
 void Engine::subset_search() {
@@ -81,11 +82,28 @@ Mask Engine::spanned(int k) const {
     return m;
 }
 
+// The cross values at which the elements outside the combination have
+// candidates.
+Mask Engine::outside_combination() const {
+    Mask m = 0;
+    for (int e = element_base; e < element_base + 9; ++e) {
+        bool inside = false;
+        for (int j = 1; j <= subset_size; ++j) inside = inside || combo[j] == e;
+        if (!inside) m = static_cast<Mask>(m | element_masks[e]);
+    }
+    return m;
+}
+
 // The union of the masks is the cover set, and its size is the count at
 // which the cover-set scan would stop or end.
 void Engine::test_cover() {
     const Mask cover_set = spanned(subset_size);
     if (count_of(cover_set) != subset_size) return;
+    // A find whose targets (the other elements at the cover set's cross
+    // values) no longer hold a candidate changes nothing in either pass: no
+    // flag to clear (the technique pass's cand_next lacks it since the
+    // snapshot), no would-help flag, no mark.
+    if ((outside_combination() & cover_set) == 0) return;
     for (int v = cross_base; v < cross_base + 9; ++v) cover[v] = (cover_set & bit(v)) != 0 ? 1 : 0;
     record_find();
     // In the generation pass the find acted on cand at once: the cover test
