@@ -72,16 +72,20 @@ void Engine::check_consistency() {
 // counts through the flag of its own digit); an empty cell without a flag
 // has no digit left.
 void Engine::check_loaded_bits() {
+    constexpr Mask all_digits = 0x3fe;
+    std::array<Mask, 9> column{}, row{}, box{};
     contradiction = 0;
-    for (int d = 1; d <= 9; ++d) {
-        for (int u = 0; u < 9; ++u) {
-            if (bits.column[d][u] == 0 || bits.row[d][u] == 0 || bits.box_positions(d, u) == 0) contradiction = 1;
-        }
-    }
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            if (cand[x][y][0] == 0 && bits.cell[x][y] == 0) contradiction = 1;
+            const Mask m = bits.cell[x][y];
+            column[x] = static_cast<Mask>(column[x] | m);
+            row[y] = static_cast<Mask>(row[y] | m);
+            box[3 * (x / 3) + y / 3] = static_cast<Mask>(box[3 * (x / 3) + y / 3] | m);
+            if (cand[x][y][0] == 0 && m == 0) contradiction = 1;
         }
+    }
+    for (int u = 0; u < 9; ++u) {
+        if (column[u] != all_digits || row[u] != all_digits || box[u] != all_digits) contradiction = 1;
     }
 }
 

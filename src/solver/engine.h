@@ -78,7 +78,7 @@ private:
     // --- the pieces of a pass; both kinds of pass run the same searches ---
     void load_bits();
     void check_loaded_bits();
-    Mask scan_unit_mask(int u, int d) const;
+    Mask digits_once(const Unit& unit) const;
     void take_snapshot();
     void find_singles();
     void take_single(int x, int y, int value);

@@ -114,9 +114,17 @@ void Engine::locked_candidates() {
             std::array<Mask, 3> locked{};
             for (int s = 0; s < 3; ++s) locked[s] = static_cast<Mask>(held[s] & ~held[(s + 1) % 3] & ~held[(s + 2) % 3]);
             if ((locked[0] | locked[1] | locked[2]) == 0) continue;
+            // A locked digit that none of its targets holds eliminates nothing.
+            // Within the group only a digit's own targets lose that digit, so
+            // these masks stay true for each digit until it is taken.
+            std::array<Mask, 3> takeable{};
+            for (int s = 0; s < 3; ++s) {
+                if (locked[s] == 0) continue;
+                for (const Cell cell : group.targets[s]) takeable[s] = static_cast<Mask>(takeable[s] | bits.cell[cell.x][cell.y]);
+            }
             for (int d = 1; d <= 9; ++d) {
                 for (int s = 0; s < 3; ++s) {
-                    if ((locked[s] & bit(d)) != 0) lock_segment(group.targets[s], group.segment[s], d);
+                    if ((locked[s] & takeable[s] & bit(d)) != 0) lock_segment(group.targets[s], group.segment[s], d);
                 }
             }
         }

@@ -9,32 +9,31 @@
 
 namespace kelno {
 
-// Digit d in unit u of the unit scans, as bits of the unit's cell order: a
-// box walked down its columns, a column from the top, a row from the left.
-Mask Engine::scan_unit_mask(int u, int d) const {
-    if (u < 9) {
-        const int stack = u / 3, band = u % 3;
-        Mask m = 0;
-        for (int i = 0; i < 3; ++i) m = static_cast<Mask>(m | (bits.column_segment(d, 3 * stack + i, band) << (3 * i)));
-        return m;
+// The digits with exactly one flag in the unit.
+Mask Engine::digits_once(const Unit& unit) const {
+    Mask once = 0, twice = 0;
+    for (const Cell cell : unit) {
+        const Mask m = bits.cell[cell.x][cell.y];
+        twice = static_cast<Mask>(twice | (once & m));
+        once = static_cast<Mask>(once | m);
     }
-    return u < 18 ? bits.column[d][u - 9] : bits.row[d][u - 18];
+    return static_cast<Mask>(once & ~twice);
 }
 
 void Engine::find_singles() {
-    for (int u = 0; u < 27; ++u) {
+    for (const Unit& unit : scan_units) {
         // The counts are taken once per unit: a placement inside the unit
         // clears the digit from the other cells, so no recount is needed.
-        for (int d = 1; d <= 9; ++d) digit_count[d] = static_cast<Int>(count_of(scan_unit_mask(u, d)));
+        const Mask single = digits_once(unit);
+        if (single == 0) continue;
         for (int d = 1; d <= 9; ++d) {
-            if (digit_count[d] != 1) continue;
-            // Flags only go in a pass, so the one cell counted is the only
-            // one that can still hold the digit.
-            const Mask m = scan_unit_mask(u, d);
-            if (m == 0) continue;
-            const Cell cell = scan_units[u][std::countr_zero(m)];
-            // A digit placed in the unit counts its own cell; skip it there.
-            if (cand[cell.x][cell.y][0] != d) take_single(cell.x, cell.y, d);
+            if ((single & bit(d)) == 0) continue;
+            for (const Cell cell : unit) {
+                // A digit placed in the unit counts its own cell; skip it there.
+                if ((bits.cell[cell.x][cell.y] & bit(d)) != 0 && cand[cell.x][cell.y][0] != d) {
+                    take_single(cell.x, cell.y, d);
+                }
+            }
         }
     }
     for (int x = 0; x < 9; ++x) {

@@ -38,20 +38,19 @@ bool Engine::unit_searched(int kind, int u) const {
 // the masks, which follow every elimination of the pass.
 void Engine::load_element_masks() {
     const int u = unit_index;
-    for (int e = element_base; e < element_base + 9; ++e) {
-        switch (search_family) {
-        case naked_family: {
+    const int b = element_base;
+    if (search_family == naked_family) {
+        for (int e = b; e < b + 9; ++e) {
             const Candidate cell = (*pair_map)[1][e];
             element_masks[e] = bits.cell[cell.x][cell.y];
-            break;
         }
-        case hidden_family:
-            element_masks[e] = unit_kind == column_unit ? bits.column[e][u]
-                               : unit_kind == row_unit  ? bits.row[e][u]
-                                                        : bits.box_positions(e, u);
-            break;
-        default: element_masks[e] = fish_on_rows != 0 ? bits.row[fish_digit][e] : bits.column[fish_digit][e];
-        }
+    } else if (search_family == fish_family) {
+        const auto& lines = fish_on_rows != 0 ? bits.row[fish_digit] : bits.column[fish_digit];
+        for (int e = 0; e < 9; ++e) element_masks[e] = lines[e];
+    } else if (unit_kind == box_unit) {
+        for (int e = b; e < b + 9; ++e) element_masks[e] = bits.box_positions(e, u);
+    } else {
+        for (int e = b; e < b + 9; ++e) element_masks[e] = unit_kind == column_unit ? bits.column[e][u] : bits.row[e][u];
     }
 }
 

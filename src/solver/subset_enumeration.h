@@ -15,35 +15,42 @@ namespace kelno {
 using PairMap = std::array<std::array<Candidate, 10>, 10>;
 
 // Visits every set of n valid elements (2 <= elem_count <= n) once, in
-// lexicographic order, with combo[1..n] holding the set at each visit. Kept
-// as a loop over a level k rather than recursion: the generators call it
-// millions of times. pruned(k) may pass over the partial set combo[1..k]
-// with every set that extends it, exactly as an invalid element is passed
-// over; the caller answers true only where none of those sets matters.
+// lexicographic order, with combo[1..n] holding the set at each visit. The
+// valid elements are listed first, so the levels k = 1..n step through that
+// list and an invalid element costs nothing at any level; the visits are
+// those of stepping through all elements and passing over the invalid ones.
+// A loop over k rather than recursion: the generators call it millions of
+// times. pruned(k) may pass over the partial set combo[1..k] with every set
+// that extends it; the caller answers true only where none of those matters.
 template <typename Count, typename Visit, typename Prune>
 void enumerate_combinations(std::array<Count, 5>& combo, const std::array<Count, 10>& elem_count, int n,
                             int base, Visit&& visit, Prune&& pruned) {
-    auto valid = [&](int e) { return elem_count[e] >= 2 && elem_count[e] <= n; };
-    auto max_of = [&](int k) { return base + 8 - n + k; };
-    combo[1] = static_cast<Count>(base);
+    std::array<Count, 9> valid{};
+    int count = 0;
+    for (int e = base; e < base + 9; ++e) {
+        if (elem_count[e] >= 2 && elem_count[e] <= n) valid[count++] = static_cast<Count>(e);
+    }
+    // index[k] is the place in the list of combo[k]; level k can go no
+    // further than leaves room for the n - k elements after it.
+    std::array<int, 5> index{};
     int k = 1;
-    for (;;) {
-        if (valid(combo[k]) && !pruned(k)) {
-            if (k < n) {
-                combo[k + 1] = combo[k];
-                ++k;
-            } else {
+    while (true) {
+        if (index[k] > count - (n - k) - 1) {
+            if (k == 1) return;
+            ++index[--k];
+            continue;
+        }
+        combo[k] = valid[index[k]];
+        if (!pruned(k)) {
+            if (k == n) {
                 visit();
+            } else {
+                index[k + 1] = index[k] + 1;
+                ++k;
+                continue;
             }
         }
-        ++combo[k];
-        if (combo[k] <= max_of(k)) continue;
-        while (k > 1) {
-            --k;
-            if (combo[k] < max_of(k)) break;
-        }
-        ++combo[k];
-        if (combo[1] > max_of(1)) return;
+        ++index[k];
     }
 }
 
