@@ -20,9 +20,12 @@ std::string puzzle_record(const Grid& puzzle) {
 }  // namespace
 
 // "e" (the end of the program) replaces "recovery.txt", "v" (the variants)
-// appends to "variants.txt", any other key asks for a name and appends.
+// appends to "variants.txt", any other key asks for a name and appends. A
+// failure of the user's own save is shown here; the end of the program and
+// the variants search have more to put right first, so theirs go to them.
 void Workbench::save_puzzle() {
-    if (key != "e" && key != "v")
+    const bool users_save = key != "e" && key != "v";
+    if (users_save)
         save_file_name = ask_file_name(".txt");
     else
         save_file_name = key == "e" ? "recovery.txt" : "variants.txt";
@@ -35,6 +38,7 @@ void Workbench::save_puzzle() {
         platform.write_line(output_file, record);
         platform.close_file(output_file);
     } catch (const PlatformError&) {
+        if (!users_save) throw;
         report_write_failure(*this);
     }
 }

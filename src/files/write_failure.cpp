@@ -3,13 +3,11 @@
 namespace kelno {
 
 void report_write_failure(Workbench& bench) {
-    const std::string entry_key = bench.key;
     bench.platform.clear_screen();
     bench.platform.print_line("I can't write a file called " + bench.save_file_name);
     bench.platform.print_line("press escape to return to the menu");
     do bench.key = bench.poll();
     while (bench.key != "\x1b");
-    bench.key = entry_key;
 }
 
 }  // namespace kelno

@@ -5,8 +5,8 @@
 
 namespace kelno {
 
-// Names `save_file_name`, waits for Escape and leaves `key` as it was on
-// entry, so each caller goes on as after a save: the menu comes back.
+// Names `save_file_name` and waits for Escape, which is left in `key`: the
+// caller goes back to the menu with the puzzle as it was.
 void report_write_failure(Workbench& bench);
 
 }  // namespace kelno

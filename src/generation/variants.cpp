@@ -1,5 +1,6 @@
 // Variants: the puzzle with one given changed that the solver, with every
 // technique, still completes. Each is appended to "variants.txt".
+#include "files/write_failure.h"
 #include "generation/generation_support.h"
 
 namespace kelno {
@@ -23,6 +24,26 @@ void try_other_digits(Workbench& bench, int x, int y) {
     bench.puzzle[x][y] = old;
 }
 
+void search_variants(Workbench& bench) {
+    bench.platform.open_output(variants_file, "variants.txt");
+    bench.platform.close_file(variants_file);
+    bench.platform.clear_screen();
+    bench.platform.locate(1, 1);
+    bench.platform.print_line("searching");
+    bench.solver_mode = 1;
+    bench.solver_level = 2;
+    bench.variant_count = 0;
+    // The menu key already is "v"; set here too, so the saver's mode never
+    // depends on how the search was reached.
+    bench.key.assign(1, 'v');
+    for (bench.cursor_x = 0; bench.cursor_x < 9; ++bench.cursor_x) {
+        for (bench.cursor_y = 0; bench.cursor_y < 9; ++bench.cursor_y) {
+            if (bench.puzzle[bench.cursor_x][bench.cursor_y] != 0)
+                try_other_digits(bench, bench.cursor_x, bench.cursor_y);
+        }
+    }
+}
+
 void show_variant_count(Workbench& bench) {
     bench.platform.clear_screen();
     bench.platform.locate(1, 1);
@@ -34,22 +55,17 @@ void show_variant_count(Workbench& bench) {
 
 }  // namespace
 
+// A variant that cannot be written ends the search: the given under trial
+// goes back first, so neither the menu nor "recovery.txt" ever sees it.
 void Workbench::list_variants() {
-    platform.open_output(variants_file, "variants.txt");
-    platform.close_file(variants_file);
-    platform.clear_screen();
-    platform.locate(1, 1);
-    platform.print_line("searching");
-    solver_mode = 1;
-    solver_level = 2;
-    variant_count = 0;
-    // The menu key already is "v"; set here too, so the saver's mode never
-    // depends on how the search was reached.
-    key.assign(1, 'v');
-    for (cursor_x = 0; cursor_x < 9; ++cursor_x) {
-        for (cursor_y = 0; cursor_y < 9; ++cursor_y) {
-            if (puzzle[cursor_x][cursor_y] != 0) try_other_digits(*this, cursor_x, cursor_y);
-        }
+    const Grid original = puzzle;
+    try {
+        search_variants(*this);
+    } catch (const PlatformError&) {
+        puzzle = original;
+        save_file_name = "variants.txt";
+        report_write_failure(*this);
+        return;
     }
     show_variant_count(*this);
     generation::poll_until(*this, key, generation::is_exit_key);

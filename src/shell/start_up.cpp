@@ -1,6 +1,7 @@
 // Start-up, the main loop and the normal end of the program.
 #include <string>
 
+#include "files/write_failure.h"
 #include "shell/workbench.h"
 
 namespace kelno {
@@ -21,10 +22,11 @@ void Workbench::start_up() {
 // written; run-time errors are the error handler's. Every way out of the
 // loop ends in end_program, so "recovery.txt" is always tried.
 void Workbench::run() {
-    start_up();
     try {
+        start_up();
         do main_menu();
-        while (key != "e");
+        while (key != "e" || !end_on_users_key());
+        return;
     } catch (const ProgramEnd&) {
         puzzle = shown_puzzle;
     } catch (const PlatformError& error) {
@@ -33,6 +35,20 @@ void Workbench::run() {
         error_handler(PlatformError(0, error.what()));
     }
     end_program();
+}
+
+// The user is still at the screen when "e" ends the run, so a
+// "recovery.txt" that cannot be written is shown, and Escape brings the menu
+// back, from where the puzzle can be saved under another name.
+bool Workbench::end_on_users_key() {
+    key = "e";
+    try {
+        save_puzzle();
+        return true;
+    } catch (const PlatformError&) {
+        report_write_failure(*this);
+        return false;
+    }
 }
 
 namespace {
@@ -55,8 +71,6 @@ void Workbench::end_program() {
         return;
     } catch (const PlatformError& error) {
         platform.report(std::string("recovery.txt was not written: ") + error.what());
-    } catch (const ProgramEnd&) {
-        platform.report("recovery.txt may not have been written");
     }
     platform.report("the puzzle was " + puzzle_line(puzzle));
 }

@@ -33,6 +33,9 @@ public:
     void main_menu();
     void draw_menu();
     void end_program();  // the normal end: "recovery.txt"
+    // The end the user asked for with "e"; false when "recovery.txt" could
+    // not be written and the menu is to come back.
+    bool end_on_users_key();
     // Every feature reads keys and answers through these two, so that the
     // shown puzzle is remembered at each wait.
     std::string poll();

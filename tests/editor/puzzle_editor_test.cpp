@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <set>
 #include <string>
 
@@ -165,6 +167,17 @@ TEST_F(Editor, SaveRestartsAtHomeWithEverythingOn) {
     EXPECT_EQ(switched_on(), 11);
     EXPECT_EQ(bench.key, "\x1b");
     EXPECT_EQ(scenario.row(22).substr(32, 7), "ret new");
+}
+
+// A save that cannot be written says so and Escape goes back to the menu,
+// as the failure screen promises, with the puzzle as it was edited.
+TEST_F(Editor, SaveThatCannotBeWrittenReturnsToTheMenu) {
+    std::filesystem::create_directory(scenario.dir / "folder.txt");
+    edit(easy_puzzle, "k6ffolder\r\x1b");  // 6 is the solution of (1, 0)
+    EXPECT_EQ(bench.key, "\x1b");
+    EXPECT_FALSE(scenario.platform.keys_left());
+    EXPECT_EQ(scenario.row(1).substr(0, 38), "I can't write a file called folder.txt");
+    EXPECT_EQ(cell(1, 0), 6);
 }
 
 TEST_F(Editor, EnterEmptiesTheGridAndEveryCandidateComesBack) {

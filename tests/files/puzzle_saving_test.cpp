@@ -90,8 +90,6 @@ const Unwritable unwritable_cases[] = {
     {"a name with a slash", "f", "sub/x", "sub/x.txt"},
     {"a directory", "f", "folder", "folder.txt"},
     {"a full disk", "f", "full", "full.txt"},
-    {"recovery as a directory", "e", "", "recovery.txt"},
-    {"variants as a directory", "v", "", "variants.txt"},
     {"an export with a slash", "p", "sub/x", "sub/x.rtf"},
     {"an export to a directory", "p", "folder", "folder.rtf"},
     {"an export to a full disk", "p", "full", "full.rtf"},
@@ -99,8 +97,8 @@ const Unwritable unwritable_cases[] = {
 
 class WriteFailures : public ::testing::TestWithParam<Unwritable> {};
 
-// The screen names the file, waits for Escape only, and the saver returns as
-// after a save: key as it came, puzzle untouched, no file written.
+// The screen names the file, waits for Escape only, and the saver returns
+// with Escape for the menu, the puzzle untouched and no file written.
 TEST_P(WriteFailures, AreReportedAndTheMenuComesBack) {
     const Unwritable& c = GetParam();
     const std::vector<std::string> puzzles = three_puzzles();
@@ -124,9 +122,26 @@ TEST_P(WriteFailures, AreReportedAndTheMenuComesBack) {
     EXPECT_EQ(trimmed(scenario.row(1)), std::string("I can't write a file called ") + c.name) << c.what;
     EXPECT_EQ(trimmed(scenario.row(2)), "press escape to return to the menu");
     EXPECT_FALSE(scenario.platform.keys_left());
-    EXPECT_EQ(scenario.bench.key, c.key);
+    EXPECT_EQ(scenario.bench.key, std::string(escape));
     EXPECT_EQ(scenario.puzzle_text(), zeros(puzzles[0]));
     EXPECT_TRUE(std::filesystem::is_empty(scenario.dir / "sub"));
+}
+
+// The end of the program and the variants search put things right before
+// anything is shown, so their failures reach them untouched.
+TEST(WriteFailures, OfRecoveryAndVariantsGoToTheirCallers) {
+    for (const char* key : {"e", "v"}) {
+        Scenario scenario;
+        std::filesystem::create_directory(scenario.dir / "recovery.txt");
+        std::filesystem::create_directory(scenario.dir / "variants.txt");
+        const std::string puzzle = zeros(three_puzzles()[1]);
+        scenario.set_puzzle(puzzle);
+        scenario.bench.key = key;
+        EXPECT_THROW(scenario.bench.save_puzzle(), PlatformError) << key;
+        EXPECT_EQ(scenario.puzzle_text(), puzzle);
+        EXPECT_EQ(scenario.bench.key, key);
+        EXPECT_EQ(scenario.platform.screen().text_row(1), std::string(40, ' '));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WriteFailures, ::testing::ValuesIn(unwritable_cases));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "generation_fixture.h"
@@ -110,6 +111,44 @@ TEST(Variants, ResultLineCountsAndTheFileIsEmptiedFirst) {
         if (c.records == 1) {
             EXPECT_EQ(records.front(), record_of(solution));
         }
+    }
+}
+
+// Once "variants.txt" has been emptied it is swapped for a folder, so the
+// first variant cannot be written: the search ends at the failure screen with
+// the given under trial already put back, and Escape returns to the menu.
+class VariantsFileLost : public RecordingPlatform {
+public:
+    void keep_alive() override {
+        if (solves++ == 0) {
+            std::filesystem::remove("variants.txt");
+            std::filesystem::create_directory("variants.txt");
+        }
+    }
+};
+
+TEST(Variants, AVariantThatCannotBeWrittenEndsTheSearchWithThePuzzleIntact) {
+    Grid solution{};
+    ASSERT_EQ(count_solutions(grid_of(read_puzzles("sudoku_exchange_easy.txt", 1).front()), 1, &solution), 1);
+    Grid one_wrong = solution;
+    one_wrong[4][4] = static_cast<Int>(one_wrong[4][4] % 9 + 1);
+    for (bool lost_at_start : {true, false}) {
+        Scenario scene;
+        VariantsFileLost platform;
+        Workbench bench(platform);
+        bench.start_up();
+        platform.bench = &bench;
+        if (lost_at_start) std::filesystem::create_directory("variants.txt");
+        bench.puzzle = one_wrong;
+        bench.key = "v";
+        platform.push_keys("e\x1b");
+        bench.list_variants();
+        EXPECT_EQ(platform.screen().text_row(1), padded("I can't write a file called variants.txt"));
+        EXPECT_EQ(platform.screen().text_row(2), padded("press escape to return to the menu"));
+        EXPECT_EQ(bench.key, "\x1b");
+        EXPECT_FALSE(platform.keys_left());
+        EXPECT_EQ(record_of(bench.puzzle), record_of(one_wrong));
+        for (const Grid& shown : platform.puzzles) EXPECT_EQ(record_of(shown), record_of(one_wrong));
     }
 }
 

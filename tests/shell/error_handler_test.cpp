@@ -60,10 +60,15 @@ TEST_F(ErrorHandler, OtherErrorsRestoreTheShownPuzzleAndAreReported) {
     EXPECT_EQ(scenario.read_file("recovery.txt"), some_puzzle + "\r\n");
 }
 
-TEST_F(ErrorHandler, ARecoveryFileThatCannotBeWrittenLeavesThePuzzleOnStandardError) {
+// "e" with a "recovery.txt" that cannot be written shows why and brings the
+// menu back, where the puzzle can still be saved under another name; should
+// the run then end on its own, the puzzle goes to standard error.
+TEST_F(ErrorHandler, ARecoveryFileThatCannotBeWrittenBringsTheMenuBack) {
     std::filesystem::create_directory(scenario.dir / "recovery.txt");
-    scenario.keys("e");
+    scenario.keys("e\x1b" "fmine\r" "e");
     bench.run();
+    EXPECT_EQ(scenario.read_file("mine.txt"), some_puzzle + "\r\n");
+    EXPECT_EQ(scenario.row(1), "I can't write a file called recovery.txt");
     EXPECT_TRUE(reported("recovery.txt"));
     EXPECT_TRUE(reported(some_puzzle));
 }
