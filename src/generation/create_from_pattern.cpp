@@ -98,7 +98,8 @@ bool acceptable(const Workbench& bench) {
 
 // Every digit still possible in the emptied cell is tried; each trial is
 // judged from the emptied cell, so the cell is emptied and solved again
-// after it.
+// after it. The draw is made even from an empty list, where it picks the
+// 0 that leaves the cell empty, so the draws keep their order.
 Int choose_digit(Workbench& bench, int x, int y) {
     std::array<Int, 9> digits{};
     int count = 0;
@@ -110,7 +111,7 @@ Int choose_digit(Workbench& bench, int x, int y) {
         bench.puzzle[x][y] = 0;
         bench.solve();
     }
-    return count == 0 ? Int{0} : digits[generation::random_below(bench, count)];
+    return digits[generation::random_below(bench, count)];
 }
 
 // A change in the column or the row of the last counted change does not

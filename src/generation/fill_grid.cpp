@@ -22,14 +22,14 @@ void start_from_empty_grid(Workbench& bench) {
 
 // One of the digits still possible in the cell, at random. A cell with none
 // occurs only in a grid that is already impossible; it gets 0, and the fill
-// ends with the contradiction that discards it.
+// ends with the contradiction that discards it. The random number is drawn
+// all the same, so every later draw stays where the algorithm puts it.
 Int random_candidate(Workbench& bench, int x, int y) {
     std::array<Int, 9> digits{};
     int count = 0;
     for (int d = 1; d <= 9; ++d) {
         if (bench.cand[x][y][d] == 1) digits[count++] = static_cast<Int>(d);
     }
-    if (count == 0) return 0;
     return digits[generation::random_below(bench, count)];
 }
 

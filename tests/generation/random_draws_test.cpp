@@ -1,0 +1,41 @@
+// The order of the random draws decides every generated puzzle, so a fill
+// draws exactly one number for its chosen cell and one for each image of
+// the orbit, even when an image cell has no candidate left.
+#include <gtest/gtest.h>
+
+#include "generation_fixture.h"
+
+namespace kelno::test {
+namespace {
+
+// How many numbers `platform` has drawn since it was seeded with `seed`:
+// the position of its next number in a fresh sequence from that seed.
+int draws_made(Platform& platform, unsigned seed) {
+    const double next = platform.random_real();
+    HeadlessPlatform fresh;
+    fresh.seed_random(seed);
+    for (int draws = 0; draws < 100000; ++draws)
+        if (fresh.random_real() == next) return draws;
+    return -1;
+}
+
+TEST(RandomDraws, StageOneDrawsOnceForTheCellAndOncePerImage) {
+    constexpr int images_under_full_symmetry = 8;
+    int discarded_fills = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        Lab lab(seed);
+        lab.bench.symmetry = 1;
+        lab.bench.fill_from_solution = 0;
+        lab.bench.fill_grid();
+        // In the first stage every image costs one solve.
+        const long images = lab.platform.solves;
+        ASSERT_EQ(images % images_under_full_symmetry, 0);
+        const long orbits = images / images_under_full_symmetry;
+        EXPECT_EQ(draws_made(lab.platform, seed), orbits + images) << "seed " << seed;
+        if (lab.bench.contradiction == 1) ++discarded_fills;
+    }
+    EXPECT_GT(discarded_fills, 0) << "no seed met a contradiction, where images without candidates arise";
+}
+
+}  // namespace
+}  // namespace kelno::test
