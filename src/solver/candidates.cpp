@@ -16,6 +16,12 @@ void Engine::init_candidates() {
             }
         }
     }
+    // The masks start full like the flags; place_digit keeps them matching.
+    for (auto& column : bits.cell) column.fill(0x3fe);
+    for (int d = 1; d <= 9; ++d) {
+        bits.column[d].fill(0x1ff);
+        bits.row[d].fill(0x1ff);
+    }
     // Conflicting givens are not caught here: each clears the other's flag,
     // and the first consistency check of the solve reports it.
     for (int x = 0; x < 9; ++x) {

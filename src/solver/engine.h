@@ -77,8 +77,9 @@ private:
 
     // --- the pieces of a pass; both kinds of pass run the same searches ---
     void load_bits();
+    void generation_pass_on_loaded_bits();
     void check_loaded_bits();
-    Mask digits_once(const Unit& unit) const;
+    Mask hidden_singles(const Unit& unit) const;
     void take_snapshot();
     void find_singles();
     void take_single(int x, int y, int value);

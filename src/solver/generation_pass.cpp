@@ -6,10 +6,15 @@
 namespace kelno {
 
 void Engine::generation_pass() {
-    in_generation_pass = 1;
-    // Every change this pass makes goes through place_digit and take_target,
-    // which keep the masks; so the check at the end can read them as well.
     load_bits();
+    generation_pass_on_loaded_bits();
+}
+
+// Every change this pass makes goes through place_digit and take_target,
+// which keep the masks; so the check at the end can read them, and the
+// next pass of the same solve can start from them.
+void Engine::generation_pass_on_loaded_bits() {
+    in_generation_pass = 1;
     find_singles();
     if (solver_level >= 1) {
         count_empty_cells();

@@ -9,27 +9,29 @@
 
 namespace kelno {
 
-// The digits with exactly one flag in the unit.
-Mask Engine::digits_once(const Unit& unit) const {
-    Mask once = 0, twice = 0;
+// The digits with exactly one flag in the unit, less those whose one flag
+// is that of the cell where the digit is placed: a digit placed in the unit
+// counts its own cell, which is no single.
+Mask Engine::hidden_singles(const Unit& unit) const {
+    Mask once = 0, twice = 0, own = 0;
     for (const Cell cell : unit) {
         const Mask m = bits.cell[cell.x][cell.y];
         twice = static_cast<Mask>(twice | (once & m));
         once = static_cast<Mask>(once | m);
+        own = static_cast<Mask>(own | (m & bit(cand[cell.x][cell.y][0])));
     }
-    return static_cast<Mask>(once & ~twice);
+    return static_cast<Mask>(once & ~twice & ~own);
 }
 
 void Engine::find_singles() {
     for (const Unit& unit : scan_units) {
         // The counts are taken once per unit: a placement inside the unit
         // clears the digit from the other cells, so no recount is needed.
-        const Mask single = digits_once(unit);
-        if (single == 0) continue;
+        const Mask singles = hidden_singles(unit);
+        if (singles == 0) continue;
         for (int d = 1; d <= 9; ++d) {
-            if ((single & bit(d)) == 0) continue;
+            if ((singles & bit(d)) == 0) continue;
             for (const Cell cell : unit) {
-                // A digit placed in the unit counts its own cell; skip it there.
                 if ((bits.cell[cell.x][cell.y] & bit(d)) != 0 && cand[cell.x][cell.y][0] != d) {
                     take_single(cell.x, cell.y, d);
                 }

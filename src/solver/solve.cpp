@@ -15,7 +15,9 @@ void Engine::solve() {
     do {
         previous_count = solve_count;
         if (solver_mode != 0) {
-            generation_pass();
+            // init_candidates and each generation pass leave the masks
+            // matching cand, and nothing else writes cand during a solve.
+            generation_pass_on_loaded_bits();
         } else {
             technique_pass();
         }
