@@ -2,6 +2,8 @@
 // column (or row), so the rest of that line loses the digit. lc2: inside a
 // column (or row), all of them lie in one box, so the rest of that box loses
 // it. Four scans, each over nine groups of three segments.
+#include <bit>
+
 #include "solver/engine.h"
 #include "solver/unit_geometry.h"
 
@@ -117,15 +119,18 @@ void Engine::locked_candidates() {
             // A locked digit that none of its targets holds eliminates nothing.
             // Within the group only a digit's own targets lose that digit, so
             // these masks stay true for each digit until it is taken.
-            std::array<Mask, 3> takeable{};
+            std::array<Mask, 3> taken{};
             for (int s = 0; s < 3; ++s) {
                 if (locked[s] == 0) continue;
-                for (const Cell cell : group.targets[s]) takeable[s] = static_cast<Mask>(takeable[s] | bits.cell[cell.x][cell.y]);
+                Mask held_by_targets = 0;
+                for (const Cell cell : group.targets[s]) held_by_targets = static_cast<Mask>(held_by_targets | bits.cell[cell.x][cell.y]);
+                taken[s] = static_cast<Mask>(locked[s] & held_by_targets);
             }
-            for (int d = 1; d <= 9; ++d) {
-                for (int s = 0; s < 3; ++s) {
-                    if ((locked[s] & takeable[s] & bit(d)) != 0) lock_segment(group.targets[s], group.segment[s], d);
-                }
+            // Digit by digit in increasing order, as the codes are read.
+            for (Mask todo = static_cast<Mask>(taken[0] | taken[1] | taken[2]); todo != 0; todo = static_cast<Mask>(todo & (todo - 1))) {
+                const int d = std::countr_zero(todo);
+                const int s = (taken[0] & bit(d)) != 0 ? 0 : (taken[1] & bit(d)) != 0 ? 1 : 2;
+                lock_segment(group.targets[s], group.segment[s], d);
             }
         }
     }

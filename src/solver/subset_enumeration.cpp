@@ -58,10 +58,12 @@ void Engine::subset_search() {
     // The counts are taken once, when the unit's search starts; in the
     // generation pass the cover test still sees every elimination made since.
     load_element_masks();
+    const int base = element_base, n = subset_size;
     int valid = 0;
-    for (int e = element_base; e < element_base + 9; ++e) {
-        elem_count[e] = static_cast<Int>(count_of(element_masks[e]));
-        valid += elem_count[e] >= 2 && elem_count[e] <= subset_size;
+    for (int e = base; e < base + 9; ++e) {
+        const int count = count_of(element_masks[e]);
+        elem_count[e] = static_cast<Int>(count);
+        valid += count >= 2 && count <= n;
     }
     // Fewer than n valid elements make no combination at all.
     if (valid < subset_size) return;
