@@ -43,13 +43,12 @@ void Engine::place_digit() {
     // The placed digit's own flag keeps its value: placing a digit that was
     // already eliminated leaves the cell with no flag, which the check sees.
     for (int d = 1; d <= 9; ++d) {
-        if (d == placed) continue;
-        cand[x][y][d] = 0;
-        bits.clear(x, y, d);
+        if (d != placed) cand[x][y][d] = 0;
     }
+    bits.place(x, y, placed);
     for (const Cell peer : peers[9 * x + y]) {
         cand[peer.x][peer.y][placed] = 0;
-        bits.clear(peer.x, peer.y, placed);
+        bits.cell[peer.x][peer.y] = static_cast<Mask>(bits.cell[peer.x][peer.y] & ~bit(placed));
     }
 }
 
