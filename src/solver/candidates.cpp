@@ -36,8 +36,8 @@ void Engine::init_candidates() {
     }
 }
 
-// The masks follow every placement, so a pass that loaded them at its start
-// can go on reading them; outside a pass they are only reloaded.
+// The masks follow every placement, so after init_candidates, and within a
+// pass that loaded them, they keep matching cand.
 void Engine::place_digit() {
     const int x = cell_x, y = cell_y, placed = digit;
     // The placed digit's own flag keeps its value: placing a digit that was
