@@ -1,8 +1,10 @@
 // The candidate flags of cand again as bit masks, three ways round: per cell
 // (bit d for digit d), per digit and column (bit y) and per digit and row
 // (bit x). The searches read a unit's worth of flags from one word instead of
-// nine cells. cand stays the truth: a pass loads these masks from it when it
-// starts and clears both together while it runs.
+// nine cells. cand stays the truth: a pass loads the cell masks from it when
+// it starts and clears both together while it runs. Only the subset phase
+// reads the line masks, so they are built from the cell masks when it starts
+// and kept from then on; placements before it leave them alone.
 #pragma once
 
 #include <array>
@@ -36,35 +38,8 @@ struct CandidateBits {
         row[d][y] = static_cast<Mask>(row[d][y] & ~bit(x));
     }
 
-    // What placing d in (x, y) does to the flags: the cell keeps only d (if
-    // it still has it) and d leaves the 20 peers.
-    void place(int x, int y, int d) {
-        for (Mask others = static_cast<Mask>(cell[x][y] & ~bit(d)); others != 0; others = static_cast<Mask>(others & (others - 1))) {
-            const int e = std::countr_zero(others);
-            column[e][x] = static_cast<Mask>(column[e][x] & ~bit(y));
-            row[e][y] = static_cast<Mask>(row[e][y] & ~bit(x));
-        }
-        cell[x][y] = static_cast<Mask>(cell[x][y] & bit(d));
-        column[d][x] = static_cast<Mask>(column[d][x] & bit(y));
-        row[d][y] = static_cast<Mask>(row[d][y] & bit(x));
-        for (int i = 0; i < 9; ++i) {
-            if (i != y) row[d][i] = static_cast<Mask>(row[d][i] & ~bit(x));
-            if (i != x) column[d][i] = static_cast<Mask>(column[d][i] & ~bit(y));
-        }
-        // The box peers off the cell's own column and row.
-        for (int i = 3 * (x / 3); i < 3 * (x / 3) + 3; ++i) {
-            for (int j = 3 * (y / 3); j < 3 * (y / 3) + 3; ++j) {
-                if (i == x || j == y) continue;
-                column[d][i] = static_cast<Mask>(column[d][i] & ~bit(j));
-                row[d][j] = static_cast<Mask>(row[d][j] & ~bit(i));
-            }
-        }
-    }
-
     // The three cells of column x inside row band r, as bits 0..2.
     Mask column_segment(int d, int x, int band) const { return static_cast<Mask>((column[d][x] >> (3 * band)) & 7); }
-    // The three cells of row y inside column stack s, as bits 0..2.
-    Mask row_segment(int d, int y, int stack) const { return static_cast<Mask>((row[d][y] >> (3 * stack)) & 7); }
 
     // Digit d in box b at the subset searches' positions, row by row:
     // cell (i, j) of the box is position i + 3j.

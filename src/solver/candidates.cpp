@@ -1,5 +1,7 @@
 // The candidate grid: building it from the puzzle, placing a digit, and the
 // check that tells whether the grid has become impossible.
+#include <bit>
+
 #include "solver/engine.h"
 #include "solver/unit_geometry.h"
 
@@ -16,12 +18,8 @@ void Engine::init_candidates() {
             }
         }
     }
-    // The masks start full like the flags; place_digit keeps them matching.
+    // The cell masks start full like the flags; place_digit keeps them matching.
     for (auto& column : bits.cell) column.fill(0x3fe);
-    for (int d = 1; d <= 9; ++d) {
-        bits.column[d].fill(0x1ff);
-        bits.row[d].fill(0x1ff);
-    }
     // Conflicting givens are not caught here: each clears the other's flag,
     // and the first consistency check of the solve reports it.
     for (int x = 0; x < 9; ++x) {
@@ -36,8 +34,8 @@ void Engine::init_candidates() {
     }
 }
 
-// The masks follow every placement, so after init_candidates, and within a
-// pass that loaded them, they keep matching cand.
+// The cell masks follow every placement, so after init_candidates, and
+// within a pass that loaded them, they keep matching cand.
 void Engine::place_digit() {
     const int x = cell_x, y = cell_y, placed = digit;
     // The placed digit's own flag keeps its value: placing a digit that was
@@ -45,7 +43,7 @@ void Engine::place_digit() {
     for (int d = 1; d <= 9; ++d) {
         if (d != placed) cand[x][y][d] = 0;
     }
-    bits.place(x, y, placed);
+    bits.cell[x][y] = static_cast<Mask>(bits.cell[x][y] & bit(placed));
     for (const Cell peer : peers[9 * x + y]) {
         cand[peer.x][peer.y][placed] = 0;
         bits.cell[peer.x][peer.y] = static_cast<Mask>(bits.cell[peer.x][peer.y] & ~bit(placed));
@@ -53,17 +51,27 @@ void Engine::place_digit() {
 }
 
 void Engine::load_bits() {
-    bits = CandidateBits{};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             Mask cell = 0;
             for (int d = 1; d <= 9; ++d) {
-                if (cand[x][y][d] == 0) continue;
-                cell = static_cast<Mask>(cell | bit(d));
+                if (cand[x][y][d] != 0) cell = static_cast<Mask>(cell | bit(d));
+            }
+            bits.cell[x][y] = cell;
+        }
+    }
+}
+
+void Engine::load_line_masks() {
+    bits.column = {};
+    bits.row = {};
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            for (Mask m = bits.cell[x][y]; m != 0; m = static_cast<Mask>(m & (m - 1))) {
+                const int d = std::countr_zero(m);
                 bits.column[d][x] = static_cast<Mask>(bits.column[d][x] | bit(y));
                 bits.row[d][y] = static_cast<Mask>(bits.row[d][y] | bit(x));
             }
-            bits.cell[x][y] = cell;
         }
     }
 }

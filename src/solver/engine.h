@@ -77,6 +77,7 @@ private:
 
     // --- the pieces of a pass; both kinds of pass run the same searches ---
     void load_bits();
+    void load_line_masks();
     void generation_pass_on_loaded_bits();
     void check_loaded_bits();
     Mask hidden_singles(const Unit& unit) const;

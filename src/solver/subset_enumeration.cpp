@@ -7,6 +7,7 @@
 namespace kelno {
 
 void Engine::subset_phase() {
+    load_line_masks();
     for (subset_size = 2; subset_size <= 4; ++subset_size) {
         for (unit_index = 0; unit_index < 9; ++unit_index) {
             for (unit_kind = column_unit; unit_kind <= box_unit; ++unit_kind) {
