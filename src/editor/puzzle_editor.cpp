@@ -5,14 +5,12 @@
 #include <array>
 #include <string_view>
 
+#include "shell/keys.h"
 #include "shell/workbench.h"
 
 namespace kelno {
 
 namespace {
-
-constexpr std::string_view escape_key = "\x1b";
-constexpr std::string_view enter_key = "\r";
 
 constexpr auto editor_keys = std::to_array<std::string_view>({
     escape_key, enter_key, "l", "f", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
@@ -39,7 +37,6 @@ bool is_editor_key(const std::string& key) {
 
 bool is_cursor_key(const std::string& key) { return key == "i" || key == "j" || key == "k" || key == "m"; }
 
-bool is_leave_key(const std::string& key) { return key == "e" || key == escape_key; }
 
 bool ends_editing(const std::string& key) { return is_leave_key(key) || key == "f" || key == "l"; }
 

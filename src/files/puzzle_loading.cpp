@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "files/typed_number.h"
+#include "shell/keys.h"
 #include "shell/workbench.h"
 
 namespace kelno {
@@ -19,7 +20,7 @@ constexpr std::array<std::string_view, 3> failure_key_lines = {
     "press 'e' to end",
 };
 
-bool is_failure_key(const std::string& key) { return key == "l" || key == "e" || key == "\x1b"; }
+bool is_failure_key(const std::string& key) { return key == "l" || is_leave_key(key); }
 
 // Only 1..file_puzzle_count is a puzzle number; an answer whose number does
 // not fit a 16-bit integer is no number at all and leaves puzzle_number alone.

@@ -1,4 +1,5 @@
 #include "files/write_failure.h"
+#include "shell/keys.h"
 
 namespace kelno {
 
@@ -7,7 +8,7 @@ void report_write_failure(Workbench& bench) {
     bench.platform.print_line("I can't write a file called " + bench.save_file_name);
     bench.platform.print_line("press escape to return to the menu");
     do bench.key = bench.poll();
-    while (bench.key != "\x1b");
+    while (bench.key != escape_key);
 }
 
 }  // namespace kelno

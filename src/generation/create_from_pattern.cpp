@@ -20,7 +20,7 @@ constexpr Int sweeps_before_asking = 10;
 
 bool is_editor_key(const std::string& k) {
     return k == "1" || k == "0" || k == "s" || k == "i" || k == "j" || k == "k" || k == "m" ||
-           generation::is_exit_key(k);
+           is_leave_key(k);
 }
 
 bool is_yes_or_no(const std::string& k) { return k == "y" || k == "n"; }
@@ -57,7 +57,7 @@ void edit_pattern(Workbench& bench) {
         } else {
             bench.move_cursor();
         }
-    } while (bench.key != "s" && !generation::is_exit_key(bench.key));
+    } while (bench.key != "s" && !is_leave_key(bench.key));
 }
 
 void refuse_pattern(Workbench& bench) {
@@ -65,7 +65,7 @@ void refuse_pattern(Workbench& bench) {
     bench.platform.locate(1, 1);
     bench.platform.print_line("no puzzle found.");
     bench.platform.print_line("press escape to return to the menu");
-    generation::poll_until(bench, bench.key, [](const std::string& k) { return k == generation::escape_key; });
+    generation::poll_until(bench, bench.key, [](const std::string& k) { return k == escape_key; });
 }
 
 // Moves the pattern into aux_grid and empties the grid; false when the

@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "shell/keys.h"
 #include "shell/workbench.h"
 
 namespace kelno::generation {
-
-inline constexpr std::string_view escape_key = "\x1b";
 
 // A random integer below n: the integer part of r x n, one random real per
 // draw, so every draw moves the generator on by exactly one step.
@@ -43,7 +42,5 @@ void poll_until(Workbench& bench, std::string& into, Accept accepted) {
         into = bench.poll();
     } while (!accepted(into));
 }
-
-inline bool is_exit_key(const std::string& key) { return key == "e" || key == escape_key; }
 
 }  // namespace kelno::generation

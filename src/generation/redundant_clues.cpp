@@ -51,7 +51,7 @@ void Workbench::find_redundant_clues() {
     refresh_board();
     draw_redundant_clues(*this);
     show_exit_keys();
-    generation::poll_until(*this, key, generation::is_exit_key);
+    generation::poll_until(*this, key, is_leave_key);
 }
 
 }  // namespace kelno

@@ -68,7 +68,7 @@ void Workbench::list_variants() {
         return;
     }
     show_variant_count(*this);
-    generation::poll_until(*this, key, generation::is_exit_key);
+    generation::poll_until(*this, key, is_leave_key);
 }
 
 }  // namespace kelno

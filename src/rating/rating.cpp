@@ -1,12 +1,12 @@
 // Rating: the simplest cumulative group of techniques with which the solver
 // finishes the puzzle, from one star (singles) to five (quads and jellyfish).
+#include "shell/keys.h"
 #include "shell/workbench.h"
 
 namespace kelno {
 
 namespace {
 
-constexpr char escape_key[] = "\x1b";
 // The highest technique of each level is 3 above the last: -2 singles only,
 // then 1, 4, 7 and 10; past 10 nothing is left to try.
 constexpr Int level_step = 3;
@@ -60,7 +60,7 @@ void Workbench::rate_puzzle() {
     print_result(*this);
     show_exit_keys();
     do key = poll();
-    while (key != "e" && key != escape_key);
+    while (!is_leave_key(key));
 }
 
 void Workbench::show_exit_keys() {

@@ -5,13 +5,13 @@
 #include <array>
 #include <string_view>
 
+#include "shell/keys.h"
 #include "shell/workbench.h"
 
 namespace kelno {
 
 namespace {
 
-constexpr std::string_view escape_key = "\x1b";
 constexpr auto step_keys = std::to_array<std::string_view>({
     " ", "b", "g", "p", "w", "x", "t", "r", "s", "q", "u", "v", "a", "#", "e", escape_key,
 });
@@ -20,7 +20,6 @@ bool is_step_key(const std::string& key) {
     return std::find(step_keys.begin(), step_keys.end(), key) != step_keys.end();
 }
 
-bool is_leave_key(const std::string& key) { return key == "e" || key == escape_key; }
 
 void start(Workbench& bench) {
     bench.platform.text_colour(7);
