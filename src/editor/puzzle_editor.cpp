@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shell/keys.h"
+#include "shell/placed_text.h"
 #include "shell/workbench.h"
 
 namespace kelno {
@@ -17,13 +18,7 @@ constexpr auto editor_keys = std::to_array<std::string_view>({
     "i", "j", "k", "m", "e", "a", "b", "g", "p", "w", "x", "t", "r", "s", "q", "u", "v",
 });
 
-struct HelpText {
-    int row;
-    int column;
-    std::string_view text;
-};
-
-constexpr std::array<HelpText, 5> help_texts{{
+constexpr std::array<PlacedText, 5> help_texts{{
     {2, 1, "type number to fill cell '0' clears it"},
     {3, 1, "i=up m=down j=left k=right  esc=menu"},
     {20, 33, "l load"},
@@ -51,10 +46,7 @@ void start(Workbench& bench) {
     bench.highlight_x = bench.cursor_x;
     bench.highlight_y = bench.cursor_y;
     bench.draw_frame();
-    for (const HelpText& help : help_texts) {
-        platform.locate(help.row, help.column);
-        platform.print(help.text);
-    }
+    print_placed(platform, help_texts);
     bench.enable_all_techniques();
     bench.preview_only = 0;
 }

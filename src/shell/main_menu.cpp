@@ -2,19 +2,14 @@
 #include <array>
 #include <string_view>
 
+#include "shell/placed_text.h"
 #include "shell/workbench.h"
 
 namespace kelno {
 
 namespace {
 
-struct MenuLine {
-    int row;
-    int column;
-    std::string_view text;
-};
-
-constexpr std::array<MenuLine, 12> menu_lines{{
+constexpr std::array<PlacedText, 12> menu_lines{{
     {1, 14, "KELNO SUDOKU"},
     {3, 5, "press 'l' to load a sudoku file"},
     {5, 6, "press 'g' to generate a puzzle"},
@@ -74,10 +69,7 @@ void run_in_order(Workbench& bench, const std::array<Feature, n>& features) {
 void Workbench::draw_menu() {
     platform.clear_screen();
     platform.text_colour(menu_colour);
-    for (const MenuLine& line : menu_lines) {
-        platform.locate(line.row, line.column);
-        platform.print(line.text);
-    }
+    print_placed(platform, menu_lines);
 }
 
 void Workbench::main_menu() {
