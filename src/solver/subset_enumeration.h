@@ -54,10 +54,4 @@ void enumerate_combinations(std::array<Count, 5>& combo, const std::array<Count,
     }
 }
 
-template <typename Count, typename Visit>
-void enumerate_combinations(std::array<Count, 5>& combo, const std::array<Count, 10>& elem_count, int n,
-                            int base, Visit&& visit) {
-    enumerate_combinations(combo, elem_count, n, base, visit, [](int) { return false; });
-}
-
 }  // namespace kelno

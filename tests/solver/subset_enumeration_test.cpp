@@ -12,10 +12,14 @@ namespace {
 
 using Combination = std::vector<int>;
 
-std::vector<Combination> visits(const std::array<Int, 10>& elem_count, int n, int base) {
+// The sets visited; with `pruned`, every partial set whose last element is
+// `pruned` is passed over.
+std::vector<Combination> visits(const std::array<Int, 10>& elem_count, int n, int base, int pruned = -1) {
     std::array<Int, 5> combo{};
     std::vector<Combination> seen;
-    enumerate_combinations(combo, elem_count, n, base, [&] { seen.emplace_back(combo.begin() + 1, combo.begin() + 1 + n); });
+    enumerate_combinations(
+        combo, elem_count, n, base, [&] { seen.emplace_back(combo.begin() + 1, combo.begin() + 1 + n); },
+        [&](int k) { return combo[k] == pruned; });
     return seen;
 }
 
@@ -87,6 +91,24 @@ TEST(SubsetEnumeration, MatchesEveryValidSetForAllPatterns) {
                     counts[base + i] = static_cast<Int>(code);
                 }
                 EXPECT_EQ(visits(counts, n, base), expected_sets(counts, n, base)) << pattern << " n " << n;
+            }
+        }
+    }
+}
+
+// Passing over a partial set skips exactly the sets that contain it, at
+// whatever level the element comes, and keeps the order of the rest.
+TEST(SubsetEnumeration, APrunedPartialSetSkipsEverySetThatExtendsIt) {
+    for (int base = 0; base <= 1; ++base) {
+        for (int n = 2; n <= 4; ++n) {
+            std::array<Int, 10> counts{};
+            for (int e = base; e < base + 9; ++e) counts[e] = 2;
+            for (int pruned = base; pruned < base + 9; pruned += 4) {
+                std::vector<Combination> expected;
+                for (const Combination& set : expected_sets(counts, n, base)) {
+                    if (std::find(set.begin(), set.end(), pruned) == set.end()) expected.push_back(set);
+                }
+                EXPECT_EQ(visits(counts, n, base, pruned), expected) << "n " << n << " pruned " << pruned;
             }
         }
     }
