@@ -95,7 +95,6 @@ private:
     void fish_search();
     void subset_search();
     void load_element_masks();
-    Mask spanned(int k) const;
     Mask outside_combination() const;
     void test_cover();
     void record_find();
@@ -120,6 +119,9 @@ private:
     // of the elements of the unit being searched.
     CandidateBits bits{};
     std::array<Mask, 10> element_masks{};
+    // spanned[k]: the cross values at which combo[1..k] has candidates, kept
+    // level by level as the enumeration forms each partial set.
+    std::array<Mask, 5> spanned{};
 };
 
 }  // namespace kelno

@@ -58,40 +58,29 @@ void Engine::load_element_masks() {
 void Engine::subset_search() {
     // The counts are taken once, when the unit's search starts; in the
     // generation pass the cover test still sees every elimination made since.
+    // With fewer than n valid elements the enumeration visits nothing.
     load_element_masks();
-    const int base = element_base, n = subset_size;
-    int valid = 0;
-    for (int e = base; e < base + 9; ++e) {
-        const int count = count_of(element_masks[e]);
-        elem_count[e] = static_cast<Int>(count);
-        valid += count >= 2 && count <= n;
-    }
-    // Fewer than n valid elements make no combination at all.
-    if (valid < subset_size) return;
+    for (int e = element_base; e < element_base + 9; ++e) elem_count[e] = static_cast<Int>(count_of(element_masks[e]));
     // A partial combination whose candidates already span more than n cross
     // values is passed over with all that extends it: a cover set only grows
     // as elements join, so none of those is a find, and as none is a find the
     // masks do not change before the enumeration leaves them.
     enumerate_combinations(
         combo, elem_count, subset_size, element_base, [this] { test_cover(); },
-        [this](int k) { return k < subset_size && count_of(spanned(k)) > subset_size; });
-}
-
-// The cross values at which combo[1..k] has candidates.
-Mask Engine::spanned(int k) const {
-    Mask m = 0;
-    for (int j = 1; j <= k; ++j) m = static_cast<Mask>(m | element_masks[combo[j]]);
-    return m;
+        [this](int k) {
+            spanned[k] = static_cast<Mask>(spanned[k - 1] | element_masks[combo[k]]);
+            return k < subset_size && count_of(spanned[k]) > subset_size;
+        });
 }
 
 // The cross values at which the elements outside the combination have
 // candidates.
 Mask Engine::outside_combination() const {
+    Mask inside = 0;
+    for (int j = 1; j <= subset_size; ++j) inside = static_cast<Mask>(inside | bit(combo[j]));
     Mask m = 0;
     for (int e = element_base; e < element_base + 9; ++e) {
-        bool inside = false;
-        for (int j = 1; j <= subset_size; ++j) inside = inside || combo[j] == e;
-        if (!inside) m = static_cast<Mask>(m | element_masks[e]);
+        if ((inside & bit(e)) == 0) m = static_cast<Mask>(m | element_masks[e]);
     }
     return m;
 }
@@ -99,7 +88,7 @@ Mask Engine::outside_combination() const {
 // The union of the masks is the cover set, and its size is the count at
 // which the cover-set scan would stop or end.
 void Engine::test_cover() {
-    const Mask cover_set = spanned(subset_size);
+    const Mask cover_set = spanned[subset_size];
     if (count_of(cover_set) != subset_size) return;
     // A find whose targets (the other elements at the cover set's cross
     // values) no longer hold a candidate changes nothing in either pass: no
@@ -109,8 +98,13 @@ void Engine::test_cover() {
     for (int v = cross_base; v < cross_base + 9; ++v) cover[v] = (cover_set & bit(v)) != 0 ? 1 : 0;
     record_find();
     // In the generation pass the find acted on cand at once: the cover test
-    // of the combinations still to come must see it.
-    if (in_generation_pass != 0) load_element_masks();
+    // of the combinations still to come must see it. A find takes nothing
+    // from the elements of its own combination, so the unions of the partial
+    // set stay true; they are taken again all the same.
+    if (in_generation_pass != 0) {
+        load_element_masks();
+        for (int j = 1; j <= subset_size; ++j) spanned[j] = static_cast<Mask>(spanned[j - 1] | element_masks[combo[j]]);
+    }
 }
 
 void Engine::record_find() {

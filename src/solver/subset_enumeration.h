@@ -20,8 +20,9 @@ using PairMap = std::array<std::array<Candidate, 10>, 10>;
 // list and an invalid element costs nothing at any level; the visits are
 // those of stepping through all elements and passing over the invalid ones.
 // A loop over k rather than recursion: the generators call it millions of
-// times. pruned(k) may pass over the partial set combo[1..k] with every set
-// that extends it; the caller answers true only where none of those matters.
+// times. pruned(k) is asked of every partial set combo[1..k] as it forms, so
+// the caller may keep per-level state in it; it may pass over that set with
+// every set that extends it, and answers true only where none of those matters.
 template <typename Count, typename Visit, typename Prune>
 void enumerate_combinations(std::array<Count, 5>& combo, const std::array<Count, 10>& elem_count, int n,
                             int base, Visit&& visit, Prune&& pruned) {
