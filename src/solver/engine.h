@@ -95,6 +95,7 @@ private:
     void fish_search();
     void subset_search();
     void load_element_masks();
+    int search_slot() const;
     Mask outside_combination() const;
     void test_cover();
     void record_find();
@@ -122,6 +123,14 @@ private:
     // spanned[k]: the cross values at which combo[1..k] has candidates, kept
     // level by level as the enumeration forms each partial set.
     std::array<Mask, 5> spanned{};
+    // Whether the search has reached a find, and for each search the element
+    // masks at which it last ran without one. A search reads nothing of the
+    // grid but its element masks (and its size), so on the same masks it
+    // finds nothing again and is skipped; the technique pass never changes
+    // them, and the generation pass changes them only through finds. All
+    // masks zero hold no valid element, so the empty start is such a record.
+    bool found_in_search = false;
+    std::array<std::array<Mask, 9>, 216> barren_masks{};
 };
 
 }  // namespace kelno

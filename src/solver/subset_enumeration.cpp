@@ -1,5 +1,7 @@
 // The second phase of a pass: naked subsets, hidden subsets and fish of
 // sizes 2, 3 and 4, as one search over different views of the grid.
+#include <algorithm>
+
 #include "solver/engine.h"
 #include "solver/subset_enumeration.h"
 #include "solver/unit_geometry.h"
@@ -60,6 +62,9 @@ void Engine::subset_search() {
     // generation pass the cover test still sees every elimination made since.
     // With fewer than n valid elements the enumeration visits nothing.
     load_element_masks();
+    auto& barren = barren_masks[search_slot()];
+    const auto first = element_masks.begin() + element_base;
+    if (std::equal(barren.begin(), barren.end(), first)) return;
     for (int e = element_base; e < element_base + 9; ++e) elem_count[e] = static_cast<Int>(count_of(element_masks[e]));
     // A partial combination whose candidates already span more than n cross
     // values is passed over with all that extends it: a cover set only grows
@@ -71,6 +76,16 @@ void Engine::subset_search() {
             spanned[k] = static_cast<Mask>(spanned[k - 1] | element_masks[combo[k]]);
             return k < subset_size && count_of(spanned[k]) > subset_size;
         });
+    if (!found_in_search) std::copy(first, first + 9, barren.begin());
+    found_in_search = false;
+}
+
+// Each search (family, unit or digit and orientation, size) has its own
+// entry, 72 to a size.
+int Engine::search_slot() const {
+    const int slot = search_family == fish_family ? 54 + 2 * (fish_digit - 1) + fish_on_rows
+                                                  : 27 * search_family + 9 * unit_kind + unit_index;
+    return 72 * (subset_size - 2) + slot;
 }
 
 // The cross values at which the elements outside the combination have
@@ -96,6 +111,7 @@ void Engine::test_cover() {
     // snapshot), no would-help flag, no mark.
     if ((outside_combination() & cover_set) == 0) return;
     for (int v = cross_base; v < cross_base + 9; ++v) cover[v] = (cover_set & bit(v)) != 0 ? 1 : 0;
+    found_in_search = true;
     record_find();
     // In the generation pass the find acted on cand at once: the cover test
     // of the combinations still to come must see it. A find takes nothing
