@@ -115,6 +115,29 @@ TEST(Differential, EverySolveEndsAsThePlainSolver) {
     }
 }
 
+// One engine for every solve, as a workbench keeps it: the searches remember
+// masks at which they found nothing, and no such memory may carry over
+// wrongly from one puzzle or call to the next. Every other puzzle, each
+// solved in every way twice over in a different order.
+TEST(Differential, AnEngineKeptAcrossSolvesEndsAsThePlainSolver) {
+    const std::vector<Grid> puzzles = sample_puzzles();
+    Engine fast;
+    PlainEngine plain;
+    constexpr int call_count = static_cast<int>(std::size(calls));
+    for (std::size_t p = 0; p < puzzles.size(); p += 2) {
+        for (int i = 0; i < 2 * call_count; ++i) {
+            const Call& call = calls[i < call_count ? i : (7 * i + static_cast<int>(p)) % call_count];
+            const char letter = techniques[static_cast<std::size_t>(i % technique_count)].letter;
+            set_up(fast, puzzles[p], call, letter);
+            set_up(plain, puzzles[p], call, letter);
+            fast.solve();
+            plain.solve();
+            ASSERT_EQ(first_difference(fast, plain), "")
+                << "puzzle " << p << " mode " << call.solver_mode << " level " << call.solver_level;
+        }
+    }
+}
+
 // Passes called on their own, as the step-through does, on grids whose
 // flags were changed by hand after a solve: a preview, a committing pass,
 // and a generation pass at level 2.
