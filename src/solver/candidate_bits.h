@@ -27,10 +27,36 @@ inline constexpr std::array<std::uint8_t, 1024> bit_counts = [] {
 
 constexpr int count_of(Mask m) { return bit_counts[m]; }
 
+// Segment masks: the digits held by three cells in a line inside one box.
+// Column x in row band b is segment 3x + b, row y in column stack s is
+// segment 27 + 3y + s.
+constexpr int column_segment_index(int x, int band) { return 3 * x + band; }
+constexpr int row_segment_index(int y, int stack) { return 27 + 3 * y + stack; }
+
 struct CandidateBits {
     std::array<std::array<Mask, 9>, 9> cell{};
     std::array<std::array<Mask, 9>, 10> column{};
     std::array<std::array<Mask, 9>, 10> row{};
+    // Only the locked candidates read these: built from the cell masks when
+    // they start, and kept by them as they clear flags.
+    std::array<Mask, 54> segment{};
+
+    // The cells (x, 3p + x mod 3) meet every column segment and every row
+    // segment exactly once.
+    void load_segments() {
+        for (int x = 0; x < 9; ++x) {
+            for (int part = 0; part < 3; ++part) reload_segments_of(x, 3 * part + x % 3);
+        }
+    }
+
+    // The two segments through cell (x, y), from the cells.
+    void reload_segments_of(int x, int y) {
+        const int band = y / 3, stack = x / 3;
+        segment[column_segment_index(x, band)] =
+            static_cast<Mask>(cell[x][3 * band] | cell[x][3 * band + 1] | cell[x][3 * band + 2]);
+        segment[row_segment_index(y, stack)] =
+            static_cast<Mask>(cell[3 * stack][y] | cell[3 * stack + 1][y] | cell[3 * stack + 2][y]);
+    }
 
     void clear(int x, int y, int d) {
         cell[x][y] = static_cast<Mask>(cell[x][y] & ~bit(d));

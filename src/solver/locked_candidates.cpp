@@ -13,11 +13,16 @@ namespace {
 
 // A group of nine cells read as three segments of three, with, for each
 // segment s, the cells that lose the digit when it is locked there and the
-// three cells of the locking segment (the pattern).
+// three cells of the locking segment (the pattern); and the same as segment
+// masks: the locking segment's own and the two that hold its targets.
 struct LockGroup {
     std::array<std::array<Cell, 6>, 3> targets;
     std::array<std::array<Cell, 3>, 3> segment;
+    std::array<std::uint8_t, 3> held_index;
+    std::array<std::array<std::uint8_t, 2>, 3> target_index;
 };
+
+constexpr std::uint8_t index_of(int i) { return static_cast<std::uint8_t>(i); }
 
 struct LockScan {
     int technique;
@@ -38,6 +43,9 @@ constexpr LockGroup box_to_column(int b) {
             if (y / 3 != band) g.targets[s][n++] = at(column, y);
         }
         for (int k = 0; k < 3; ++k) g.segment[s][k] = at(column, 3 * band + k);
+        g.held_index[s] = index_of(column_segment_index(column, band));
+        g.target_index[s] = {index_of(column_segment_index(column, (band + 1) % 3)),
+                             index_of(column_segment_index(column, (band + 2) % 3))};
     }
     return g;
 }
@@ -54,6 +62,9 @@ constexpr LockGroup box_to_row(int b) {
             if (x / 3 != stack) g.targets[s][n++] = at(x, row);
         }
         for (int k = 0; k < 3; ++k) g.segment[s][k] = at(3 * stack + k, row);
+        g.held_index[s] = index_of(row_segment_index(row, stack));
+        g.target_index[s] = {index_of(row_segment_index(row, (stack + 1) % 3)),
+                             index_of(row_segment_index(row, (stack + 2) % 3))};
     }
     return g;
 }
@@ -68,6 +79,10 @@ constexpr LockGroup column_to_box(int column) {
             if (x != column) g.targets[band][n++] = at(x, 3 * band + j % 3);
         }
         for (int k = 0; k < 3; ++k) g.segment[band][k] = at(column, 3 * band + k);
+        const int first = 3 * (column / 3);
+        g.held_index[band] = index_of(column_segment_index(column, band));
+        g.target_index[band] = {index_of(column_segment_index(first + (column + 1) % 3, band)),
+                                index_of(column_segment_index(first + (column + 2) % 3, band))};
     }
     return g;
 }
@@ -82,6 +97,10 @@ constexpr LockGroup row_to_box(int row) {
             if (y != row) g.targets[stack][n++] = at(3 * stack + j % 3, y);
         }
         for (int k = 0; k < 3; ++k) g.segment[stack][k] = at(3 * stack + k, row);
+        const int first = 3 * (row / 3);
+        g.held_index[stack] = index_of(row_segment_index(row, stack));
+        g.target_index[stack] = {index_of(row_segment_index(first + (row + 1) % 3, stack)),
+                                 index_of(row_segment_index(first + (row + 2) % 3, stack))};
     }
     return g;
 }
@@ -103,6 +122,7 @@ inline constexpr std::array<LockScan, 4> lock_scans{
 }  // namespace
 
 void Engine::locked_candidates() {
+    bits.load_segments();
     for (const LockScan& scan : lock_scans) {
         technique_index = static_cast<Int>(scan.technique);
         for (const LockGroup& group : scan.groups) {
@@ -110,9 +130,7 @@ void Engine::locked_candidates() {
             // 1, 3 and 5 name a single segment: the digits held by exactly
             // one segment. They are taken before any elimination of this group.
             std::array<Mask, 3> held{};
-            for (int s = 0; s < 3; ++s) {
-                for (const Cell cell : group.segment[s]) held[s] = static_cast<Mask>(held[s] | bits.cell[cell.x][cell.y]);
-            }
+            for (int s = 0; s < 3; ++s) held[s] = bits.segment[group.held_index[s]];
             std::array<Mask, 3> locked{};
             for (int s = 0; s < 3; ++s) locked[s] = static_cast<Mask>(held[s] & ~held[(s + 1) % 3] & ~held[(s + 2) % 3]);
             if ((locked[0] | locked[1] | locked[2]) == 0) continue;
@@ -121,10 +139,8 @@ void Engine::locked_candidates() {
             // these masks stay true for each digit until it is taken.
             std::array<Mask, 3> taken{};
             for (int s = 0; s < 3; ++s) {
-                if (locked[s] == 0) continue;
-                Mask held_by_targets = 0;
-                for (const Cell cell : group.targets[s]) held_by_targets = static_cast<Mask>(held_by_targets | bits.cell[cell.x][cell.y]);
-                taken[s] = static_cast<Mask>(locked[s] & held_by_targets);
+                const auto& targets = group.target_index[s];
+                taken[s] = static_cast<Mask>(locked[s] & (bits.segment[targets[0]] | bits.segment[targets[1]]));
             }
             // Digit by digit in increasing order, as the codes are read.
             for (Mask todo = static_cast<Mask>(taken[0] | taken[1] | taken[2]); todo != 0; todo = static_cast<Mask>(todo & (todo - 1))) {
@@ -142,7 +158,11 @@ void Engine::locked_candidates() {
 void Engine::lock_segment(const std::array<Cell, 6>& targets, const std::array<Cell, 3>& segment, int d) {
     bool mark = false;
     for (const Cell cell : targets) {
-        if (cand[cell.x][cell.y][d] != 0) mark = take_target({cell.x, cell.y, static_cast<std::int8_t>(d)}) || mark;
+        if (cand[cell.x][cell.y][d] == 0) continue;
+        mark = take_target({cell.x, cell.y, static_cast<std::int8_t>(d)}) || mark;
+        // The generation pass cleared the flag: the later groups read it
+        // from the two segments through the cell.
+        if (in_generation_pass != 0) bits.reload_segments_of(cell.x, cell.y);
     }
     if (!mark) return;
     for (const Cell cell : segment) aux_grid[cell.x][cell.y][d] = 1;
