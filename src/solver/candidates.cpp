@@ -1,5 +1,6 @@
 // The candidate grid: building it from the puzzle, placing a digit, and the
 // check that tells whether the grid has become impossible.
+#include <algorithm>
 #include <bit>
 
 #include "solver/engine.h"
@@ -7,29 +8,65 @@
 
 namespace kelno {
 
-void Engine::init_candidates() {
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y) {
-            cand[x][y][0] = 0;
-            single_found[x][y] = 0;
-            for (int d = 1; d <= 9; ++d) {
-                cand[x][y][d] = 1;
-                cand_next[x][y][d] = 1;
-            }
-        }
+namespace {
+
+// The digits given in one unit, and those given there more than once.
+struct GivenDigits {
+    Mask once = 0;
+    Mask twice = 0;
+
+    void add(Mask m) {
+        twice = static_cast<Mask>(twice | (once & m));
+        once = static_cast<Mask>(once | m);
     }
-    // The cell masks start full like the flags; place_digit keeps them matching.
-    for (auto& column : bits.cell) column.fill(0x3fe);
-    // Conflicting givens are not caught here: each clears the other's flag,
-    // and the first consistency check of the solve reports it.
+};
+
+// The flags of a cell mask, digit d at entry d.
+inline constexpr std::array<std::array<Int, 10>, 1024> flags_of = [] {
+    std::array<std::array<Int, 10>, 1024> table{};
+    for (unsigned m = 0; m < 1024; ++m) {
+        for (int d = 1; d <= 9; ++d) table[m][d] = static_cast<Int>((m >> d) & 1);
+    }
+    return table;
+}();
+
+constexpr std::array<Int, 10> all_flags = flags_of[0x3fe];
+
+}  // namespace
+
+// The grid that placing every given in turn would leave, built in two
+// sweeps: placements only clear flags, so the order does not matter. An
+// empty cell loses every digit given in its units. A given keeps only its
+// own flag, and loses that too when its digit is given again in one of its
+// units (conflicting givens are not caught here: the first consistency
+// check of the solve reports the flagless cell). As after the placements,
+// cell_x, cell_y and digit name the last given.
+void Engine::init_candidates() {
+    std::array<GivenDigits, 9> column{}, row{}, box{};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             if (puzzle[x][y] == 0) continue;
+            const Mask m = bit(puzzle[x][y]);
+            column[x].add(m);
+            row[y].add(m);
+            box[3 * (x / 3) + y / 3].add(m);
+        }
+    }
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const int b = 3 * (x / 3) + y / 3;
+            const Int given = puzzle[x][y];
+            const Mask m = given == 0 ? static_cast<Mask>(0x3fe & ~(column[x].once | row[y].once | box[b].once))
+                                      : static_cast<Mask>(bit(given) & ~(column[x].twice | row[y].twice | box[b].twice));
+            bits.cell[x][y] = m;
+            cand[x][y] = flags_of[m];
+            cand[x][y][0] = given;
+            std::copy(all_flags.begin() + 1, all_flags.end(), cand_next[x][y].begin() + 1);
+            single_found[x][y] = 0;
+            if (given == 0) continue;
             cell_x = static_cast<Int>(x);
             cell_y = static_cast<Int>(y);
-            digit = puzzle[x][y];
-            cand[x][y][0] = digit;
-            place_digit();
+            digit = given;
         }
     }
 }
