@@ -22,12 +22,16 @@ void Engine::solve() {
             technique_pass();
         }
         ++pass_count;
+        // Both kinds of pass end with the masks matching cand (the technique
+        // pass loads them again after its commit, and a preview leaves cand
+        // as it found it), and every flag of a solve is 0 or 1: so the flags
+        // are counted from the masks.
         solve_count = 0;
         empty_count = 0;
         for (int x = 0; x < 9; ++x) {
             for (int y = 0; y < 9; ++y) {
                 if (!counting) {
-                    for (int d = 1; d <= 9; ++d) solve_count += cand[x][y][d];
+                    solve_count = static_cast<Int>(solve_count + count_of(bits.cell[x][y]));
                 } else if (cand[x][y][0] != 0) {
                     ++solve_count;
                 } else {
