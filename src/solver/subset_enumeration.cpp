@@ -43,10 +43,8 @@ void Engine::load_element_masks() {
     const int u = unit_index;
     const int b = element_base;
     if (search_family == naked_family) {
-        for (int e = b; e < b + 9; ++e) {
-            const Candidate cell = (*pair_map)[1][e];
-            element_masks[e] = bits.cell[cell.x][cell.y];
-        }
+        const Unit& cells = subset_units[unit_kind][u];
+        for (int e = 0; e < 9; ++e) element_masks[e] = bits.cell[cells[e].x][cells[e].y];
     } else if (search_family == fish_family) {
         const auto& lines = fish_on_rows != 0 ? bits.row[fish_digit] : bits.column[fish_digit];
         for (int e = 0; e < 9; ++e) element_masks[e] = lines[e];

@@ -75,4 +75,16 @@ constexpr Cell subset_cell(int kind, int u, int p) {
     }
 }
 
+// The same positions as a table, indexed [kind][unit][position], for the
+// searches that read every position of a unit in turn.
+inline constexpr std::array<std::array<Unit, 9>, 3> subset_units = [] {
+    std::array<std::array<Unit, 9>, 3> table{};
+    for (int kind = column_unit; kind <= box_unit; ++kind) {
+        for (int u = 0; u < 9; ++u) {
+            for (int p = 0; p < 9; ++p) table[kind][u][p] = subset_cell(kind, u, p);
+        }
+    }
+    return table;
+}();
+
 }  // namespace kelno
