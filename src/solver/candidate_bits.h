@@ -35,6 +35,10 @@ constexpr int row_segment_index(int y, int stack) { return 27 + 3 * y + stack; }
 
 struct CandidateBits {
     std::array<std::array<Mask, 9>, 9> cell{};
+    // bit(cand[x][y][0]): the placed digit's bit, bit 0 for an empty cell,
+    // which no cell mask holds. Kept wherever the cell masks are loaded and
+    // wherever a pass places a digit, so only the singles read it.
+    std::array<std::array<Mask, 9>, 9> placed{};
     std::array<std::array<Mask, 9>, 10> column{};
     std::array<std::array<Mask, 9>, 10> row{};
     // Only the locked candidates read these: built from the cell masks when

@@ -59,6 +59,7 @@ void Engine::init_candidates() {
             const Mask m = given == 0 ? static_cast<Mask>(0x3fe & ~(column[x].once | row[y].once | box[b].once))
                                       : static_cast<Mask>(bit(given) & ~(column[x].twice | row[y].twice | box[b].twice));
             bits.cell[x][y] = m;
+            bits.placed[x][y] = bit(given);
             cand[x][y] = flags_of[m];
             cand[x][y][0] = given;
             std::copy(all_flags.begin() + 1, all_flags.end(), cand_next[x][y].begin() + 1);
@@ -95,6 +96,7 @@ void Engine::load_bits() {
                 if (cand[x][y][d] != 0) cell = static_cast<Mask>(cell | bit(d));
             }
             bits.cell[x][y] = cell;
+            bits.placed[x][y] = bit(cand[x][y][0]);
         }
     }
 }

@@ -12,6 +12,7 @@ void Engine::take_single(int x, int y, int value) {
     }
     digit = static_cast<Int>(value < 0 ? -value : value);
     cand[x][y][0] = digit;
+    bits.placed[x][y] = bit(digit);
     cell_x = static_cast<Int>(x);
     cell_y = static_cast<Int>(y);
     place_digit();

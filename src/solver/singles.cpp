@@ -18,7 +18,7 @@ Mask Engine::hidden_singles(const Unit& unit) const {
         const Mask m = bits.cell[cell.x][cell.y];
         twice = static_cast<Mask>(twice | (once & m));
         once = static_cast<Mask>(once | m);
-        own = static_cast<Mask>(own | (m & bit(cand[cell.x][cell.y][0])));
+        own = static_cast<Mask>(own | (m & bits.placed[cell.x][cell.y]));
     }
     return static_cast<Mask>(once & ~twice & ~own);
 }
@@ -32,7 +32,7 @@ void Engine::find_singles() {
         for (int d = 1; d <= 9; ++d) {
             if ((singles & bit(d)) == 0) continue;
             for (const Cell cell : unit) {
-                if ((bits.cell[cell.x][cell.y] & bit(d)) != 0 && cand[cell.x][cell.y][0] != d) {
+                if ((bits.cell[cell.x][cell.y] & bit(d) & ~bits.placed[cell.x][cell.y]) != 0) {
                     take_single(cell.x, cell.y, d);
                 }
             }
@@ -40,7 +40,7 @@ void Engine::find_singles() {
     }
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            if (cand[x][y][0] != 0 || count_of(bits.cell[x][y]) != 1) continue;
+            if (bits.placed[x][y] != bit(0) || count_of(bits.cell[x][y]) != 1) continue;
             take_single(x, y, -std::countr_zero(bits.cell[x][y]));
         }
     }
