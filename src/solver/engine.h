@@ -80,7 +80,7 @@ private:
     void load_line_masks();
     void generation_pass_on_loaded_bits();
     void check_loaded_bits();
-    Mask hidden_singles(const Unit& unit) const;
+    Mask hidden_singles(int u) const;
     void take_snapshot();
     void find_singles();
     void take_single(int x, int y, int value);
