@@ -68,17 +68,13 @@ struct CandidateBits {
         row[d][y] = static_cast<Mask>(row[d][y] & ~bit(x));
     }
 
-    // The three cells of column x inside row band r, as bits 0..2.
-    Mask column_segment(int d, int x, int band) const { return static_cast<Mask>((column[d][x] >> (3 * band)) & 7); }
-
     // Digit d in box b at the subset searches' positions, row by row:
-    // cell (i, j) of the box is position i + 3j.
+    // cell (i, j) of the box is position i + 3j, so each row of the box is
+    // three bits of a row mask moved to bits 3j..3j + 2.
     Mask box_positions(int d, int b) const {
+        const int stack = b / 3, band = b % 3;
         Mask m = 0;
-        for (int i = 0; i < 3; ++i) {
-            const Mask s = column_segment(d, 3 * (b / 3) + i, b % 3);
-            m = static_cast<Mask>(m | (((s & 1) | ((s & 2) << 2) | ((s & 4) << 4)) << i));
-        }
+        for (int j = 0; j < 3; ++j) m = static_cast<Mask>(m | (((row[d][3 * band + j] >> (3 * stack)) & 7) << (3 * j)));
         return m;
     }
 };
