@@ -89,7 +89,7 @@ private:
     void locked_candidates();
     void lock_segment(const std::array<Cell, 6>& targets, const std::array<Cell, 3>& segment, int d);
     void subset_phase();
-    bool unit_searched(int kind, int u) const;
+    std::array<Mask, 3> searched_units() const;
     void naked_subset_search();
     void hidden_subset_search();
     void fish_search();

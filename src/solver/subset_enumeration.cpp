@@ -11,12 +11,13 @@ namespace kelno {
 void Engine::subset_phase() {
     load_line_masks();
     for (subset_size = 2; subset_size <= 4; ++subset_size) {
+        const std::array<Mask, 3> searched = searched_units();
         for (unit_index = 0; unit_index < 9; ++unit_index) {
             for (unit_kind = column_unit; unit_kind <= box_unit; ++unit_kind) {
-                if (unit_searched(unit_kind, unit_index)) naked_subset_search();
+                if ((searched[unit_kind] & bit(unit_index)) != 0) naked_subset_search();
             }
             for (unit_kind = column_unit; unit_kind <= box_unit; ++unit_kind) {
-                if (unit_searched(unit_kind, unit_index)) hidden_subset_search();
+                if ((searched[unit_kind] & bit(unit_index)) != 0) hidden_subset_search();
             }
         }
         for (fish_digit = 1; fish_digit <= 9; ++fish_digit) {
@@ -25,16 +26,19 @@ void Engine::subset_phase() {
     }
 }
 
-// The generation pass skips units with fewer than 2n empty cells: there a
-// subset of size n is always matched by a smaller one or by singles.
-bool Engine::unit_searched(int kind, int u) const {
-    if (in_generation_pass == 0) return true;
-    const int needed = 2 * subset_size;
-    switch (kind) {
-    case column_unit: return column_empty_count[u] >= needed;
-    case row_unit: return row_empty_count[u] >= needed;
-    default: return box_empty_count[u] >= needed;
+// The units searched at this size, bit u for unit u of each kind. The
+// generation pass skips units with fewer than 2n empty cells: there a subset
+// of size n is always matched by a smaller one or by singles.
+std::array<Mask, 3> Engine::searched_units() const {
+    if (in_generation_pass == 0) return {0x1ff, 0x1ff, 0x1ff};
+    const std::array<const std::array<Int, 9>*, 3> empty{&column_empty_count, &row_empty_count, &box_empty_count};
+    std::array<Mask, 3> searched{};
+    for (int kind = column_unit; kind <= box_unit; ++kind) {
+        for (int u = 0; u < 9; ++u) {
+            if ((*empty[kind])[u] >= 2 * subset_size) searched[kind] = static_cast<Mask>(searched[kind] | bit(u));
+        }
     }
+    return searched;
 }
 
 // The candidates of every element of the unit over the cross values, from
