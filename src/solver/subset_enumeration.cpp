@@ -67,7 +67,7 @@ void Engine::subset_search() {
     auto& barren = barren_masks[search_slot()];
     const auto first = element_masks.begin() + element_base;
     if (std::equal(barren.begin(), barren.end(), first)) return;
-    for (int e = element_base; e < element_base + 9; ++e) elem_count[e] = static_cast<Int>(count_of(element_masks[e]));
+    for (int i = 0; i < 9; ++i) elem_count[element_base + i] = static_cast<Int>(count_of(first[i]));
     // A partial combination whose candidates already span more than n cross
     // values is passed over with all that extends it: a cover set only grows
     // as elements join, so none of those is a find, and as none is a find the

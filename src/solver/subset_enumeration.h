@@ -28,8 +28,12 @@ void enumerate_combinations(std::array<Count, 5>& combo, const std::array<Count,
                             int base, Visit&& visit, Prune&& pruned) {
     std::array<Count, 9> valid{};
     int count = 0;
+    // Each element is written at the end of the list and kept there only if
+    // valid: count never passes the element's own place, and there is no
+    // branch to mispredict.
     for (int e = base; e < base + 9; ++e) {
-        if (elem_count[e] >= 2 && elem_count[e] <= n) valid[count++] = static_cast<Count>(e);
+        valid[count] = static_cast<Count>(e);
+        count += elem_count[e] >= 2 && elem_count[e] <= n;
     }
     // index[k] is the place in the list of combo[k]; level k can go no
     // further than leaves room for the n - k elements after it.
