@@ -78,14 +78,26 @@ void Engine::place_digit() {
     const int x = cell_x, y = cell_y, placed = digit;
     // The placed digit's own flag keeps its value: placing a digit that was
     // already eliminated leaves the cell with no flag, which the check sees.
+    const Int own_flag = cand[x][y][placed];
+    const Mask own_mask = static_cast<Mask>(bits.cell[x][y] & bit(placed));
     for (int d = 1; d <= 9; ++d) {
         if (d != placed) cand[x][y][d] = 0;
     }
-    bits.cell[x][y] = static_cast<Mask>(bits.cell[x][y] & bit(placed));
-    for (const Cell peer : peers[9 * x + y]) {
-        cand[peer.x][peer.y][placed] = 0;
-        bits.cell[peer.x][peer.y] = static_cast<Mask>(bits.cell[peer.x][peer.y] & ~bit(placed));
+    // The digit leaves the whole column, row and box, the cell itself and
+    // the cells they share included (clearing twice clears once), and the
+    // cell gets its own flag back: fixed strides instead of a list of peers.
+    const auto clear = [this, placed](int i, int j) {
+        cand[i][j][placed] = 0;
+        bits.cell[i][j] = static_cast<Mask>(bits.cell[i][j] & ~bit(placed));
+    };
+    for (int j = 0; j < 9; ++j) clear(x, j);
+    for (int i = 0; i < 9; ++i) clear(i, y);
+    const int left = 3 * (x / 3), top = 3 * (y / 3);
+    for (int i = left; i < left + 3; ++i) {
+        for (int j = top; j < top + 3; ++j) clear(i, j);
     }
+    cand[x][y][placed] = own_flag;
+    bits.cell[x][y] = own_mask;
 }
 
 void Engine::load_bits() {

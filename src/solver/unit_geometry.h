@@ -41,27 +41,6 @@ inline constexpr std::array<Unit, 27> scan_units = [] {
     return units;
 }();
 
-// The 20 peers of each cell (the others of its column, row and box),
-// indexed 9x + y: placing a digit clears it from exactly these.
-inline constexpr std::array<std::array<Cell, 20>, 81> peers = [] {
-    std::array<std::array<Cell, 20>, 81> table{};
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y) {
-            int n = 0;
-            for (int i = 0; i < 9; ++i) {
-                for (int j = 0; j < 9; ++j) {
-                    const bool same_column = i == x, same_row = j == y;
-                    const bool same_box = i / 3 == x / 3 && j / 3 == y / 3;
-                    if ((same_column || same_row || same_box) && !(same_column && same_row)) {
-                        table[9 * x + y][n++] = {static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)};
-                    }
-                }
-            }
-        }
-    }
-    return table;
-}();
-
 // Kinds of unit of the subset searches, in the order they are searched.
 enum UnitKind : int { column_unit = 0, row_unit = 1, box_unit = 2 };
 
