@@ -71,12 +71,15 @@ void Engine::subset_search() {
     // A partial combination whose candidates already span more than n cross
     // values is passed over with all that extends it: a cover set only grows
     // as elements join, so none of those is a find, and as none is a find the
-    // masks do not change before the enumeration leaves them.
+    // masks do not change before the enumeration leaves them. A full
+    // combination is passed over unless its cover set has exactly n values:
+    // the cover-set scan would reject it without a write.
     enumerate_combinations(
         combo, elem_count, subset_size, element_base, [this] { test_cover(); },
         [this](int k) {
             spanned[k] = static_cast<Mask>(spanned[k - 1] | element_masks[combo[k]]);
-            return k < subset_size && count_of(spanned[k]) > subset_size;
+            const int spread = count_of(spanned[k]);
+            return k < subset_size ? spread > subset_size : spread != subset_size;
         });
     if (!found_in_search) std::copy(first, first + 9, barren.begin());
     found_in_search = false;
@@ -102,11 +105,10 @@ Mask Engine::outside_combination() const {
     return m;
 }
 
-// The union of the masks is the cover set, and its size is the count at
-// which the cover-set scan would stop or end.
+// The union of the masks is the cover set; the enumeration visits only a
+// combination whose cover set has exactly n values.
 void Engine::test_cover() {
     const Mask cover_set = spanned[subset_size];
-    if (count_of(cover_set) != subset_size) return;
     // A find whose targets (the other elements at the cover set's cross
     // values) no longer hold a candidate changes nothing in either pass: no
     // flag to clear (the technique pass's cand_next lacks it since the
