@@ -7,9 +7,11 @@
 
 #include "platform/headless_platform.h"
 #include "shell/workbench.h"
+#include "solver/grid_text.h"
 
 namespace {
 
+using kelno::grid_from_text;
 using kelno::HeadlessPlatform;
 using kelno::Int;
 using kelno::Workbench;
@@ -31,14 +33,6 @@ const Puzzle puzzles[] = {
     {"seventeen_clues", "........1.......23..4..5.........6......745..13..........3.......8.4.7..2.......9", "j"},
 };
 
-void load(Workbench& bench, const char* cells) {
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) {
-            const char c = cells[9 * y + x];
-            bench.puzzle[x][y] = static_cast<Int>(c >= '1' && c <= '9' ? c - '0' : 0);
-        }
-}
-
 constexpr int keys_per_session = 64;
 
 // One editor session of `keys_per_session` keys on a cell that holds a
@@ -53,7 +47,7 @@ void keystrokes(benchmark::State& state, bool on_given) {
         HeadlessPlatform platform;
         Workbench bench(platform);
         bench.start_up();
-        load(bench, puzzle.cells);
+        bench.puzzle = grid_from_text(puzzle.cells);
         if (!on_given) bench.puzzle[0][0] = 0;
         platform.push_keys(keys + "\x1b");
         bench.key = "d";
@@ -73,7 +67,7 @@ void BM_SolveAndRefresh(benchmark::State& state) {
     HeadlessPlatform platform;
     Workbench bench(platform);
     bench.start_up();
-    load(bench, puzzles[state.range(0)].cells);
+    bench.puzzle = grid_from_text(puzzles[state.range(0)].cells);
     bench.activity = 2;
     bench.enable_all_techniques();
     bench.draw_frame();

@@ -10,10 +10,12 @@
 
 #include "platform/headless_platform.h"
 #include "shell/workbench.h"
+#include "solver/grid_text.h"
 
 namespace {
 
 using kelno::Grid;
+using kelno::grid_from_text;
 using kelno::HeadlessPlatform;
 using kelno::Int;
 using kelno::Workbench;
@@ -35,13 +37,10 @@ void work_in_temporary_directory() {
 Grid puzzle_with_clues(const std::string& file_name, int clues) {
     std::ifstream in(std::string(KELNO_DATA_DIR) + "/" + file_name);
     for (std::string line; std::getline(in, line);) {
-        Grid grid{};
+        const Grid grid = grid_from_text(line);
         int count = 0;
-        for (int i = 0; i < 81; ++i) {
-            const char c = line[static_cast<std::size_t>(i)];
-            grid[i % 9][i / 9] = static_cast<Int>(c >= '1' && c <= '9' ? c - '0' : 0);
-            count += grid[i % 9][i / 9] != 0;
-        }
+        for (const auto& column : grid)
+            for (Int d : column) count += d != 0;
         if (count == clues) return grid;
     }
     throw std::runtime_error("no puzzle with that many clues in " + file_name);

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "solver/engine.h"
+#include "solver/grid_text.h"
 
 namespace {
 
 using kelno::Engine;
 using kelno::Grid;
+using kelno::grid_from_text;
 using kelno::Int;
 
 // Every puzzle of a collection, or every stride-th one.
@@ -26,12 +28,7 @@ std::vector<Grid> read_collection(const std::string& file_name, std::size_t stri
     std::string line;
     for (std::size_t index = 0; std::getline(in, line); ++index) {
         if (line.size() < 81 || index % stride != 0) continue;
-        Grid grid{};
-        for (int i = 0; i < 81; ++i) {
-            const char ch = line[i];
-            grid[i % 9][i / 9] = static_cast<Int>(ch >= '1' && ch <= '9' ? ch - '0' : 0);
-        }
-        puzzles.push_back(grid);
+        puzzles.push_back(grid_from_text(line));
     }
     return puzzles;
 }

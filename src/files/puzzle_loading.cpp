@@ -5,6 +5,7 @@
 #include "files/typed_number.h"
 #include "shell/keys.h"
 #include "shell/workbench.h"
+#include "solver/grid_text.h"
 
 namespace kelno {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int puzzle_file = 1;
 constexpr Int most_puzzles = 30000;
-constexpr std::size_t record_length = 81;
 
 constexpr std::array<std::string_view, 3> failure_key_lines = {
     "press 'l' to load another file",
@@ -96,7 +96,7 @@ std::string read_chosen_record(Workbench& bench) {
     std::string record;
     try {
         for (Int counter = 0; counter < bench.puzzle_number; ++counter)
-            record = bench.platform.read_record(puzzle_file).substr(0, record_length);
+            record = bench.platform.read_record(puzzle_file).substr(0, grid_text_length);
     } catch (const PlatformError& error) {
         if (error.code != error_code::input_past_end) throw;
         record.clear();
@@ -104,22 +104,12 @@ std::string read_chosen_record(Workbench& bench) {
     return record;
 }
 
-bool is_cell_character(char c) { return c == '.' || (c >= '0' && c <= '9'); }
-
-// Character 9y + x + 1 of the record belongs to cell (x, y). The grid is
-// taken only when every cell is right, so a failed load leaves `puzzle` as
-// it was and a later "recovery.txt" never holds a broken grid.
+// The grid is taken only when the whole record has the strict form, so a
+// failed load leaves `puzzle` as it was and a later "recovery.txt" never
+// holds a broken grid.
 void parse_record(Workbench& bench, const std::string& record) {
-    if (record.size() != record_length) bench.format_ok = 0;
-    if (bench.format_ok == 0) return;
-    Grid loaded{};
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) {
-            char c = record[static_cast<std::size_t>(9 * y + x)];
-            if (!is_cell_character(c)) bench.format_ok = 0;
-            loaded[x][y] = static_cast<Int>(c >= '1' && c <= '9' ? c - '0' : 0);
-        }
-    if (bench.format_ok == 1) bench.puzzle = loaded;
+    if (!is_grid_text(record)) bench.format_ok = 0;
+    if (bench.format_ok == 1) bench.puzzle = grid_from_text(record);
 }
 
 void load_record(Workbench& bench) {

@@ -1,21 +1,13 @@
 #include <string>
 
 #include "files/write_failure.h"
+#include "solver/grid_text.h"
 
 namespace kelno {
 
 namespace {
 
 constexpr int output_file = 2;
-
-// Row by row from the top left; each cell is the last character of its
-// decimal text, so an empty cell is "0".
-std::string puzzle_record(const Grid& puzzle) {
-    std::string record;
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) record += std::to_string(puzzle[x][y]).back();
-    return record;
-}
 
 }  // namespace
 
@@ -29,7 +21,7 @@ void Workbench::save_puzzle() {
         save_file_name = ask_file_name(".txt");
     else
         save_file_name = key == "e" ? "recovery.txt" : "variants.txt";
-    const std::string record = puzzle_record(puzzle);
+    const std::string record = grid_to_text(puzzle);
     try {
         if (key == "e")
             platform.open_output(output_file, save_file_name);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "solver/engine.h"
+#include "solver/grid_types.h"
 
 namespace kelno {
 

@@ -3,6 +3,7 @@
 
 #include "files/write_failure.h"
 #include "shell/workbench.h"
+#include "solver/grid_text.h"
 
 namespace kelno {
 
@@ -51,17 +52,6 @@ bool Workbench::end_on_users_key() {
     }
 }
 
-namespace {
-
-std::string puzzle_line(const Grid& puzzle) {
-    std::string line;
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) line += static_cast<char>('0' + puzzle[x][y]);
-    return line;
-}
-
-}  // namespace
-
 // The saver's "e" mode replaces "recovery.txt". Should even that fail, the
 // puzzle goes to standard error, the one place left where it is not lost.
 void Workbench::end_program() {
@@ -72,7 +62,7 @@ void Workbench::end_program() {
     } catch (const PlatformError& error) {
         platform.report(std::string("recovery.txt was not written: ") + error.what());
     }
-    platform.report("the puzzle was " + puzzle_line(puzzle));
+    platform.report("the puzzle was " + grid_to_text(puzzle));
 }
 
 }  // namespace kelno

@@ -4,19 +4,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "solver/candidate_bits.h"
+#include "solver/grid_types.h"
 #include "solver/subset_enumeration.h"
 
 namespace kelno {
-
-using Int = std::int16_t;
-
-// Grids are indexed (x, y) or (x, y, k): x the column, always first.
-using Grid = std::array<std::array<Int, 9>, 9>;
-using CandGrid = std::array<std::array<std::array<Int, 10>, 9>, 9>;
 
 class Engine {
 public:

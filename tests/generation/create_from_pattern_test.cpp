@@ -77,7 +77,7 @@ TEST(PatternSearch, SixteenCellsAreRefused) {
 }
 
 TEST(PatternSearch, SeventeenCellsAreSearched) {
-    const Grid puzzle = grid_of(read_puzzles("17_clue.txt", 1).front());
+    const Grid puzzle = grid_from_text(read_puzzles("17_clue.txt", 1).front());
     Lab lab;
     lab.bench.puzzle = puzzle;
     // Stuck: "n" twice gives up. Found: the rating screen ignores "n".
@@ -91,7 +91,7 @@ TEST(PatternSearch, SeventeenCellsAreSearched) {
 }
 
 TEST(PatternSearch, FindsAPuzzleForAnAmplePattern) {
-    const Grid pattern = grid_of(read_puzzles("sudoku_exchange_easy.txt", 1).front());
+    const Grid pattern = grid_from_text(read_puzzles("sudoku_exchange_easy.txt", 1).front());
     for (unsigned seed = 1; seed <= 3; ++seed) {
         Lab lab(seed);
         lab.bench.puzzle = pattern;

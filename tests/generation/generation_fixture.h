@@ -12,6 +12,7 @@
 #include "platform/headless_platform.h"
 #include "scenario.h"
 #include "shell/workbench.h"
+#include "solver/grid_text.h"
 
 namespace kelno::test {
 

@@ -32,7 +32,7 @@ TEST(InterruptedSearch, RecoveryHoldsThePuzzleFromBeforeTheFeature) {
         for (long end_after : {1L, 20L}) {
             SCOPED_TRACE(testing::Message() << feature.name << " ended at solve " << end_after);
             Lab lab;
-            lab.bench.puzzle = grid_of(line);
+            lab.bench.puzzle = grid_from_text(line);
             lab.keys(feature.keys);
             lab.platform.solves = 0;
             lab.platform.end_after = end_after;

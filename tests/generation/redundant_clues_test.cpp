@@ -57,7 +57,7 @@ void expect_marks_by_orbit(const Grid& puzzle, int symmetry, const Result& resul
 TEST(RedundantClues, EachRedOrbitAloneCanGo) {
     const auto puzzles = read_puzzles("sudoku_exchange_medium.txt", 2, 100);
     for (const std::string& line : puzzles) {
-        const Grid puzzle = grid_of(line);
+        const Grid puzzle = grid_from_text(line);
         for (char symmetry : {'0', '1', '6', '9'}) {
             SCOPED_TRACE(testing::Message() << "symmetry " << symmetry);
             expect_marks_by_orbit(puzzle, symmetry - '0', find_redundant(puzzle, symmetry));
@@ -68,7 +68,7 @@ TEST(RedundantClues, EachRedOrbitAloneCanGo) {
 // Each orbit is judged against the whole puzzle, so two clues can both be
 // red although they cannot both go.
 TEST(RedundantClues, TwoRedCluesThatCannotGoTogetherAreBothShown) {
-    const Grid puzzle = grid_of(read_puzzles("sudoku_exchange_easy.txt", 1).front());
+    const Grid puzzle = grid_from_text(read_puzzles("sudoku_exchange_easy.txt", 1).front());
     const Result result = find_redundant(puzzle, '0');
     ASSERT_GE(result.red_cells.size(), 2u);
     bool found_pair = false;
@@ -84,7 +84,7 @@ TEST(RedundantClues, TwoRedCluesThatCannotGoTogetherAreBothShown) {
 }
 
 TEST(RedundantClues, EmptyCellsOfAnOrbitStayEmptyAndUnmarked) {
-    Grid puzzle = grid_of(read_puzzles("sudoku_exchange_easy.txt", 1).front());
+    Grid puzzle = grid_from_text(read_puzzles("sudoku_exchange_easy.txt", 1).front());
     ASSERT_FALSE(symmetric_under(puzzle, 1));
     const Result result = find_redundant(puzzle, '1');
     expect_marks_by_orbit(puzzle, 1, result);

@@ -69,7 +69,7 @@ TEST(RemovalRegion, MarkingVisitsEveryCellButTheBottomForHorizontal) {
 TEST(RemoveClues, LeavesWholeOrbitsThatTheLevelStillCompletes) {
     const auto line = read_puzzles("sudoku_exchange_easy.txt", 1).front();
     Grid solution{};
-    ASSERT_EQ(count_solutions(grid_of(line), 2, &solution), 1);
+    ASSERT_EQ(count_solutions(grid_from_text(line), 2, &solution), 1);
     for (int symmetry : {1, 3, 6}) {
         for (int level : {0, 1, 2}) {
             Lab lab;

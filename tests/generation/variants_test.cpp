@@ -21,13 +21,6 @@ std::vector<std::string> records_of(const std::string& text) {
     return records;
 }
 
-std::string record_of(const Grid& grid) {
-    std::string text;
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) text += static_cast<char>('0' + grid[x][y]);
-    return text;
-}
-
 // Position of the one changed given in search order: column, row, digit.
 std::tuple<int, int, int> change_of(const std::string& original, const std::string& variant) {
     int changed = -1;
@@ -44,8 +37,8 @@ std::tuple<int, int, int> change_of(const std::string& original, const std::stri
 TEST(Variants, EachDiffersInOneGivenAndIsCompletedInSearchOrder) {
     std::size_t total = 0;
     for (const std::string& line : read_puzzles("sudoku_exchange_medium.txt", 3, 50)) {
-        const Grid puzzle = grid_of(line);
-        const std::string original = record_of(puzzle);
+        const Grid puzzle = grid_from_text(line);
+        const std::string original = grid_to_text(puzzle);
         Lab lab;
         lab.bench.puzzle = puzzle;
         lab.keys(std::string(1, escape));
@@ -58,7 +51,7 @@ TEST(Variants, EachDiffersInOneGivenAndIsCompletedInSearchOrder) {
             const auto change = change_of(original, record);
             EXPECT_LT(previous, change) << "search order";
             previous = change;
-            const Grid variant = grid_of(record);
+            const Grid variant = grid_from_text(record);
             EXPECT_TRUE(completed_at(variant, 2));
             EXPECT_EQ(count_solutions(variant, 2), 1);
         }
@@ -83,7 +76,7 @@ TEST(Variants, EachDiffersInOneGivenAndIsCompletedInSearchOrder) {
 
 TEST(Variants, ResultLineCountsAndTheFileIsEmptiedFirst) {
     Grid solution{};
-    ASSERT_EQ(count_solutions(grid_of(read_puzzles("sudoku_exchange_easy.txt", 1).front()), 1, &solution), 1);
+    ASSERT_EQ(count_solutions(grid_from_text(read_puzzles("sudoku_exchange_easy.txt", 1).front()), 1, &solution), 1);
     Grid one_wrong = solution;
     one_wrong[4][4] = static_cast<Int>(one_wrong[4][4] % 9 + 1);
     const struct {
@@ -109,7 +102,7 @@ TEST(Variants, ResultLineCountsAndTheFileIsEmptiedFirst) {
         const auto records = records_of(lab.scene.read_file("variants.txt"));
         ASSERT_EQ(records.size(), c.records) << c.line;
         if (c.records == 1) {
-            EXPECT_EQ(records.front(), record_of(solution));
+            EXPECT_EQ(records.front(), grid_to_text(solution));
         }
     }
 }
@@ -129,7 +122,7 @@ public:
 
 TEST(Variants, AVariantThatCannotBeWrittenEndsTheSearchWithThePuzzleIntact) {
     Grid solution{};
-    ASSERT_EQ(count_solutions(grid_of(read_puzzles("sudoku_exchange_easy.txt", 1).front()), 1, &solution), 1);
+    ASSERT_EQ(count_solutions(grid_from_text(read_puzzles("sudoku_exchange_easy.txt", 1).front()), 1, &solution), 1);
     Grid one_wrong = solution;
     one_wrong[4][4] = static_cast<Int>(one_wrong[4][4] % 9 + 1);
     for (bool lost_at_start : {true, false}) {
@@ -147,8 +140,8 @@ TEST(Variants, AVariantThatCannotBeWrittenEndsTheSearchWithThePuzzleIntact) {
         EXPECT_EQ(platform.screen().text_row(2), padded("press escape to return to the menu"));
         EXPECT_EQ(bench.key, "\x1b");
         EXPECT_FALSE(platform.keys_left());
-        EXPECT_EQ(record_of(bench.puzzle), record_of(one_wrong));
-        for (const Grid& shown : platform.puzzles) EXPECT_EQ(record_of(shown), record_of(one_wrong));
+        EXPECT_EQ(grid_to_text(bench.puzzle), grid_to_text(one_wrong));
+        for (const Grid& shown : platform.puzzles) EXPECT_EQ(grid_to_text(shown), grid_to_text(one_wrong));
     }
 }
 

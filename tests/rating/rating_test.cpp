@@ -5,6 +5,7 @@
 #include "board_pixels.h"
 #include "brute_force.h"
 #include "scenario.h"
+#include "solver/grid_text.h"
 #include "singles_oracle.h"
 #include "test_data.h"
 
@@ -29,7 +30,7 @@ protected:
     }
 
     std::string singles_line(const std::string& cells) {
-        const test::SinglesRun run = test::run_singles(test::grid_of(cells));
+        const test::SinglesRun run = test::run_singles(grid_from_text(cells));
         EXPECT_TRUE(run.solved) << cells;
         return "rating:* steps: " + std::to_string(run.placing_passes);
     }
@@ -69,7 +70,7 @@ const RatedPuzzle rated_puzzles[] = {
 };
 
 TEST_F(Rating, EachLevelGivesItsStars) {
-    ASSERT_EQ(test::count_solutions(test::grid_of(rated_puzzles[7].cells), 1), 0);
+    ASSERT_EQ(test::count_solutions(grid_from_text(rated_puzzles[7].cells), 1), 0);
     for (const RatedPuzzle& puzzle : rated_puzzles) {
         test::Scenario fresh;
         fresh.bench.start_up();
@@ -98,7 +99,7 @@ TEST_F(Rating, SinglesLevelAgreesWithAPlainSinglesSolver) {
             fresh.keys("\x1b");
             fresh.bench.rate_puzzle();
             const std::string line = trimmed(fresh.row(15).substr(20));
-            const test::SinglesRun run = test::run_singles(test::grid_of(cells));
+            const test::SinglesRun run = test::run_singles(grid_from_text(cells));
             if (run.solved) {
                 EXPECT_EQ(line, "rating:* steps: " + std::to_string(run.placing_passes)) << cells;
             } else {
@@ -110,7 +111,7 @@ TEST_F(Rating, SinglesLevelAgreesWithAPlainSinglesSolver) {
 
 TEST_F(Rating, PuzzlesWithTwoSolutionsAreNotSolved) {
     for (const std::string& cells : test::read_puzzles("serg_benchmark.txt", 3, 1000)) {
-        ASSERT_GE(test::count_solutions(test::grid_of(cells), 2), 2);
+        ASSERT_GE(test::count_solutions(grid_from_text(cells), 2), 2);
         test::Scenario fresh;
         fresh.bench.start_up();
         fresh.set_puzzle(cells);

@@ -6,6 +6,7 @@
 #include "board_pixels.h"
 #include "brute_force.h"
 #include "scenario.h"
+#include "solver/grid_text.h"
 #include "singles_oracle.h"
 
 namespace kelno {
@@ -84,7 +85,7 @@ int flag_total(const Workbench& bench) {
 
 TEST_F(StepThrough, SpaceWithEverythingOffAppliesSinglesOnly) {
     run(locked_puzzle, " \x1b");
-    expect_plain_candidates(bench, with_singles(test::grid_of(locked_puzzle)));
+    expect_plain_candidates(bench, with_singles(grid_from_text(locked_puzzle)));
     EXPECT_EQ(bench.key, "\x1b");
 
     // The same step with locked candidates on takes more away.
@@ -99,7 +100,7 @@ TEST_F(StepThrough, SpaceWithEverythingOffAppliesSinglesOnly) {
 TEST_F(StepThrough, HashRightAfterAStepAppliesNothing) {
     run(locked_puzzle, " #\x1b");
     EXPECT_EQ(bench.show_elims, 1);
-    expect_plain_candidates(bench, with_singles(test::grid_of(locked_puzzle)));
+    expect_plain_candidates(bench, with_singles(grid_from_text(locked_puzzle)));
     EXPECT_EQ(message(), prompt);
 }
 
@@ -172,13 +173,13 @@ TEST_F(StepThrough, MarksAndPendingEliminationsInTheirColours) {
             }
     EXPECT_GT(red, 0);
     // A preview applies nothing: the grid is still the one the givens give.
-    expect_plain_candidates(elims.bench, test::grid_of(locked_puzzle));
+    expect_plain_candidates(elims.bench, grid_from_text(locked_puzzle));
 }
 
 // Hidden singles red, naked singles green, both once: the next refresh
 // shows them dark grey like every placed digit that is not a given.
 TEST_F(StepThrough, SinglesOfTheLastStepAreColouredOnce) {
-    const auto singles = test::singles_of(test::grid_of(singles_puzzle));
+    const auto singles = test::singles_of(grid_from_text(singles_puzzle));
     bool hidden = false, naked = false;
     for (const auto& single : singles) (single.naked ? naked : hidden) = true;
     ASSERT_TRUE(hidden && naked);
@@ -204,7 +205,7 @@ TEST_F(StepThrough, SinglesOfTheLastStepAreColouredOnce) {
 }
 
 TEST_F(StepThrough, SolvedAfterAsManyStepsAsPlacingPasses) {
-    const test::SinglesRun singles = test::run_singles(test::grid_of(singles_puzzle));
+    const test::SinglesRun singles = test::run_singles(grid_from_text(singles_puzzle));
     ASSERT_TRUE(singles.solved);
     run(singles_puzzle, std::string(static_cast<std::size_t>(singles.placing_passes), ' ') + "e");
     EXPECT_EQ(message(), "puzzle solved                          ");
@@ -213,7 +214,7 @@ TEST_F(StepThrough, SolvedAfterAsManyStepsAsPlacingPasses) {
     for (int row : {5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18})
         EXPECT_EQ(scenario.platform.screen().text_colour_at(row, 33), 8) << row;
     Grid solution{};
-    ASSERT_EQ(test::count_solutions(test::grid_of(singles_puzzle), 2, &solution), 1);
+    ASSERT_EQ(test::count_solutions(grid_from_text(singles_puzzle), 2, &solution), 1);
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y) EXPECT_EQ(bench.cand[x][y][0], solution[x][y]);
 
@@ -251,7 +252,7 @@ TEST_F(StepThrough, ImpossibleGridEndsWithFatal) {
 // Singles alone get stuck here, but locked candidates would help: the
 // stepping goes on with their legend lines green, and they finish it.
 TEST_F(StepThrough, StuckWhileASwitchedOffTechniqueHelpsGoesOn) {
-    const test::SinglesRun singles = test::run_singles(test::grid_of(locked_puzzle));
+    const test::SinglesRun singles = test::run_singles(grid_from_text(locked_puzzle));
     ASSERT_FALSE(singles.solved);
     run(locked_puzzle, std::string(static_cast<std::size_t>(singles.placing_passes + 2), ' ') + "\x1b");
     EXPECT_EQ(message(), prompt);
@@ -274,7 +275,7 @@ TEST_F(StepThrough, OtherKeysAreIgnored) {
     run(locked_puzzle, "zB\r0?e");
     EXPECT_EQ(bench.key, "e");
     EXPECT_EQ(switched_on(), 0);
-    expect_plain_candidates(bench, test::grid_of(locked_puzzle));
+    expect_plain_candidates(bench, grid_from_text(locked_puzzle));
     EXPECT_EQ(message(), prompt);
     EXPECT_EQ(scenario.row(3).substr(28, 8), "esc=menu");
 }

@@ -74,7 +74,7 @@ TEST(CandidateGrid, PlacingTheSameDigitAgainChangesNothing) {
 TEST(CandidateGrid, FilledGridHasOneFlagPerCell) {
     Engine engine;
     Grid solution{};
-    ASSERT_EQ(count_solutions(grid_of(read_puzzles("sudoku_exchange_easy.txt", 1)[0]), 1, &solution), 1);
+    ASSERT_EQ(count_solutions(grid_from_text(read_puzzles("sudoku_exchange_easy.txt", 1)[0]), 1, &solution), 1);
     engine.puzzle = solution;
     engine.init_candidates();
     EXPECT_EQ(flag_total(engine.cand), 81);

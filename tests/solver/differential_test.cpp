@@ -7,6 +7,7 @@
 
 #include "brute_force.h"
 #include "plain_engine.h"
+#include "solver/grid_text.h"
 #include "solver/techniques.h"
 #include "test_data.h"
 
@@ -90,7 +91,7 @@ std::vector<Grid> sample_puzzles() {
     std::mt19937 random(7);
     for (const Sample& s : samples) {
         for (const std::string& cells : read_puzzles(s.file, s.limit, s.stride)) {
-            for (const Grid& form : forms_of(grid_of(cells), random)) puzzles.push_back(form);
+            for (const Grid& form : forms_of(grid_from_text(cells), random)) puzzles.push_back(form);
         }
     }
     return puzzles;

@@ -140,7 +140,7 @@ TEST(Driver, ImpossiblePuzzlesStopAfterTheFirstPass) {
     }
     impossible.push_back("012345678" + std::string(18, '0') + "900000000" + std::string(45, '0'));
     for (const std::string& line : impossible) {
-        ASSERT_EQ(count_solutions(grid_of(line), 1), 0) << line;
+        ASSERT_EQ(count_solutions(grid_from_text(line), 1), 0) << line;
         for (Int mode : {Int{0}, Int{1}, Int{2}}) {
             Engine engine;
             load(engine, line);

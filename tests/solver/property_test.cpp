@@ -83,7 +83,7 @@ TEST_P(SolverProperties, AgainstTheBruteForceSolution) {
     ASSERT_FALSE(lines.empty());
     int solved_with_everything = 0;
     for (const std::string& line : lines) {
-        const Grid puzzle = grid_of(line);
+        const Grid puzzle = grid_from_text(line);
         Grid solution{};
         ASSERT_EQ(count_solutions(puzzle, 2, &solution), 1) << line;
         for (int level = 0; level <= 2; ++level) {
@@ -130,7 +130,7 @@ TEST(SolverProperties, EasyBankFallsToSingles) {
 // never finds them impossible, and no pass removes a digit of a solution.
 TEST(SolverProperties, SeveralSolutionsAreNeverFinished) {
     for (const std::string& line : read_puzzles("serg_benchmark.txt", 0, 250)) {
-        const Grid puzzle = grid_of(line);
+        const Grid puzzle = grid_from_text(line);
         Grid solution{};
         ASSERT_EQ(count_solutions(puzzle, 2, &solution), 2) << line;
         for (int level = 0; level <= 2; ++level) {

@@ -10,11 +10,12 @@
 
 #include "brute_force.h"
 #include "solver/engine.h"
+#include "solver/grid_text.h"
 #include "solver/techniques.h"
 
 namespace kelno::test {
 
-inline void load(Engine& engine, const std::string& cells) { engine.puzzle = grid_of(cells); }
+inline void load(Engine& engine, const std::string& cells) { engine.puzzle = grid_from_text(cells); }
 
 inline void switch_all(Engine& engine, int on) {
     for (auto& row : engine.tech) row[0] = static_cast<Int>(on);

@@ -83,13 +83,4 @@ int count_solutions(const Grid& puzzle, int limit, Grid* first) {
     return search.found;
 }
 
-Grid grid_of(const std::string& cells) {
-    Grid grid{};
-    for (int i = 0; i < 81 && i < static_cast<int>(cells.size()); ++i) {
-        const char ch = cells[i];
-        grid[i % 9][i / 9] = static_cast<Int>(ch >= '1' && ch <= '9' ? ch - '0' : 0);
-    }
-    return grid;
-}
-
 }  // namespace kelno::test

@@ -2,9 +2,7 @@
 // sharing no code with the engine.
 #pragma once
 
-#include <string>
-
-#include "solver/engine.h"
+#include "solver/grid_types.h"
 
 namespace kelno::test {
 
@@ -12,8 +10,5 @@ namespace kelno::test {
 // `limit`. When `first` is given and a solution exists, it receives the first
 // one found. Clashing givens count as no solution.
 int count_solutions(const Grid& puzzle, int limit, Grid* first = nullptr);
-
-// The grid of an 81-character row-by-row string ('.' or '0' for empty).
-Grid grid_of(const std::string& cells);
 
 }  // namespace kelno::test

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "solver/grid_text.h"
+
 namespace kelno::test {
 
 namespace {
@@ -29,20 +31,9 @@ Scenario::~Scenario() {
     std::filesystem::remove_all(dir, ignored);
 }
 
-void Scenario::set_puzzle(std::string_view cells) {
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) {
-            char c = cells[9 * y + x];
-            bench.puzzle[x][y] = static_cast<Int>(c >= '1' && c <= '9' ? c - '0' : 0);
-        }
-}
+void Scenario::set_puzzle(std::string_view cells) { bench.puzzle = grid_from_text(cells); }
 
-std::string Scenario::puzzle_text() const {
-    std::string text;
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) text += static_cast<char>('0' + bench.puzzle[x][y]);
-    return text;
-}
+std::string Scenario::puzzle_text() const { return grid_to_text(bench.puzzle); }
 
 void Scenario::write_file(const std::string& name, std::string_view bytes) const {
     std::ofstream out(dir / name, std::ios::binary);

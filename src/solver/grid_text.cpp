@@ -1,0 +1,35 @@
+#include "solver/grid_text.h"
+
+#include <algorithm>
+
+namespace kelno {
+
+namespace {
+
+bool is_cell_character(char c) { return c == '.' || (c >= '0' && c <= '9'); }
+
+}  // namespace
+
+std::string grid_to_text(const Grid& grid) {
+    std::string text;
+    text.reserve(grid_text_length);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) text += std::to_string(grid[x][y]).back();
+    return text;
+}
+
+Grid grid_from_text(std::string_view text) {
+    Grid grid{};
+    const std::size_t length = std::min(text.size(), grid_text_length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        grid[i % 9][i / 9] = static_cast<Int>(c >= '1' && c <= '9' ? c - '0' : 0);
+    }
+    return grid;
+}
+
+bool is_grid_text(std::string_view text) {
+    return text.size() == grid_text_length && std::all_of(text.begin(), text.end(), is_cell_character);
+}
+
+}  // namespace kelno
