@@ -1,6 +1,6 @@
 #include <string>
 
-#include "files/write_failure.h"
+#include "shell/workbench.h"
 #include "solver/grid_text.h"
 
 namespace kelno {
@@ -31,7 +31,7 @@ void Workbench::save_puzzle() {
         platform.close_file(output_file);
     } catch (const PlatformError&) {
         if (!users_save) throw;
-        report_write_failure(*this);
+        report_write_failure();
     }
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/write_failure.h"
+#include "shell/workbench.h"
 
 namespace kelno {
 
@@ -50,7 +50,7 @@ void Workbench::export_rtf() {
         platform.write_line(output_file, "}");
         platform.close_file(output_file);
     } catch (const PlatformError&) {
-        report_write_failure(*this);
+        report_write_failure();
     }
 }
 

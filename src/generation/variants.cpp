@@ -1,7 +1,7 @@
 // Variants: the puzzle with one given changed that the solver, with every
 // technique, still completes. Each is appended to "variants.txt".
-#include "files/write_failure.h"
 #include "generation/generation_support.h"
+#include "shell/workbench.h"
 
 namespace kelno {
 
@@ -64,7 +64,7 @@ void Workbench::list_variants() {
     } catch (const PlatformError&) {
         puzzle = original;
         save_file_name = "variants.txt";
-        report_write_failure(*this);
+        report_write_failure();
         return;
     }
     show_variant_count(*this);

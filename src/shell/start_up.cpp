@@ -1,7 +1,6 @@
 // Start-up, the main loop and the normal end of the program.
 #include <string>
 
-#include "files/write_failure.h"
 #include "shell/workbench.h"
 #include "solver/grid_text.h"
 
@@ -47,7 +46,7 @@ bool Workbench::end_on_users_key() {
         save_puzzle();
         return true;
     } catch (const PlatformError&) {
-        report_write_failure(*this);
+        report_write_failure();
         return false;
     }
 }

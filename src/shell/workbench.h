@@ -67,6 +67,10 @@ public:
     void export_rtf();
     // The file-name question shared by loading and saving.
     std::string ask_file_name(const std::string& extension);
+    // What the savers show when a file cannot be written: names
+    // `save_file_name` and waits for Escape, which is left in `key`, so the
+    // caller goes back to the menu with the puzzle as it was.
+    void report_write_failure();
 
     // ===== solver screen, rating, step-through (src/rating) =====
     Int show_elims = 0;
