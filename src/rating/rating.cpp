@@ -1,5 +1,6 @@
 // Rating: the simplest cumulative group of techniques with which the solver
 // finishes the puzzle, from one star (singles) to five (quads and jellyfish).
+#include "rating/rating_result.h"
 #include "shell/keys.h"
 #include "shell/workbench.h"
 
@@ -28,33 +29,53 @@ void solve_up_the_levels(Workbench& bench) {
     } while (bench.solve_count != 81 && bench.rating_level <= last_level);
 }
 
-// " invalid" comes before everything: a clash also ends every level at once.
 void print_result(Workbench& bench) {
     Platform& platform = bench.platform;
+    const RatingResult result = rating_result(bench);
     platform.locate(15, 21);
     platform.print("rating:");
-    if (bench.contradiction != 0) {
+    switch (result.outcome) {
+    case RatingOutcome::invalid:
         platform.print_line(" invalid");
-    } else if (bench.rating_level <= last_level) {
-        for (Int level = singles_level; level <= bench.rating_level; level = static_cast<Int>(level + level_step))
-            platform.print("*");
-        if (bench.rating_level == singles_level) {
+        break;
+    case RatingOutcome::not_solved:
+        platform.print_line(" not solved");
+        break;
+    case RatingOutcome::stars:
+        for (int star = 0; star < result.stars; ++star) platform.print("*");
+        if (result.stars == 1) {
             platform.print(" steps:");
-            platform.print_number(bench.pass_count);
+            platform.print_number(result.steps);
         }
         platform.print_line();
-    } else {
-        platform.print_line(" not solved");
+        break;
     }
 }
 
 }  // namespace
 
-void Workbench::rate_puzzle() {
+// " invalid" comes before everything: a clash also ends every level at once.
+RatingResult rating_result(const Workbench& bench) {
+    RatingResult result;
+    if (bench.contradiction != 0) {
+        result.outcome = RatingOutcome::invalid;
+    } else if (bench.rating_level <= last_level) {
+        result.outcome = RatingOutcome::stars;
+        result.stars = (bench.rating_level - singles_level) / level_step + 1;
+        if (bench.rating_level == singles_level) result.steps = bench.pass_count;
+    }
+    return result;
+}
+
+void Workbench::find_rating_level() {
     solver_mode = 0;
     preview_only = 0;
     disable_all_techniques();
     solve_up_the_levels(*this);
+}
+
+void Workbench::rate_puzzle() {
+    find_rating_level();
     draw_frame();
     refresh_board();
     print_result(*this);

@@ -88,6 +88,9 @@ public:
     void draw_frame();
     void refresh_board();
     void draw_mini_cell();
+    // The rating's levels without its screen: leaves rating_level,
+    // contradiction, pass_count and solve_count for rating_result.
+    void find_rating_level();
     void rate_puzzle();
     void show_exit_keys();
     void step_through();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "board_pixels.h"
 #include "brute_force.h"
+#include "rating/rating_result.h"
 #include "scenario.h"
 #include "solver/grid_text.h"
 #include "singles_oracle.h"
@@ -79,6 +81,30 @@ TEST_F(Rating, EachLevelGivesItsStars) {
         fresh.bench.rate_puzzle();
         EXPECT_EQ(trimmed(fresh.row(15).substr(20)), puzzle.line) << puzzle.source;
     }
+}
+
+// The levels alone, with no screen and no key wait, find what the screen
+// shows.
+TEST_F(Rating, LevelsWithoutTheScreenGiveTheShownResult) {
+    for (const RatedPuzzle& puzzle : rated_puzzles) {
+        test::Scenario fresh;
+        fresh.set_puzzle(puzzle.cells);
+        fresh.bench.find_rating_level();
+        const RatingResult result = rating_result(fresh.bench);
+        const std::string line = puzzle.line;
+        const RatingOutcome expected = line.ends_with("invalid")      ? RatingOutcome::invalid
+                                       : line.ends_with("not solved") ? RatingOutcome::not_solved
+                                                                      : RatingOutcome::stars;
+        EXPECT_EQ(result.outcome, expected) << puzzle.source;
+        EXPECT_EQ(result.stars, std::count(line.begin(), line.end(), '*')) << puzzle.source;
+        EXPECT_EQ(fresh.platform.screen().text_at(15, 21), ' ') << puzzle.source;
+    }
+    test::Scenario singles;
+    singles.set_puzzle("002009000015008760040000051620407000000010000000206074170000090098500610000700800");
+    singles.bench.find_rating_level();
+    const RatingResult result = rating_result(singles.bench);
+    EXPECT_EQ(result.stars, 1);
+    EXPECT_EQ(result.steps, 7);
 }
 
 // sudoku_exchange_easy.txt:7 takes seven placing passes of singles.
