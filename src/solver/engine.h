@@ -22,13 +22,10 @@ public:
     CandGrid cand_next{};
     CandGrid aux_grid{};
     Grid single_found{};
-    std::array<Int, 10> digit_count{};
     Int cell_x = 0;
     Int cell_y = 0;
     Int digit = 0;
     Int contradiction = 0;
-    Int outer_index = 0;
-    Int inner_index = 0;
 
     // --- driver and technique pass ---
     std::array<std::array<Int, 2>, 11> tech{};
@@ -44,7 +41,6 @@ public:
     Int empty_count = 0;
 
     // --- scratch of the searches ---
-    std::array<Int, 10> segment_count{};
     std::array<Int, 5> combo{};
     std::array<Int, 10> cover{};
     std::array<Int, 10> elem_count{};
