@@ -68,28 +68,23 @@ void refuse_pattern(Workbench& bench) {
     generation::poll_until(bench, bench.key, [](const std::string& k) { return k == escape_key; });
 }
 
-// Moves the pattern into aux_grid and empties the grid; false when the
-// pattern is too small to be searched.
-bool set_up_search(Workbench& bench) {
-    bench.solver_level = 2;
-    bench.preview_only = 0;
-    bench.clue_count = 0;
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y) {
-            bench.aux_grid[x][y][0] = bench.puzzle[x][y];
-            if (bench.puzzle[x][y] != 0) ++bench.clue_count;
-            bench.puzzle[x][y] = 0;
-        }
+// Until a puzzle is found the grid holds a pattern of 1s, nothing, or a
+// search's digits, none of them a puzzle of the user's: an end of the run in
+// that time writes the puzzle from before the feature.
+class PuzzleBeforeKept {
+public:
+    explicit PuzzleBeforeKept(Workbench& bench) : bench_(bench) {
+        bench_.shown_puzzle = bench_.puzzle;
+        bench_.shown_puzzle_held = true;
     }
-    if (bench.clue_count < fewest_pattern_cells) {
-        refuse_pattern(bench);
-        return false;
-    }
-    bench.current_total = fresh_total;
-    bench.sweep_count = 0;
-    bench.last_changed_x = bench.last_changed_y = -1;
-    return true;
-}
+    ~PuzzleBeforeKept() { release(); }
+    PuzzleBeforeKept(const PuzzleBeforeKept&) = delete;
+    PuzzleBeforeKept& operator=(const PuzzleBeforeKept&) = delete;
+    void release() { bench_.shown_puzzle_held = false; }
+
+private:
+    Workbench& bench_;
+};
 
 bool acceptable(const Workbench& bench) {
     return bench.contradiction == 0 &&
@@ -194,22 +189,56 @@ void ask_when_stuck(Workbench& bench) {
     }
 }
 
+// The sweeps stop as soon as the solver completes the grid, which on a large
+// pattern comes before the sweep has reached every pattern cell. Those cells
+// take their digit of the completed grid, so the puzzle has exactly the
+// pattern drawn; being the solution's digits, they keep it unique.
+void give_rest_of_pattern(Workbench& bench) {
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            if (bench.aux_grid[x][y][0] != 0 && bench.puzzle[x][y] == 0) bench.puzzle[x][y] = bench.cand[x][y][0];
+}
+
 void search(Workbench& bench) {
-    do {
-        bench.platform.filled_box(0, 0, 310, 23, 0);
-        do {
-            sweep(bench);
-            end_sweep(bench);
-        } while (bench.current_total != solved_total && bench.sweep_count < sweeps_before_asking);
-        if (bench.current_total == solved_total) return;
+    while (!bench.search_pattern()) {
         ask_when_stuck(bench);
-    } while (bench.key != "n");
+        if (bench.key == "n") return;
+    }
 }
 
 }  // namespace
 
+void Workbench::take_pattern() {
+    activity = 5;
+    solver_mode = 1;
+    solver_level = 2;
+    preview_only = 0;
+    clue_count = 0;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            aux_grid[x][y][0] = puzzle[x][y];
+            if (puzzle[x][y] != 0) ++clue_count;
+            puzzle[x][y] = 0;
+        }
+    }
+    current_total = fresh_total;
+    sweep_count = 0;
+    last_changed_x = last_changed_y = -1;
+}
+
+bool Workbench::search_pattern() {
+    platform.filled_box(0, 0, 310, 23, 0);
+    do {
+        sweep(*this);
+        end_sweep(*this);
+    } while (current_total != solved_total && sweep_count < sweeps_before_asking);
+    if (current_total != solved_total) return false;
+    give_rest_of_pattern(*this);
+    return true;
+}
+
 void Workbench::create_from_pattern() {
-    const Grid puzzle_before = puzzle;
+    PuzzleBeforeKept kept(*this);
     activity = 5;
     solver_mode = 1;
     choose_symmetry();
@@ -221,12 +250,15 @@ void Workbench::create_from_pattern() {
         edit_pattern(*this);
         if (key != "s") return;
     }
-    // The editor's key waits saw only the pattern; an end during the search
-    // saves the puzzle as it was before this feature instead.
-    shown_puzzle = puzzle_before;
-    if (!set_up_search(*this)) return;
+    take_pattern();
+    if (clue_count < fewest_pattern_cells) {
+        refuse_pattern(*this);
+        return;
+    }
     search(*this);
-    if (current_total == solved_total) rate_puzzle();
+    if (current_total != solved_total) return;
+    kept.release();
+    rate_puzzle();
 }
 
 }  // namespace kelno

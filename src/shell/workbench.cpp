@@ -6,12 +6,12 @@ namespace kelno {
 Workbench::Workbench(Platform& platform) : platform(platform) {}
 
 std::string Workbench::poll() {
-    shown_puzzle = puzzle;
+    if (!shown_puzzle_held) shown_puzzle = puzzle;
     return platform.poll_key();
 }
 
 std::string Workbench::answer() {
-    shown_puzzle = puzzle;
+    if (!shown_puzzle_held) shown_puzzle = puzzle;
     return platform.typed_answer();
 }
 

@@ -27,6 +27,9 @@ public:
     // The puzzle as the user last saw it at a key wait: what an interrupted
     // run writes to "recovery.txt", never a grid a search had half changed.
     Grid shown_puzzle{};
+    // While set, key waits leave shown_puzzle as it is: a feature whose grid
+    // is not yet a puzzle keeps the one from before it.
+    bool shown_puzzle_held = false;
 
     void start_up();
     void run();  // start-up, main loop and the normal end
@@ -123,6 +126,15 @@ public:
     void fill_grid();
     void remove_clues();
     void create_from_pattern();
+    // The search of create_from_pattern without its screens and questions.
+    // take_pattern moves the pattern (the nonzero cells of puzzle) into
+    // aux_grid(x, y, 0), counts it in clue_count and starts a fresh search;
+    // search_pattern runs sweeps from the restart point until the puzzle is
+    // completed (true: puzzle holds it, every pattern cell given) or the
+    // search is stuck (false). After false, sweep_count = 1 goes on with the
+    // same digits, sweep_count = 0 with clear_puzzle starts again.
+    void take_pattern();
+    bool search_pattern();
     void list_variants();
     void find_redundant_clues();
 

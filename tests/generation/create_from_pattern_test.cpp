@@ -105,6 +105,34 @@ TEST(PatternSearch, FindsAPuzzleForAnAmplePattern) {
     }
 }
 
+// On a large pattern the solver completes the grid before the sweep has
+// reached the last pattern cells; the puzzle found still has exactly the
+// pattern drawn, and stays unique.
+TEST(PatternSearch, PuzzleFoundHasExactlyThePattern) {
+    Grid every_cell{};
+    Grid chequer{};
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            every_cell[x][y] = 1;
+            chequer[x][y] = (x + y) % 2 == 0 ? 1 : 0;
+        }
+    }
+    ASSERT_TRUE(symmetric_under(chequer, 6));
+    for (const Grid& pattern : {every_cell, chequer}) {
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(testing::Message() << clues_of(pattern) << " cells, seed " << seed);
+            Lab lab(seed);
+            lab.bench.puzzle = pattern;
+            lab.keys(std::string("s") + escape);
+            lab.bench.create_from_pattern();
+            ASSERT_EQ(lab.bench.current_total, 81);
+            EXPECT_TRUE(fills_pattern(lab.bench.puzzle, pattern));
+            EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 1);
+            EXPECT_TRUE(completed_at(lab.bench.puzzle, 2));
+        }
+    }
+}
+
 // "y" keeps the grid, "n" then "y" starts again, "n" twice gives up; the
 // last counted change stays green on both small boards.
 TEST(PatternSearch, StuckSearchAsksItsTwoQuestions) {

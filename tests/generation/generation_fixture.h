@@ -29,15 +29,20 @@ public:
         if (end_after >= 0 && solves >= end_after) throw ProgramEnd{};
     }
     // The first two text rows and the puzzle as they stood at each key wait.
+    // With `solves_after_last_key` set, the program ends that many solves
+    // after the last key was taken, in the middle of the work it started.
     std::string poll_key() override {
         screens.emplace_back(screen().text_row(1), screen().text_row(2));
         if (bench != nullptr) puzzles.push_back(bench->puzzle);
-        return HeadlessPlatform::poll_key();
+        std::string key = HeadlessPlatform::poll_key();
+        if (!keys_left() && solves_after_last_key >= 0) end_after = solves + solves_after_last_key;
+        return key;
     }
 
     const Workbench* bench = nullptr;
     long solves = 0;
     long end_after = -1;
+    long solves_after_last_key = -1;
     std::vector<Cell> sources;
     std::string first_row_at_solve;
     std::vector<std::pair<std::string, std::string>> screens;

@@ -43,5 +43,77 @@ TEST(InterruptedSearch, RecoveryHoldsThePuzzleFromBeforeTheFeature) {
     }
 }
 
+std::string recovery_line(const Grid& puzzle) { return grid_to_text(puzzle) + "\r\n"; }
+
+// Wherever the window closes inside create from a pattern, before a puzzle
+// is found, "recovery.txt" holds the puzzle from before the feature: not the
+// pattern being drawn, not the empty grid of the refusal, not the digits of a
+// search. Two crowded columns never make a puzzle, so every search here gets
+// stuck.
+TEST(InterruptedSearch, CreateFromAPatternKeepsThePuzzleFromBefore) {
+    const Grid medium = grid_from_text(read_puzzles("sudoku_exchange_medium.txt", 1).front());
+    // Columns 0 and 1 of one valid grid: 17 clues, the current puzzle's
+    // pattern for "s".
+    const Grid crowded = grid_from_text(
+        "14......."
+        "25......."
+        "36......."
+        "47......."
+        "58......."
+        "69......."
+        "71......."
+        "82......."
+        "9........");
+    Grid sixteen = crowded;
+    sixteen[0][8] = 0;
+    std::string drawn = "c0";
+    for (int i = 0; i < 9; ++i) drawn += "1m";
+    drawn += "k";
+    for (int i = 0; i < 8; ++i) drawn += "1m";
+    drawn += "s";
+    constexpr long at_a_key = -1;
+    const struct {
+        const char* name;
+        Grid before;
+        std::string keys;
+        long solves_after_last_key;
+    } cases[] = {
+        {"symmetry menu", medium, "c", at_a_key},
+        {"pattern editor", medium, "c01k1", at_a_key},
+        {"refusal screen", medium, "c01s", at_a_key},
+        {"stuck question", medium, drawn, at_a_key},
+        {"search after continuing with the same grid", medium, drawn + "y", 3},
+        {"search again with the same pattern", medium, drawn + "ny", 3},
+        {"current puzzle refused", sixteen, "cs", at_a_key},
+        {"current puzzle, stuck question", crowded, "cs", at_a_key},
+        {"current puzzle, search after continuing", crowded, "csy", 3},
+        {"current puzzle, search again", crowded, "csny", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lab lab;
+        lab.bench.puzzle = c.before;
+        lab.keys(c.keys);
+        lab.platform.solves_after_last_key = c.solves_after_last_key;
+        lab.bench.run();
+        if (c.solves_after_last_key != at_a_key) {
+            EXPECT_EQ(lab.platform.solves, lab.platform.end_after) << "the search was not running";
+        }
+        EXPECT_EQ(lab.scene.read_file("recovery.txt"), recovery_line(c.before));
+    }
+}
+
+// Escape leaves the editor with the pattern in the puzzle, so it can be
+// saved and used later with "s"; an end at the menu writes it.
+TEST(InterruptedSearch, EscapeFromThePatternEditorKeepsThePattern) {
+    Lab lab;
+    lab.bench.puzzle = grid_from_text(read_puzzles("sudoku_exchange_medium.txt", 1).front());
+    lab.keys("c01\x1b");
+    lab.bench.run();
+    Grid pattern{};
+    pattern[0][0] = 1;
+    EXPECT_EQ(lab.scene.read_file("recovery.txt"), recovery_line(pattern));
+}
+
 }  // namespace
 }  // namespace kelno::test
