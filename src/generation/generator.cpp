@@ -39,7 +39,6 @@ constexpr std::array<Weakening, strongest_weakened + 1> weakenings{{
 }};
 
 void choose_difficulty(Workbench& bench) {
-    bench.activity = 5;
     bench.platform.clear_screen();
     bench.platform.locate(1, 1);
     for (std::string_view line : difficulty_menu) bench.platform.print_line(line);
@@ -112,15 +111,20 @@ void run_attempts(Workbench& bench) {
 
 }  // namespace
 
+// The first grid walks the orbits of whatever symmetry the last feature of
+// this kind left.
+void Workbench::generate_at_target_level() {
+    activity = 5;
+    make_complete_grid(*this);
+    run_attempts(*this);
+}
+
 void Workbench::generate_puzzle() {
     choose_difficulty(*this);
     platform.clear_screen();
     platform.locate(1, 1);
     platform.print("creating puzzle");
-    // The first grid walks the orbits of whatever symmetry the last feature
-    // of this kind left.
-    make_complete_grid(*this);
-    run_attempts(*this);
+    generate_at_target_level();
     rate_puzzle();
 }
 

@@ -123,6 +123,10 @@ public:
     void set_image_range();
     void cell_image();
     void generate_puzzle();
+    // The generator's stages without its question and its rating screen:
+    // from target_level (0..3) to puzzle, its solution in aux_grid(x, y, 0),
+    // symmetry, attempt_count and the accepted solver_level.
+    void generate_at_target_level();
     void fill_grid();
     void remove_clues();
     void create_from_pattern();
