@@ -34,19 +34,24 @@ void draw_redundant_clues(Workbench& bench) {
 
 }  // namespace
 
-void Workbench::find_redundant_clues() {
+// With activity 8 the removal only marks: each orbit is put back at once,
+// so every orbit is judged against the whole puzzle.
+void Workbench::mark_redundant_clues() {
     activity = 8;
     solver_level = 2;
     copy_givens_and_clear_marks(*this);
+    set_image_range();
+    remove_clues();
+}
+
+void Workbench::find_redundant_clues() {
+    activity = 8;
     choose_symmetry();
     symmetry = static_cast<Int>(generation::digit_value(work_string));
-    set_image_range();
     platform.clear_screen();
     platform.locate(1, 1);
     platform.print_line("searching");
-    // With activity 8 the removal only marks: each orbit is put back at once,
-    // so every orbit is judged against the whole puzzle.
-    remove_clues();
+    mark_redundant_clues();
     draw_frame();
     refresh_board();
     draw_redundant_clues(*this);

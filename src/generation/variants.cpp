@@ -1,5 +1,7 @@
 // Variants: the puzzle with one given changed that the solver, with every
 // technique, still completes. Each is appended to "variants.txt".
+#include <functional>
+
 #include "generation/generation_support.h"
 #include "shell/workbench.h"
 
@@ -9,7 +11,7 @@ namespace {
 
 constexpr int variants_file = 2;
 
-void try_other_digits(Workbench& bench, int x, int y) {
+void try_other_digits(Workbench& bench, int x, int y, const std::function<void()>& found) {
     const Int old = bench.puzzle[x][y];
     for (int d = 1; d <= 9; ++d) {
         if (d == old) continue;
@@ -17,8 +19,7 @@ void try_other_digits(Workbench& bench, int x, int y) {
         bench.solve();
         if (bench.solve_count == 81 && bench.contradiction == 0) {
             ++bench.variant_count;
-            // With key "v" the saver appends to "variants.txt".
-            bench.save_puzzle();
+            found();
         }
     }
     bench.puzzle[x][y] = old;
@@ -30,18 +31,11 @@ void search_variants(Workbench& bench) {
     bench.platform.clear_screen();
     bench.platform.locate(1, 1);
     bench.platform.print_line("searching");
-    bench.solver_mode = 1;
-    bench.solver_level = 2;
-    bench.variant_count = 0;
     // The menu key already is "v"; set here too, so the saver's mode never
-    // depends on how the search was reached.
+    // depends on how the search was reached. With key "v" the saver appends
+    // to "variants.txt".
     bench.key.assign(1, 'v');
-    for (bench.cursor_x = 0; bench.cursor_x < 9; ++bench.cursor_x) {
-        for (bench.cursor_y = 0; bench.cursor_y < 9; ++bench.cursor_y) {
-            if (bench.puzzle[bench.cursor_x][bench.cursor_y] != 0)
-                try_other_digits(bench, bench.cursor_x, bench.cursor_y);
-        }
-    }
+    bench.find_variants([&bench] { bench.save_puzzle(); });
 }
 
 void show_variant_count(Workbench& bench) {
@@ -54,6 +48,17 @@ void show_variant_count(Workbench& bench) {
 }
 
 }  // namespace
+
+void Workbench::find_variants(const std::function<void()>& found) {
+    solver_mode = 1;
+    solver_level = 2;
+    variant_count = 0;
+    for (cursor_x = 0; cursor_x < 9; ++cursor_x) {
+        for (cursor_y = 0; cursor_y < 9; ++cursor_y) {
+            if (puzzle[cursor_x][cursor_y] != 0) try_other_digits(*this, cursor_x, cursor_y, found);
+        }
+    }
+}
 
 // A variant that cannot be written ends the search: the given under trial
 // goes back first, so neither the menu nor "recovery.txt" ever sees it.

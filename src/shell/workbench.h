@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/platform.h"
@@ -140,7 +141,14 @@ public:
     void take_pattern();
     bool search_pattern();
     void list_variants();
+    // The variants search without its file and screens: found is called
+    // with each variant in puzzle, in the order of the search; puzzle is as
+    // it was afterwards and variant_count holds the number found.
+    void find_variants(const std::function<void()>& found);
     void find_redundant_clues();
+    // The redundancy search for the symmetry already in `symmetry`, without
+    // its question and screen: marks in aux_grid(x, y, 1).
+    void mark_redundant_clues();
 
     // ===== editor (src/editor) =====
     Int editor_given = 0;
