@@ -68,7 +68,7 @@ void BM_SolveAndRefresh(benchmark::State& state) {
     Workbench bench(platform);
     bench.start_up();
     bench.puzzle = grid_from_text(puzzles[state.range(0)].cells);
-    bench.activity = 2;
+    bench.activity = kelno::activity_editor;
     bench.enable_all_techniques();
     bench.draw_frame();
     for (auto _ : state) {

@@ -39,9 +39,9 @@ struct SolverCall {
     bool all_techniques;
 };
 
-constexpr SolverCall technique_pass_all{0, 0, true};
-constexpr SolverCall generation_level_2{1, 2, false};
-constexpr SolverCall generation_counting_level_0{2, 0, false};
+constexpr SolverCall technique_pass_all{kelno::technique_mode, 0, true};
+constexpr SolverCall generation_level_2{kelno::generation_mode, 2, false};
+constexpr SolverCall generation_counting_level_0{kelno::counting_mode, 0, false};
 
 void solve_collection(benchmark::State& state, SolverCall call, const char* file_name, std::size_t stride) {
     const std::vector<Grid> puzzles = read_collection(file_name, stride);

@@ -40,7 +40,7 @@ bool ends_editing(const std::string& key) { return is_leave_key(key) || key == "
 void start(Workbench& bench) {
     Platform& platform = bench.platform;
     platform.text_colour(7);
-    bench.activity = 2;
+    bench.activity = activity_editor;
     bench.cursor_x = 0;
     bench.cursor_y = 0;
     bench.highlight_x = bench.cursor_x;
@@ -117,7 +117,7 @@ void edit_until_file_or_leave_key(Workbench& bench) {
 }  // namespace
 
 void Workbench::puzzle_editor() {
-    solver_mode = 0;
+    solver_mode = technique_mode;
     for (;;) {
         start(*this);
         edit_until_file_or_leave_key(*this);

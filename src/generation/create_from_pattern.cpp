@@ -209,8 +209,8 @@ void search(Workbench& bench) {
 }  // namespace
 
 void Workbench::take_pattern() {
-    activity = 5;
-    solver_mode = 1;
+    activity = activity_generation;
+    solver_mode = generation_mode;
     solver_level = 2;
     preview_only = 0;
     clue_count = 0;
@@ -239,8 +239,8 @@ bool Workbench::search_pattern() {
 
 void Workbench::create_from_pattern() {
     PuzzleBeforeKept kept(*this);
-    activity = 5;
-    solver_mode = 1;
+    activity = activity_generation;
+    solver_mode = generation_mode;
     choose_symmetry();
     draw_frame();
     if (work_string == "s") {

@@ -36,7 +36,7 @@ Int random_candidate(Workbench& bench, int x, int y) {
 }  // namespace
 
 void Workbench::fill_grid() {
-    solver_mode = 2;
+    solver_mode = counting_mode;
     solver_level = 0;
     start_from_empty_grid(*this);
     do {

@@ -114,7 +114,7 @@ void run_attempts(Workbench& bench) {
 // The first grid walks the orbits of whatever symmetry the last feature of
 // this kind left.
 void Workbench::generate_at_target_level() {
-    activity = 5;
+    activity = activity_generation;
     make_complete_grid(*this);
     run_attempts(*this);
 }

@@ -34,10 +34,10 @@ void draw_redundant_clues(Workbench& bench) {
 
 }  // namespace
 
-// With activity 8 the removal only marks: each orbit is put back at once,
+// In this activity the removal only marks: each orbit is put back at once,
 // so every orbit is judged against the whole puzzle.
 void Workbench::mark_redundant_clues() {
-    activity = 8;
+    activity = activity_redundant_clues;
     solver_level = 2;
     copy_givens_and_clear_marks(*this);
     set_image_range();
@@ -45,7 +45,7 @@ void Workbench::mark_redundant_clues() {
 }
 
 void Workbench::find_redundant_clues() {
-    activity = 8;
+    activity = activity_redundant_clues;
     choose_symmetry();
     symmetry = static_cast<Int>(generation::digit_value(work_string));
     platform.clear_screen();

@@ -1,5 +1,6 @@
 // Taking clue orbits away while the solver at the chosen level still
-// completes the puzzle; with activity 8 only marking the orbits that could go.
+// completes the puzzle; for the redundant clues only marking the orbits that
+// could go.
 #include <array>
 
 #include "generation/generation_support.h"
@@ -33,13 +34,12 @@ constexpr std::array<Region, 10> removal_regions{{
     {8, [](int) { return 4; }},                             // 9: the top half
 }};
 
-constexpr int marking_activity = 8;
 constexpr int horizontal = 9;
 
 // The redundancy search visits every cell, so an orbit is judged once per
 // clue cell.
 const Region& region_for(const Workbench& bench) {
-    return bench.activity == marking_activity ? whole_grid : removal_regions[bench.symmetry];
+    return bench.activity == activity_redundant_clues ? whole_grid : removal_regions[bench.symmetry];
 }
 
 // For horizontal symmetry the redundancy search judges an orbit from its
@@ -47,7 +47,7 @@ const Region& region_for(const Workbench& bench) {
 // (the puzzle need not be symmetric) is judged from itself, or its orbit
 // would never be judged at all.
 bool judged_elsewhere(const Workbench& bench, int x, int y) {
-    return bench.activity == marking_activity && bench.symmetry == horizontal && y > 4 &&
+    return bench.activity == activity_redundant_clues && bench.symmetry == horizontal && y > 4 &&
            bench.puzzle[x][8 - y] != 0;
 }
 
@@ -55,7 +55,7 @@ void try_orbit(Workbench& bench, int x, int y) {
     generation::walk_orbit(bench, x, y, [&bench](int cx, int cy) { bench.puzzle[cx][cy] = 0; });
     bench.solve();
     const bool completed = bench.solve_count == 81;
-    if (completed && bench.activity != marking_activity) return;
+    if (completed && bench.activity != activity_redundant_clues) return;
     generation::walk_orbit(bench, x, y, [&bench, completed](int cx, int cy) {
         bench.puzzle[cx][cy] = bench.aux_grid[cx][cy][0];
         if (completed) bench.aux_grid[cx][cy][1] = bench.aux_grid[cx][cy][0];
@@ -66,7 +66,7 @@ void try_orbit(Workbench& bench, int x, int y) {
 
 // Uses the image range of the last set_image_range; it does not set it.
 void Workbench::remove_clues() {
-    solver_mode = 1;
+    solver_mode = generation_mode;
     const Region& region = region_for(*this);
     for (int x = 0; x <= region.last_column; ++x) {
         for (int y = 0; y <= region.last_row(x); ++y) {

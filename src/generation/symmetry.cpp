@@ -62,7 +62,7 @@ void Workbench::choose_symmetry() {
     platform.print_line("press:");
     for (const SymmetryEntry& entry : symmetries) platform.print_line(entry.menu_line);
     platform.print_line();
-    const bool pattern_choice = activity != 8;
+    const bool pattern_choice = activity != activity_redundant_clues;
     if (pattern_choice) platform.print_line("or press s to use the current pattern");
     generation::poll_until(*this, work_string, [pattern_choice](const std::string& k) {
         return generation::digit_value(k) >= 0 || (pattern_choice && k == "s");

@@ -50,7 +50,7 @@ void show_variant_count(Workbench& bench) {
 }  // namespace
 
 void Workbench::find_variants(const std::function<void()>& found) {
-    solver_mode = 1;
+    solver_mode = generation_mode;
     solver_level = 2;
     variant_count = 0;
     for (cursor_x = 0; cursor_x < 9; ++cursor_x) {

@@ -21,9 +21,9 @@ void solve_up_the_levels(Workbench& bench) {
     bench.rating_level = singles_level - level_step;
     do {
         bench.rating_level = static_cast<Int>(bench.rating_level + level_step);
-        bench.activity = bench.rating_level == singles_level ? 7 : 6;
+        bench.activity = bench.rating_level == singles_level ? activity_rating_singles : activity_rating;
         if (bench.rating_level <= last_level) {
-            for (int t = 0; t <= bench.rating_level; ++t) bench.tech[t][0] = 1;
+            for (int t = 0; t <= bench.rating_level; ++t) bench.tech[t][tech_on] = 1;
             bench.solve();
         }
     } while (bench.solve_count != 81 && bench.rating_level <= last_level);
@@ -68,7 +68,7 @@ RatingResult rating_result(const Workbench& bench) {
 }
 
 void Workbench::find_rating_level() {
-    solver_mode = 0;
+    solver_mode = technique_mode;
     preview_only = 0;
     disable_all_techniques();
     solve_up_the_levels(*this);

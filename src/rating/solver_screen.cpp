@@ -59,9 +59,9 @@ void draw_mini_board_outlines(Workbench& bench, int drop) {
 // help, one that is off is green only when it would have eliminated something.
 int legend_colour(const Workbench& bench, int t) {
     int colour = colour_light_grey;
-    if (bench.tech[t][0] == 0) colour = colour_dark_grey;
-    if (bench.tech[t][1] == 1) colour = colour_green;
-    if (bench.tech[t][0] == 1) colour = colour_light_grey;
+    if (bench.tech[t][tech_on] == 0) colour = colour_dark_grey;
+    if (bench.tech[t][tech_would_help] == 1) colour = colour_green;
+    if (bench.tech[t][tech_on] == 1) colour = colour_light_grey;
     return colour;
 }
 
@@ -71,7 +71,7 @@ void draw_legend(Workbench& bench) {
         platform.text_colour(legend_colour(bench, t));
         platform.locate(legend_rows[t], legend_column);
         platform.print(techniques[t].label);
-        platform.print_line(bench.tech[t][0] == 1 ? "y" : "n");
+        platform.print_line(bench.tech[t][tech_on] == 1 ? "y" : "n");
     }
     // "fatal" is always written; in black it is simply not seen.
     if (bench.contradiction == 1) {
@@ -90,7 +90,7 @@ void draw_legend(Workbench& bench) {
 // Only the step-through colours candidates: the marked pattern in cyan, or
 // with `show_elims` the preview's eliminations in red.
 const char* candidate_colour(const Workbench& bench, int x, int y, int d) {
-    if (bench.activity != 1) return "c1";
+    if (bench.activity != activity_step_through) return "c1";
     if (bench.show_elims == 0) return bench.aux_grid[x][y][d] == 1 ? "c3" : "c1";
     return bench.cand_next[x][y][d] != bench.cand[x][y][d] ? "c4" : "c1";
 }
@@ -128,7 +128,7 @@ void draw_solution_cell(Workbench& bench, int x, int y) {
     platform.text_colour(bench.puzzle[x][y] != 0 ? colour_light_grey : colour_dark_grey);
     Int& single = bench.single_found[x][y];
     if (single != 0) {
-        if (bench.activity == 1) platform.text_colour(single > 0 ? colour_red : colour_green);
+        if (bench.activity == activity_step_through) platform.text_colour(single > 0 ? colour_red : colour_green);
         bench.digit = static_cast<Int>(std::abs(single));
         single = 0;
     }
@@ -140,20 +140,20 @@ void draw_solution_cell(Workbench& bench, int x, int y) {
 
 void Workbench::draw_frame() {
     platform.clear_screen();
-    if (activity < 6) draw_main_grid(platform);
+    if (activity < activity_rating) draw_main_grid(platform);
     draw_mini_board_outlines(*this, 0);
-    if (activity < 6) draw_mini_board_outlines(*this, lower_board_drop);
+    if (activity < activity_rating) draw_mini_board_outlines(*this, lower_board_drop);
 }
 
 void Workbench::refresh_board() {
-    if (activity < 5) draw_legend(*this);
+    if (activity < activity_generation) draw_legend(*this);
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
             cell_x = static_cast<Int>(x);
             cell_y = static_cast<Int>(y);
-            if (activity < 6) draw_candidates(*this, x, y);
+            if (activity < activity_rating) draw_candidates(*this, x, y);
             draw_givens_cell(*this, x, y);
-            if (activity < 6) draw_solution_cell(*this, x, y);
+            if (activity < activity_rating) draw_solution_cell(*this, x, y);
         }
     }
 }

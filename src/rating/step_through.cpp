@@ -25,7 +25,7 @@ void start(Workbench& bench) {
     bench.platform.text_colour(7);
     bench.key.clear();
     bench.disable_all_techniques();
-    bench.activity = 1;
+    bench.activity = activity_step_through;
     bench.init_candidates();
     bench.contradiction = 0;
     bench.show_elims = 0;
@@ -81,7 +81,7 @@ void apply_step(Workbench& bench) {
     if (bench.cand_total == bench.previous_count && bench.solve_count != 81) {
         bench.can_go_on = 0;
         for (const auto& row : bench.tech)
-            if (row[1] == 1) bench.can_go_on = 1;
+            if (row[tech_would_help] == 1) bench.can_go_on = 1;
     }
     bench.disable_all_techniques();
 }
@@ -93,7 +93,7 @@ bool stepping_goes_on(const Workbench& bench) {
 // Each message is as long as the prompt it overwrites, blanks included.
 void show_end(Workbench& bench) {
     if (bench.solve_count == 81)
-        for (auto& row : bench.tech) row[1] = 0;
+        for (auto& row : bench.tech) row[tech_would_help] = 0;
     bench.preview_only = 0;
     bench.refresh_board();
     Platform& platform = bench.platform;

@@ -6,18 +6,18 @@
 namespace kelno {
 
 void Workbench::enable_all_techniques() {
-    for (auto& row : tech) row[0] = 1;
+    for (auto& row : tech) row[tech_on] = 1;
 }
 
 void Workbench::disable_all_techniques() {
-    for (auto& row : tech) row[0] = 0;
+    for (auto& row : tech) row[tech_on] = 0;
 }
 
 // All on means the product of the eleven switches is 1; anything less
 // switches everything on, so "a" never leaves a mixed set behind.
 void Workbench::toggle_all_techniques() {
     int product = 1;
-    for (const auto& row : tech) product *= row[0];
+    for (const auto& row : tech) product *= row[tech_on];
     if (product == 1) {
         disable_all_techniques();
     } else {
@@ -29,7 +29,7 @@ void Workbench::toggle_technique() {
     if (toggle_key.size() != 1) return;
     const int t = technique_of_letter(toggle_key[0]);
     if (t < 0) return;
-    tech[t][0] = static_cast<Int>(1 - tech[t][0]);
+    tech[t][tech_on] = static_cast<Int>(1 - tech[t][tech_on]);
 }
 
 }  // namespace kelno

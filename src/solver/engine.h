@@ -9,8 +9,29 @@
 #include "solver/candidate_bits.h"
 #include "solver/grid_types.h"
 #include "solver/subset_enumeration.h"
+#include "solver/techniques.h"
 
 namespace kelno {
+
+// The codes of `activity`: the feature running now. The solver reads it for
+// the step-through's marks and for counting filled cells; the solver screen
+// draws less the higher the code.
+enum Activity : Int {
+    activity_none = 0,
+    activity_step_through = 1,
+    activity_editor = 2,
+    activity_generation = 5,  // generate or create from a pattern
+    activity_rating = 6,
+    activity_rating_singles = 7,  // the rating's level of singles only
+    activity_redundant_clues = 8,
+};
+
+// The codes of `solver_mode`: which pass `solve` repeats.
+enum SolverMode : Int {
+    technique_mode = 0,   // the technique pass, with the techniques switched on in `tech`
+    generation_mode = 1,  // the generation pass, with the techniques up to `solver_level`
+    counting_mode = 2,    // the generation pass, counting filled cells and listing the empty ones
+};
 
 class Engine {
 public:
@@ -20,6 +41,12 @@ public:
     Grid puzzle{};
     CandGrid cand{};
     CandGrid cand_next{};
+    // aux_grid has three uses, one per kind of feature: element 0 a
+    // reference digit per cell for the generation features (the solution,
+    // the clue pattern or a copy of the givens); elements 1..9 the
+    // step-through's marks of the selected technique's pattern, written by
+    // the technique pass; and element 1 also the redundant clues' mark, the
+    // given's digit again where the clue can go.
     CandGrid aux_grid{};
     Grid single_found{};
     Int cell_x = 0;
@@ -28,11 +55,13 @@ public:
     Int contradiction = 0;
 
     // --- driver and technique pass ---
-    std::array<std::array<Int, 2>, 11> tech{};
-    Int solver_mode = 0;
+    // tech[t][tech_on] switches technique t on; tech[t][tech_would_help] is
+    // set by a pass in which t was off but would have eliminated something.
+    std::array<std::array<Int, 2>, technique_count> tech{};
+    Int solver_mode = technique_mode;
     Int solver_level = 0;
     Int preview_only = 0;
-    Int activity = 0;
+    Int activity = activity_none;
     std::string key;
     Int solve_count = 0;
     Int previous_count = 0;

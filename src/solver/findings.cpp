@@ -26,8 +26,8 @@ bool Engine::take_target(Candidate target) {
         bits.clear(target.x, target.y, target.d);
         return false;
     }
-    if (tech[technique_index][0] != 1) {
-        if (flag != 0) tech[technique_index][1] = 1;
+    if (tech[technique_index][tech_on] != 1) {
+        if (flag != 0) tech[technique_index][tech_would_help] = 1;
         return false;
     }
     cand_next[target.x][target.y][target.d] = 0;

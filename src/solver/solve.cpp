@@ -11,10 +11,10 @@ void Engine::solve() {
     pass_count = -1;
     // Counting filled cells instead of flags makes a pass that only
     // eliminates look like no progress; the generators rely on exactly that.
-    const bool counting = solver_mode == 2 || activity == 7;
+    const bool counting = solver_mode == counting_mode || activity == activity_rating_singles;
     do {
         previous_count = solve_count;
-        if (solver_mode != 0) {
+        if (solver_mode != technique_mode) {
             // init_candidates and each generation pass leave the masks
             // matching cand, and nothing else writes cand during a solve.
             generation_pass_on_loaded_bits();

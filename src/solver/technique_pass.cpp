@@ -10,8 +10,8 @@ void Engine::technique_pass() {
     load_bits();
     take_snapshot();
     if (preview_only == 0) find_singles();
-    for (auto& row : tech) row[1] = 0;
-    marked_technique = static_cast<Int>(activity == 1 && key.size() == 1 ? technique_of_letter(key[0]) : -1);
+    for (auto& row : tech) row[tech_would_help] = 0;
+    marked_technique = static_cast<Int>(activity == activity_step_through && key.size() == 1 ? technique_of_letter(key[0]) : -1);
     locked_candidates();
     subset_phase();
     if (preview_only == 1) return;

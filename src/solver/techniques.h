@@ -29,6 +29,10 @@ inline constexpr std::array<Technique, technique_count> techniques{{
     {'v', "v  jf:"},
 }};
 
+// The columns of the technique table `tech` of the engine.
+inline constexpr int tech_on = 0;
+inline constexpr int tech_would_help = 1;
+
 constexpr int naked_subset_technique(int n) { return 3 * n - 4; }
 constexpr int hidden_subset_technique(int n) { return 3 * n - 3; }
 constexpr int fish_technique(int n) { return 3 * n - 2; }
