@@ -48,7 +48,7 @@ void solve_collection(benchmark::State& state, SolverCall call, const char* file
     Engine engine;
     engine.solver_mode = call.solver_mode;
     engine.solver_level = call.solver_level;
-    for (auto& row : engine.tech) row[0] = call.all_techniques ? 1 : 0;
+    for (auto& row : engine.tech) row[kelno::tech_on] = call.all_techniques ? 1 : 0;
     std::int64_t solved = 0;
     for (auto _ : state) {
         for (const Grid& puzzle : puzzles) {
