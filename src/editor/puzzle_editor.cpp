@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/colours.h"
+#include "shell/board_geometry.h"
 #include "shell/keys.h"
 #include "shell/placed_text.h"
 #include "shell/workbench.h"
@@ -39,7 +41,7 @@ bool ends_editing(const std::string& key) { return is_leave_key(key) || key == "
 // every technique on again, whatever was switched before.
 void start(Workbench& bench) {
     Platform& platform = bench.platform;
-    platform.text_colour(7);
+    platform.text_colour(colour_light_grey);
     bench.activity = activity_editor;
     bench.cursor_x = 0;
     bench.cursor_y = 0;
@@ -70,15 +72,12 @@ void show_given_cell(Workbench& bench) {
     bench.editor_given = bench.puzzle[x][y];
     bench.puzzle[x][y] = 0;
     bench.solve();
-    for (int r = 0; r <= 2; ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            const int d = 3 * r + c;
-            bench.place_pen(18 * x - 3 + 6 * c, 18 * y + 28 + 6 * r);
-            bench.glyph_colour = "c1";
-            if (bench.cand[x][y][d] == 1) {
-                bench.glyph_digit = static_cast<Int>(d);
-                bench.draw_glyph();
-            }
+    for (int d = 1; d <= 9; ++d) {
+        bench.place_pen(board::candidate_x(x, d), board::candidate_y(y, d));
+        bench.glyph_colour = "c1";
+        if (bench.cand[x][y][d] == 1) {
+            bench.glyph_digit = static_cast<Int>(d);
+            bench.draw_glyph();
         }
     }
     bench.puzzle[x][y] = bench.editor_given;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "files/typed_number.h"
+#include "platform/colours.h"
 #include "shell/keys.h"
 #include "shell/workbench.h"
 #include "solver/grid_text.h"
@@ -151,7 +152,7 @@ void show_format_failure(Workbench& bench) {
 // file of several records is then offered again.
 void Workbench::load_puzzle_file() {
     do {
-        platform.text_colour(7);
+        platform.text_colour(colour_light_grey);
         if (!offer_same_file(*this)) {
             puzzle_file_name = ask_file_name(".txt");
             if (!open_puzzle_file(*this)) {

@@ -6,12 +6,12 @@
 #include <array>
 
 #include "generation/generation_support.h"
+#include "platform/colours.h"
 
 namespace kelno {
 
 namespace {
 
-constexpr int green = 2;
 constexpr Int fresh_total = 729;
 constexpr Int solved_total = 81;
 constexpr int fewest_pattern_cells = 17;
@@ -152,7 +152,7 @@ void show_last_change(Workbench& bench) {
     bench.cell_y = bench.last_changed_y;
     bench.digit = bench.puzzle[bench.last_changed_x][bench.last_changed_y];
     for (Int offset : {0, 10}) {
-        bench.platform.text_colour(green);
+        bench.platform.text_colour(colour_green);
         bench.mini_offset = offset;
         bench.draw_mini_cell();
     }

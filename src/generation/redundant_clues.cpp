@@ -1,12 +1,11 @@
 // Redundant clues: every clue orbit whose removal alone still leaves a
 // puzzle the solver completes with every technique, drawn in red.
 #include "generation/generation_support.h"
+#include "platform/colours.h"
 
 namespace kelno {
 
 namespace {
-
-constexpr int red = 4;
 
 void copy_givens_and_clear_marks(Workbench& bench) {
     for (int x = 0; x < 9; ++x) {
@@ -22,7 +21,7 @@ void draw_redundant_clues(Workbench& bench) {
         for (int y = 0; y < 9; ++y) {
             const Int given = bench.puzzle[x][y];
             if (given == 0 || given != bench.aux_grid[x][y][1]) continue;
-            bench.platform.text_colour(red);
+            bench.platform.text_colour(colour_red);
             bench.cell_x = static_cast<Int>(x);
             bench.cell_y = static_cast<Int>(y);
             bench.digit = given;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/colours.h"
 #include "shell/board_geometry.h"
 #include "shell/workbench.h"
 #include "solver/techniques.h"
@@ -25,28 +26,26 @@ struct Outline {
     int x1, y1, x2, y2;
 };
 // The upper mini board's border, its middle band and its middle stack; the
-// lower board repeats them 80 pixels further down.
+// lower board repeats them further down.
 constexpr std::array<Outline, 3> mini_board_outlines{{
-    {175, 31, 247, 103},
-    {175, 55, 247, 79},
-    {199, 31, 223, 103},
+    {board::mini_left, board::upper_top, board::mini_left + board::mini_board, board::upper_top + board::mini_board},
+    {board::mini_left, board::upper_top + board::mini_box, board::mini_left + board::mini_board,
+     board::upper_top + 2 * board::mini_box},
+    {board::mini_left + board::mini_box, board::upper_top, board::mini_left + 2 * board::mini_box,
+     board::upper_top + board::mini_board},
 }};
-constexpr int lower_board_drop = 80;
+constexpr int lower_board_drop = board::lower_top - board::upper_top;
 
-constexpr int colour_black = 0;
-constexpr int colour_green = 2;
-constexpr int colour_red = 4;
-constexpr int colour_light_grey = 7;
-constexpr int colour_dark_grey = 8;
-
+// Every line first in the thin colour, then the box lines over them.
 void draw_main_grid(Platform& platform) {
+    using namespace board;
     for (int i = 0; i <= 9; ++i) {
-        platform.line(18 * i, 25, 18 * i, 187, colour_red);
-        platform.line(0, 25 + 18 * i, 162, 25 + 18 * i, colour_red);
+        platform.line(main_left(i), main_top_of(0), main_left(i), main_top_of(9), main_thin_colour);
+        platform.line(main_left(0), main_top_of(i), main_left(9), main_top_of(i), main_thin_colour);
     }
     for (int i = 0; i <= 9; i += 3) {
-        platform.line(18 * i, 25, 18 * i, 187, colour_light_grey);
-        platform.line(0, 25 + 18 * i, 162, 25 + 18 * i, colour_light_grey);
+        platform.line(main_left(i), main_top_of(0), main_left(i), main_top_of(9), main_box_colour);
+        platform.line(main_left(0), main_top_of(i), main_left(9), main_top_of(i), main_box_colour);
     }
 }
 
@@ -160,13 +159,16 @@ void Workbench::refresh_board() {
 
 // Horizontal positions go by `mini_size`, vertical ones by the fixed step 8;
 // the box lines are drawn over the thin ones so they stay unbroken.
+// mini_offset is 0 for the upper board and 10 for the lower one: ten text
+// rows further down, which is ten cells of the board.
 void Workbench::draw_mini_cell() {
-    platform.locate(5 + mini_offset + cell_y, 23 + cell_x);
+    using namespace board;
+    platform.locate(upper_text_row + mini_offset + cell_y, mini_text_column + cell_x);
     platform.print(symbols[static_cast<std::size_t>(digit)]);
-    const int left = 175 + mini_size * cell_x;
+    const int left = mini_left + mini_size * cell_x;
     const int right = left + mini_size;
-    const int top = 31 + 8 * mini_offset + 8 * cell_y;
-    const int bottom = top + 8;
+    const int top = mini_top_of(upper_top, mini_offset + cell_y);
+    const int bottom = top + mini_step;
     platform.line(left, top, left, bottom, grid_colour);
     platform.line(right, top, right, bottom, grid_colour);
     platform.line(left, top, right, top, grid_colour);

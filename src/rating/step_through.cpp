@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "shell/keys.h"
 #include "shell/workbench.h"
 
@@ -22,7 +23,7 @@ bool is_step_key(const std::string& key) {
 
 
 void start(Workbench& bench) {
-    bench.platform.text_colour(7);
+    bench.platform.text_colour(colour_light_grey);
     bench.key.clear();
     bench.disable_all_techniques();
     bench.activity = activity_step_through;

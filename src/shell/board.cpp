@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "shell/board_geometry.h"
 #include "shell/workbench.h"
 
@@ -31,15 +32,15 @@ constexpr std::array<GlyphMacro, 10> glyph_macros{{
     {"br2", "l4u2r4d4l4"},
 }};
 
-constexpr int highlight_colour = 2;
-constexpr int mini_highlight_colour = 4;
+constexpr int highlight_colour = colour_green;
+constexpr int mini_highlight_colour = colour_red;
 
 }  // namespace
 
 // A circle of radius 0 in colour 0: the pen moves, and at most the pixel
 // under it turns black.
 void Workbench::place_pen(int x, int y) {
-    platform.line(x, y, x, y, 0);
+    platform.line(x, y, x, y, colour_black);
     platform.place_pen(x, y);
 }
 

@@ -3,9 +3,12 @@
 // 8-pixel cells. Cells are (x, y), x the column.
 #pragma once
 
+#include "platform/colours.h"
+
 namespace kelno::board {
 
-// Main grid: cell (x, y) spans (left(x), top(y)) to (left(x) + 18, top(y) + 18).
+// Main grid: cell (x, y) spans (left(x), top(y)) to (left(x) + 18, top(y) + 18);
+// its lines run from left(0) to left(9) and from top(0) to top(9).
 inline constexpr int main_cell = 18;
 inline constexpr int main_top = 25;
 constexpr int main_left(int x) { return main_cell * x; }
@@ -22,14 +25,17 @@ inline constexpr int mini_step = 8;
 inline constexpr int upper_top = 31;
 inline constexpr int lower_top = 111;
 constexpr int mini_top_of(int board_top, int y) { return board_top + mini_step * y; }
+inline constexpr int mini_board = 9 * mini_step;
+inline constexpr int mini_box = 3 * mini_step;
 
-// Text positions (row, column) of mini-board cell (x, y).
+// Text positions (row, column) of mini-board cell (x, y): upper_text_row + y
+// (the lower board lower_text_row + y) and mini_text_column + x.
 inline constexpr int upper_text_row = 5;
 inline constexpr int lower_text_row = 15;
 inline constexpr int mini_text_column = 23;
 
 // Colours of the main grid's lines.
-inline constexpr int main_thin_colour = 4;
-inline constexpr int main_box_colour = 7;
+inline constexpr int main_thin_colour = colour_red;
+inline constexpr int main_box_colour = colour_light_grey;
 
 }  // namespace kelno::board

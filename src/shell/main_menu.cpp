@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "shell/placed_text.h"
 #include "shell/workbench.h"
 
@@ -25,7 +26,7 @@ constexpr std::array<PlacedText, 12> menu_lines{{
 }};
 
 constexpr std::string_view menu_keys = "lxvcrdsefgp";
-constexpr int menu_colour = 7;
+constexpr int menu_colour = colour_light_grey;
 
 struct Feature {
     std::string_view key;

@@ -1,14 +1,15 @@
 // Start-up, the main loop and the normal end of the program.
 #include <string>
 
+#include "platform/colours.h"
 #include "shell/workbench.h"
 #include "solver/grid_text.h"
 
 namespace kelno {
 
 void Workbench::start_up() {
-    box_colour = 3;
-    grid_colour = 1;
+    box_colour = colour_cyan;
+    grid_colour = colour_blue;
     mini_size = 8;
     platform.seed_random(static_cast<unsigned>(platform.seconds_since_midnight()));
     symbols[0] = " ";
