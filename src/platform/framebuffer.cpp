@@ -138,8 +138,40 @@ void Framebuffer::box(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void Framebuffer::filled_box(int x1, int y1, int x2, int y2, int colour) {
-    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-        for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) set_pixel(x, y, colour);
+    const Area area{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x) set_pixel(x, y, colour);
+    forget_covered_text(area);
+}
+
+// Scripts and tests read the text grid instead of the picture, so a
+// character whose every pixel the box painted over is gone from it too. A
+// character still partly visible stays.
+void Framebuffer::forget_covered_text(const Area& area) {
+    const int first_row = std::max(1, area.top / cell_size + 1);
+    const int last_row = std::min(rows, area.bottom / cell_size + 1);
+    const int first_column = std::max(1, area.left / cell_size + 1);
+    const int last_column = std::min(columns, area.right / cell_size + 1);
+    for (int row = first_row; row <= last_row; ++row)
+        for (int column = first_column; column <= last_column; ++column)
+            if (glyph_covered(row, column, area)) {
+                text_[text_index(row, column)] = ' ';
+                text_colours_[text_index(row, column)] = 0;
+            }
+}
+
+bool Framebuffer::glyph_covered(int row, int column, const Area& area) const {
+    const auto& glyph = font_glyph(text_at(row, column));
+    const int left = (column - 1) * cell_size;
+    const int top = (row - 1) * cell_size;
+    for (int r = 0; r < cell_size; ++r)
+        for (int b = 0; b < cell_size; ++b) {
+            const int x = left + b;
+            const int y = top + r;
+            const bool inside = x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
+            if ((glyph[r] >> (7 - b) & 1) != 0 && !inside) return false;
+        }
+    return true;
 }
 
 void Framebuffer::place_pen(int x, int y) {

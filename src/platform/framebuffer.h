@@ -41,7 +41,8 @@ public:
     int text_colour_at(int row, int column) const;
     std::string text_row(int row) const;
 
-    // Graphics: both end points are drawn.
+    // Graphics: both end points are drawn. A filled box also blanks in the
+    // text shadow every character it paints over entirely.
     void line(int x1, int y1, int x2, int y2, int colour);
     void box(int x1, int y1, int x2, int y2, int colour);
     void filled_box(int x1, int y1, int x2, int y2, int colour);
@@ -54,7 +55,13 @@ public:
     int pen_y() const { return pen_y_; }
 
 private:
+    struct Area {
+        int left, top, right, bottom;
+    };
+
     void put_char(char c);
+    void forget_covered_text(const Area& area);
+    bool glyph_covered(int row, int column, const Area& area) const;
     void scroll_text();
     void move_pen(int dx, int dy, bool drawing);
 

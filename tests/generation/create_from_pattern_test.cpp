@@ -11,11 +11,10 @@ const std::string no_puzzle = padded("no puzzle found");
 const std::string continue_question = "continue with the same grid?";
 const std::string search_again_question = "search again with the same pattern?";
 
-// The restart blanks rows 1 to 3 by a filled box, which clears the pixels but
-// not the text shadow the tests read; so only the question's own length of
-// row 2 is compared.
+// The restart blanks rows 1 to 3 with a filled box, so each question stands
+// alone on its row, with nothing left of the text it replaced.
 bool asks(const std::pair<std::string, std::string>& screen, const std::string& question) {
-    return screen.first == no_puzzle && screen.second.compare(0, question.size(), question) == 0;
+    return screen.first == no_puzzle && screen.second == padded(question);
 }
 
 // A pattern of `count` cells taken row by row from the top, starting in row

@@ -203,6 +203,46 @@ TEST(FramebufferGraphics, FilledBoxCoversItsEdgesInEitherCornerOrder) {
     EXPECT_EQ(screen.pixel(13, 9), 0);
 }
 
+// The text shadow shows what the picture shows: a character painted over
+// entirely by a filled box is gone from it, one still partly visible stays.
+// Row 1 holds "0bcdefgh" (the "0" has pixels in its leftmost column), row 2
+// a "b" in column 1 and a "z" in column 39.
+TEST(FramebufferGraphics, FilledBoxBlanksTheTextItCovers) {
+    const std::string b_and_z = "b" + std::string(37, ' ') + "z";
+    const struct {
+        const char* name;
+        int x1, y1, x2, y2, colour;
+        std::string row_1, row_2;
+    } cases[] = {
+        // The create search's restart stops at pixel 310, short of the free
+        // last pixel column of column 39.
+        {"rows 1 to 3 up to pixel 310", 0, 0, 310, 23, 0, "", ""},
+        {"the box leaves the leftmost pixel column", 1, 0, 319, 15, 0, "0", "b"},
+        {"corners in reverse order", 319, 15, 16, 8, 0, "0bcdefgh", "b"},
+        {"a block of colour hides the character too", 8, 0, 15, 15, 4, "0 cdefgh", b_and_z},
+        {"the upper half of each character stays visible", 0, 0, 319, 3, 0, "0bcdefgh", b_and_z},
+    };
+    auto padded = [](std::string text) {
+        text.resize(Framebuffer::columns, ' ');
+        return text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Framebuffer screen;
+        screen.set_text_colour(7);
+        screen.write_text("0bcdefgh");
+        screen.locate(2, 1);
+        screen.write_text("b");
+        screen.locate(2, 39);
+        screen.write_text("z");
+        screen.filled_box(c.x1, c.y1, c.x2, c.y2, c.colour);
+        EXPECT_EQ(screen.text_row(1), padded(c.row_1));
+        EXPECT_EQ(screen.text_row(2), padded(c.row_2));
+        for (int column = 1; column <= 8; ++column)
+            EXPECT_EQ(screen.text_colour_at(1, column), screen.text_at(1, column) == ' ' ? 0 : 7);
+    }
+}
+
 TEST(FramebufferGraphics, ClearBlanksPixelsTextAndHomesTheCursor) {
     Framebuffer screen;
     screen.filled_box(0, 0, 319, 199, 7);
