@@ -116,7 +116,9 @@ struct NameCase {
 const NameCase name_cases[] = {
     {"abcdefgh", "abcdefgh.txt"}, {"abcdefghi", ""},        {"ab.txt", "ab.txt"},
     {"abcd.txt", "abcd.txt"},     {"abcde.txt", ""},        {"ab.TXT", "ab.TXT.txt"},
-    {"txt", "txt.txt"},           {"a.rtf", "a.rtf.txt"},
+    {"txt", "txt.txt"},           {"a.rtf", "a.rtf.txt"},       {"", ""},
+    {".", ""},                    {"..", ""},               {".txt", ""},
+    {".hidden", ""},              {"a.", "a..txt"},
 };
 
 class FileNames : public ::testing::TestWithParam<NameCase> {};

@@ -44,6 +44,14 @@ TEST_F(Saving, TheNameQuestionIsTheLoadersOne) {
     EXPECT_EQ(trimmed(scenario.row(1)), "enter filename (max 8 characters):");
 }
 
+// Neither an empty answer nor a dot name makes a hidden file nobody sees.
+TEST_F(Saving, EmptyAndDotNamesAreAskedAgain) {
+    save("f", "\r.\r..\r.txt\rseen\r");
+    EXPECT_EQ(scenario.bench.save_file_name, "seen.txt");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scenario.dir), {}), 1);
+    EXPECT_TRUE(scenario.file_exists("seen.txt"));
+}
+
 TEST_F(Saving, AnEmptyGridIs81Zeros) {
     save("f", "empty\r");
     EXPECT_EQ(scenario.read_file("empty.txt"), std::string(81, '0') + "\r\n");
