@@ -1,6 +1,7 @@
 // Kelno Sudoku: a window by default; with KELNO_HEADLESS=1 the keys come
 // from standard input, one byte per key. KELNO_SCREENSHOT and
 // KELNO_SCREEN_TEXT name files that receive the final screen.
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
@@ -44,6 +45,12 @@ void write_screen_files(const kelno::Platform& platform) {
 }  // namespace
 
 int main() {
+    // A write beyond the file-size limit, or into a pipe nobody reads, would
+    // kill the program with a torn file and no "recovery.txt"; ignored, the
+    // signal becomes a failing write, which the program undoes and reports
+    // as it does a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     std::unique_ptr<kelno::Platform> platform;
     try {
         platform = make_platform();

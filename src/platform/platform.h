@@ -54,6 +54,8 @@ public:
     void open_append(int number, const std::string& name);
     long file_length(int number);
     bool end_of_file(int number);
+    // At most record_kept characters of the record (see record_reader.h);
+    // the window is kept answering while a long one is read.
     std::string read_record(int number);
     void write_line(int number, std::string_view text);
     void close_file(int number);

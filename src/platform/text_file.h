@@ -20,8 +20,11 @@ struct TextFile {
     Mode mode = Mode::closed;
     // The name the program asked for, quoted in errors.
     std::string name;
-    // Output only: the new content is written to temp_path and renamed over
-    // target_path on close. Both are absolute, fixed when the file was opened.
+    // Output: the new content is written to temp_path and renamed over
+    // target_path on close; with no temp_path (a folder where no file can be
+    // made) target_path itself was cut to nothing and is written in place.
+    // Append: target_path when this opening created the file, which a failed
+    // write then removes. Both are absolute, fixed when the file was opened.
     std::string temp_path;
     std::string target_path;
     // Append only: the length before this opening, restored when a write

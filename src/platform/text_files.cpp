@@ -1,20 +1,21 @@
-// The numbered text files: records read by the classic rules of a puzzle file,
-// lines written with CR LF, a replaced file swapped in whole on close.
+// The numbered text files: only regular files read, records read by the
+// classic rules of a puzzle file, lines written with CR LF, a replaced file
+// swapped in whole on close, and a failed write undone.
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "platform/record_reader.h"
 
 namespace kelno {
 
 namespace {
-
-constexpr int ctrl_z = 26;
 
 using Mode = TextFile::Mode;
 
@@ -42,6 +43,19 @@ bool is_directory(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool is_regular_file(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Opened without blocking, so that a fifo with nobody at its other end is
+// refused at once instead of waiting for ever; reads and writes block again.
+int open_at_once(const std::string& name, int flags) {
+    int descriptor = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor >= 0) ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
 void reset(TextFile& file) {
     file.handle = nullptr;
     file.mode = Mode::closed;
@@ -52,16 +66,20 @@ void reset(TextFile& file) {
 }
 
 // Undoes an unfinished write: a replacement is thrown away (the old file
-// stays as it was), an append is cut back to the length it had.
+// stays as it was), an append is cut back to the length it had, and a file
+// that the append itself created is removed, so a failed save never leaves
+// an empty file that would later load as the wrong format.
 void abandon(TextFile& file) noexcept {
+    const bool created = file.mode == Mode::append && !file.target_path.empty();
     if (file.handle != nullptr) {
-        if (file.mode == Mode::append) {
+        if (file.mode == Mode::append && !created) {
             // A device cannot be cut back; then there is nothing to undo.
             [[maybe_unused]] int cut = ::ftruncate(::fileno(file.handle), file.original_length);
         }
         std::fclose(file.handle);
     }
     if (!file.temp_path.empty()) ::unlink(file.temp_path.c_str());
+    if (created) ::unlink(file.target_path.c_str());
     reset(file);
 }
 
@@ -86,55 +104,22 @@ mode_t new_file_mode() {
     return 0666 & ~mask;
 }
 
-int peek(std::FILE* handle) {
-    int c = std::getc(handle);
-    if (c != EOF) std::ungetc(c, handle);
-    return c;
-}
-
-// After a closing double quote: blanks, then the comma or the line end that
-// belongs to this record.
-void skip_after_quote(std::FILE* handle) {
-    int c = std::getc(handle);
-    while (c == ' ') c = std::getc(handle);
-    if (c == '\r') {
-        if (peek(handle) == '\n') std::getc(handle);
-    } else if (c != ',' && c != EOF) {
-        std::ungetc(c, handle);
+// A folder where no new file can be made (a read-only one) may still hold a
+// writable file of the name. That file is then cut to nothing and written in
+// place: not the whole-or-nothing swap, but better than leaving a puzzle of an
+// earlier run in it. Without such a file, why the new one could not be made
+// is the error.
+void open_in_place(TextFile& file, const std::string& name, const std::string& target, int make_error) {
+    if (!is_regular_file(name)) throw PlatformError(code_of(make_error), "cannot write " + name);
+    int descriptor = open_at_once(name, O_WRONLY | O_TRUNC);
+    if (descriptor < 0) throw PlatformError(code_of(errno), "cannot write " + name);
+    std::FILE* handle = ::fdopen(descriptor, "wb");
+    if (handle == nullptr) {
+        ::close(descriptor);
+        throw PlatformError(code_of(errno), "cannot write " + name);
     }
-}
-
-std::string quoted_record(std::FILE* handle) {
-    std::string record;
-    for (int c = std::getc(handle); c != '"'; c = std::getc(handle)) {
-        if (c == EOF) return record;
-        if (c == ctrl_z) {
-            std::ungetc(c, handle);
-            return record;
-        }
-        record += static_cast<char>(c);
-    }
-    skip_after_quote(handle);
-    return record;
-}
-
-std::string plain_record(std::FILE* handle) {
-    std::string record;
-    for (int c = std::getc(handle); c != EOF; c = std::getc(handle)) {
-        if (c == ctrl_z) {
-            // Ctrl-Z stays unread: it ends the file for every later test.
-            std::ungetc(c, handle);
-            break;
-        }
-        if (c == '\r') {
-            if (peek(handle) == '\n') std::getc(handle);
-            break;
-        }
-        if (c == ',') break;
-        if (c == '\n' || c == '\t') continue;
-        record += static_cast<char>(c);
-    }
-    return record;
+    file.target_path = target;
+    start_writing(file, handle, Mode::output, name);
 }
 
 using Files = std::array<TextFile, 3>;
@@ -147,26 +132,30 @@ TextFile& numbered(Files& files, int number, Mode mode) {
     return file;
 }
 
-int skip_leading_blanks(std::FILE* handle) {
-    int c = std::getc(handle);
-    while (c == ' ' || c == '\n' || c == '\t') c = std::getc(handle);
-    if (c != EOF) std::ungetc(c, handle);
-    return c;
-}
-
 }  // namespace
 
 TextFile::~TextFile() { abandon(*this); }
 
+// Only a regular file is a puzzle file: a directory, a fifo or a device is
+// refused as a missing file is.
 void Platform::open_input(int number, const std::string& name) {
     TextFile& file = numbered(files_, number, Mode::closed);
     check_name(name);
-    std::FILE* handle = std::fopen(name.c_str(), "rb");
-    if (handle == nullptr) throw PlatformError(code_of(errno), "cannot open " + name);
+    int descriptor = open_at_once(name, O_RDONLY);
+    if (descriptor < 0) throw PlatformError(code_of(errno), "cannot open " + name);
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        throw PlatformError(error_code::file_access, "not a regular file: " + name);
+    }
+    std::FILE* handle = ::fdopen(descriptor, "rb");
+    if (handle == nullptr) {
+        ::close(descriptor);
+        throw PlatformError(code_of(errno), "cannot open " + name);
+    }
     file.handle = handle;
     file.mode = Mode::input;
     file.name = name;
-    if (is_directory(name)) fail(file, EISDIR);
 }
 
 void Platform::open_output(int number, const std::string& name) {
@@ -180,7 +169,10 @@ void Platform::open_output(int number, const std::string& name) {
     std::string target = std::filesystem::absolute(name).string();
     std::string temp = target + ".XXXXXX";
     int descriptor = ::mkstemp(temp.data());
-    if (descriptor < 0) throw PlatformError(code_of(errno), "cannot write " + name);
+    if (descriptor < 0) {
+        open_in_place(file, name, target, errno);
+        return;
+    }
     file.temp_path = temp;
     file.target_path = target;
     file.name = name;
@@ -193,11 +185,22 @@ void Platform::open_output(int number, const std::string& name) {
     if (::fchmod(descriptor, new_file_mode()) != 0) fail(file, errno);
 }
 
+// The file is created exclusively when missing, so that a failed write
+// knows the file is its own to remove.
 void Platform::open_append(int number, const std::string& name) {
     TextFile& file = numbered(files_, number, Mode::closed);
     check_name(name);
-    std::FILE* handle = std::fopen(name.c_str(), "ab");
-    if (handle == nullptr) throw PlatformError(code_of(errno), "cannot write " + name);
+    int descriptor = open_at_once(name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL);
+    const bool created = descriptor >= 0;
+    if (!created && errno == EEXIST) descriptor = open_at_once(name, O_WRONLY | O_APPEND);
+    if (descriptor < 0) throw PlatformError(code_of(errno), "cannot write " + name);
+    if (created) file.target_path = std::filesystem::absolute(name).string();
+    std::FILE* handle = ::fdopen(descriptor, "ab");
+    if (handle == nullptr) {
+        ::close(descriptor);
+        file.mode = Mode::append;
+        fail(file, errno);
+    }
     start_writing(file, handle, Mode::append, name);
     struct stat info {};
     if (::fstat(::fileno(handle), &info) != 0) fail(file, errno);
@@ -212,25 +215,17 @@ long Platform::file_length(int number) {
     return static_cast<long>(info.st_size);
 }
 
-// True once every byte has been read, or when the next one is Ctrl-Z.
 bool Platform::end_of_file(int number) {
     TextFile& file = numbered(files_, number, Mode::input);
-    int c = peek(file.handle);
+    bool at_end = at_end_of_records(file.handle);
     if (std::ferror(file.handle)) fail(file, EIO);
-    return c == EOF || c == ctrl_z;
+    return at_end;
 }
 
 std::string Platform::read_record(int number) {
     TextFile& file = numbered(files_, number, Mode::input);
     if (end_of_file(number)) throw PlatformError(error_code::input_past_end, "input past end of " + file.name);
-    int first = skip_leading_blanks(file.handle);
-    std::string record;
-    if (first == '"') {
-        std::getc(file.handle);
-        record = quoted_record(file.handle);
-    } else {
-        record = plain_record(file.handle);
-    }
+    std::string record = next_record(file.handle, [this] { keep_alive(); });
     if (std::ferror(file.handle)) fail(file, EIO);
     return record;
 }
@@ -251,7 +246,7 @@ void Platform::close_file(int number) {
     std::FILE* handle = file.handle;
     file.handle = nullptr;
     if (std::fclose(handle) != 0 && file.mode != Mode::input) fail(file, errno);
-    if (file.mode == Mode::output && std::rename(file.temp_path.c_str(), file.target_path.c_str()) != 0)
+    if (!file.temp_path.empty() && std::rename(file.temp_path.c_str(), file.target_path.c_str()) != 0)
         fail(file, errno);
     reset(file);
 }

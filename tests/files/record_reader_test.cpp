@@ -34,6 +34,9 @@ const RecordCase record_cases[] = {
     {"Ctrl-Z inside a record ends it and the file", "AB\x1a" "CD\r\n", {"AB"}},
     {"an empty file has no records", "", {}},
     {"empty lines are empty records", "\r\n\r\n", {"", ""}},
+    {"a long record keeps 82 characters", std::string(200, '7') + "\r\nB", {std::string(82, '7'), "B"}},
+    {"a long quoted record too", "\"" + std::string(300, '1') + "\",B", {std::string(82, '1'), "B"}},
+    {"82 characters are kept whole", std::string(82, '5'), {std::string(82, '5')}},
 };
 
 class RecordReader : public ::testing::TestWithParam<RecordCase> {

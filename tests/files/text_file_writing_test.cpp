@@ -110,6 +110,33 @@ TEST(TextFileWriting, AFailedAppendLeavesTheFileAsItWas) {
     EXPECT_EQ(scenario.read_file("list.txt"), before + "second\r\n");
 }
 
+// A save to a new name on a full disk: the file the failed write created is
+// removed, so no empty file is left to load later as the wrong format.
+TEST(TextFileWriting, AFailedAppendToANewNameLeavesNoFile) {
+    Scenario scenario;
+    {
+        FileSizeLimit limit(0);
+        scenario.platform.open_append(2, "new.txt");
+        EXPECT_THROW(scenario.platform.write_line(2, std::string(81, '5')), PlatformError);
+    }
+    EXPECT_EQ(names_in(scenario.dir), std::set<std::string>{});
+}
+
+// A read-only folder holding a writable file: the replacement cannot be
+// made beside it, so the file is written in place.
+TEST(TextFileWriting, InAReadOnlyFolderAWritableFileIsReplacedInPlace) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the program's fault table runs this as nobody";
+    Scenario scenario;
+    scenario.write_file("recovery.txt", "an older puzzle\r\n");
+    std::filesystem::permissions(scenario.dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    scenario.platform.open_output(2, "recovery.txt");
+    scenario.platform.write_line(2, "new");
+    scenario.platform.close_file(2);
+    std::filesystem::permissions(scenario.dir, std::filesystem::perms::owner_all);
+    EXPECT_EQ(scenario.read_file("recovery.txt"), "new\r\n");
+    EXPECT_EQ(names_in(scenario.dir), std::set<std::string>{"recovery.txt"});
+}
+
 TEST(TextFileWriting, AFailedReplacementKeepsTheOldFile) {
     Scenario scenario;
     scenario.write_file("recovery.txt", "old\r\n");

@@ -1,0 +1,112 @@
+#include "platform/record_reader.h"
+
+namespace kelno {
+
+namespace {
+
+constexpr int ctrl_z = 26;
+// Characters between two calls of the keep-alive: a few milliseconds of reading.
+constexpr long keep_alive_every = 1L << 16;
+
+// One pass over a record: the characters kept and the reading position's
+// count that paces the keep-alive. Reads are unlocked, the file being this
+// thread's alone, which keeps a gigabyte line to a second or two.
+class RecordScan {
+public:
+    RecordScan(std::FILE* handle, const std::function<void()>& keep_alive)
+        : handle_(handle), keep_alive_(keep_alive) {
+        keep_alive_();
+    }
+
+    int next() {
+        if (++count_ % keep_alive_every == 0) keep_alive_();
+        return getc_unlocked(handle_);
+    }
+    int peek() {
+        int c = getc_unlocked(handle_);
+        if (c != EOF) std::ungetc(c, handle_);
+        return c;
+    }
+    void put_back(int c) { std::ungetc(c, handle_); }
+    void keep(int c) {
+        if (record_.size() < record_kept) record_ += static_cast<char>(c);
+    }
+    // After a carriage return, the line feed that belongs to it.
+    void skip_line_feed() {
+        if (peek() == '\n') next();
+    }
+    std::string take() { return std::move(record_); }
+
+private:
+    std::FILE* handle_;
+    const std::function<void()>& keep_alive_;
+    std::string record_;
+    long count_ = 0;
+};
+
+int skip_leading_blanks(RecordScan& scan) {
+    int c = scan.next();
+    while (c == ' ' || c == '\n' || c == '\t') c = scan.next();
+    if (c != EOF) scan.put_back(c);
+    return c;
+}
+
+// After a closing double quote: blanks, then the comma or the line end that
+// belongs to this record.
+void skip_after_quote(RecordScan& scan) {
+    int c = scan.next();
+    while (c == ' ') c = scan.next();
+    if (c == '\r')
+        scan.skip_line_feed();
+    else if (c != ',' && c != EOF)
+        scan.put_back(c);
+}
+
+void quoted_record(RecordScan& scan) {
+    for (int c = scan.next(); c != '"'; c = scan.next()) {
+        if (c == EOF) return;
+        if (c == ctrl_z) {
+            scan.put_back(c);
+            return;
+        }
+        scan.keep(c);
+    }
+    skip_after_quote(scan);
+}
+
+void plain_record(RecordScan& scan) {
+    for (int c = scan.next(); c != EOF; c = scan.next()) {
+        if (c == ctrl_z) {
+            // Ctrl-Z stays unread: it ends the file for every later test.
+            scan.put_back(c);
+            return;
+        }
+        if (c == '\r') {
+            scan.skip_line_feed();
+            return;
+        }
+        if (c == ',') return;
+        if (c != '\n' && c != '\t') scan.keep(c);
+    }
+}
+
+}  // namespace
+
+bool at_end_of_records(std::FILE* handle) {
+    int c = getc_unlocked(handle);
+    if (c != EOF) std::ungetc(c, handle);
+    return c == EOF || c == ctrl_z;
+}
+
+std::string next_record(std::FILE* handle, const std::function<void()>& keep_alive) {
+    RecordScan scan(handle, keep_alive);
+    if (skip_leading_blanks(scan) == '"') {
+        scan.next();
+        quoted_record(scan);
+    } else {
+        plain_record(scan);
+    }
+    return scan.take();
+}
+
+}  // namespace kelno

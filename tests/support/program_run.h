@@ -1,0 +1,35 @@
+// The built program run headless in a child process, in the current
+// directory, under the limits of a fault test.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <sys/resource.h>
+
+namespace kelno::test {
+
+struct RunLimits {
+    std::optional<rlim_t> file_size;  // bytes a file may grow to
+    bool as_nobody = false;           // drop root to the user "nobody"
+    int timeout_seconds = 60;
+};
+
+struct ProgramRun {
+    bool timed_out = false;
+    int status = 0;           // as waitpid gives it
+    long max_rss_kib = 0;     // the child's peak resident memory
+    std::string screen;       // the final text screen, 25 rows
+    std::string errors;       // standard error
+    bool exited_normally() const;
+};
+
+// Keys are fed to standard input one byte each; the screen text comes back
+// through a pipe, which no file-size limit touches. SIGXFSZ and SIGPIPE are
+// reset to their defaults first, so the program must ignore them itself.
+ProgramRun run_program(const std::string& keys, const RunLimits& limits = {});
+
+// Whether the user "nobody" exists to run a permission test as.
+bool nobody_exists();
+
+}  // namespace kelno::test
