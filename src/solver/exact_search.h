@@ -1,0 +1,21 @@
+// An exact solution count by backtracking, independent of the logical solver:
+// it tells a puzzle with no solution, one, or several apart, which is what a
+// puzzle setter checks before publishing.
+#pragma once
+
+#include "solver/grid_types.h"
+
+namespace kelno {
+
+struct ExactResult {
+    // 0, 1, or 2 meaning "two or more": the search stops at the second.
+    int count = 0;
+    // The solution when count is 1; all 0 otherwise.
+    Grid solution{};
+};
+
+// `puzzle` is indexed (x, y) with 0 for an empty cell and 1..9 for a given.
+// Givens that clash, or a cell value outside 0..9, give no solution.
+ExactResult count_solutions(const Grid& puzzle);
+
+}  // namespace kelno
