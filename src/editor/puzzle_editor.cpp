@@ -10,14 +10,16 @@
 #include "shell/keys.h"
 #include "shell/placed_text.h"
 #include "shell/workbench.h"
+#include "solver/techniques.h"
 
 namespace kelno {
 
 namespace {
 
+// Besides these, every technique letter.
 constexpr auto editor_keys = std::to_array<std::string_view>({
     escape_key, enter_key, "l", "f", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "i", "j", "k", "m", "e", "a", "b", "g", "p", "w", "x", "t", "r", "s", "q", "u", "v",
+    "i", "j", "k", "m", "e", "a",
 });
 
 constexpr std::array<PlacedText, 5> help_texts{{
@@ -29,7 +31,7 @@ constexpr std::array<PlacedText, 5> help_texts{{
 }};
 
 bool is_editor_key(const std::string& key) {
-    return std::find(editor_keys.begin(), editor_keys.end(), key) != editor_keys.end();
+    return is_technique_key(key) || std::find(editor_keys.begin(), editor_keys.end(), key) != editor_keys.end();
 }
 
 bool is_cursor_key(const std::string& key) { return key == "i" || key == "j" || key == "k" || key == "m"; }

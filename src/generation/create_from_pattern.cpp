@@ -18,7 +18,7 @@ constexpr int fewest_pattern_cells = 17;
 constexpr int most_extra_candidates = 4;
 constexpr Int sweeps_before_asking = 10;
 
-bool is_editor_key(const std::string& k) {
+bool is_pattern_key(const std::string& k) {
     return k == "1" || k == "0" || k == "s" || k == "i" || k == "j" || k == "k" || k == "m" ||
            is_leave_key(k);
 }
@@ -51,7 +51,7 @@ void edit_pattern(Workbench& bench) {
     do {
         bench.refresh_board();
         bench.move_highlight();
-        generation::poll_until(bench, bench.key, is_editor_key);
+        generation::poll_until(bench, bench.key, is_pattern_key);
         if (bench.key == "1" || bench.key == "0") {
             mark_orbit(bench, bench.key == "1" ? 1 : 0);
         } else {

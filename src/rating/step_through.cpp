@@ -8,17 +8,17 @@
 #include "platform/colours.h"
 #include "shell/keys.h"
 #include "shell/workbench.h"
+#include "solver/techniques.h"
 
 namespace kelno {
 
 namespace {
 
-constexpr auto step_keys = std::to_array<std::string_view>({
-    " ", "b", "g", "p", "w", "x", "t", "r", "s", "q", "u", "v", "a", "#", "e", escape_key,
-});
+// Besides these, every technique letter.
+constexpr auto step_keys = std::to_array<std::string_view>({" ", "a", "#", "e", escape_key});
 
 bool is_step_key(const std::string& key) {
-    return std::find(step_keys.begin(), step_keys.end(), key) != step_keys.end();
+    return is_technique_key(key) || std::find(step_keys.begin(), step_keys.end(), key) != step_keys.end();
 }
 
 

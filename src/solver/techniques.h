@@ -45,4 +45,9 @@ constexpr int technique_of_letter(char letter) {
     return -1;
 }
 
+// A key that names a technique: the switches and the marks take these.
+constexpr bool is_technique_key(std::string_view key) {
+    return key.size() == 1 && technique_of_letter(key[0]) >= 0;
+}
+
 }  // namespace kelno

@@ -72,12 +72,12 @@ TEST_F(SolverScreen, LegendColourAndAnswerFollowTheSwitches) {
     const char* labels[11] = {"b lc1:", "g lc2:", "p  np:", "w  hp:", "x  xw:", "t  nt:",
                               "r  ht:", "s  sf:", "q  nq:", "u  hq:", "v  jf:"};
     for (const auto& c : cases) {
-        for (int t = 0; t < 11; ++t) {
+        for (int t = 0; t < technique_count; ++t) {
             bench.tech[t][0] = c.on;
             bench.tech[t][1] = c.helps;
         }
         show(1);
-        for (int t = 0; t < 11; ++t) {
+        for (int t = 0; t < technique_count; ++t) {
             EXPECT_EQ(text(rows[t], 33, 7), std::string(labels[t]) + c.answer) << t;
             EXPECT_EQ(text_colour(rows[t], 33), c.colour) << t;
             EXPECT_EQ(text_colour(rows[t], 39), c.colour) << t;

@@ -10,11 +10,11 @@ namespace {
 class Switches : public testing::Test {
 protected:
     void set(const std::string& states) {
-        for (int t = 0; t < 11; ++t) bench.tech[t][0] = static_cast<Int>(states[t] - '0');
+        for (int t = 0; t < technique_count; ++t) bench.tech[t][0] = static_cast<Int>(states[t] - '0');
     }
     std::string states() const {
         std::string s;
-        for (int t = 0; t < 11; ++t) s += static_cast<char>('0' + bench.tech[t][0]);
+        for (int t = 0; t < technique_count; ++t) s += static_cast<char>('0' + bench.tech[t][0]);
         return s;
     }
 
@@ -42,7 +42,7 @@ TEST_F(Switches, AllOnTurnsOffAndAnythingLessTurnsOn) {
 
 TEST_F(Switches, EachLetterFlipsItsOwnTechniqueOnly) {
     const std::string letters = "bgpwxtrsquv";
-    for (int t = 0; t < 11; ++t) {
+    for (int t = 0; t < technique_count; ++t) {
         set("01010101010");
         bench.toggle_key = std::string(1, letters[t]);
         bench.toggle_technique();

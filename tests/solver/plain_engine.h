@@ -7,6 +7,7 @@
 #include <string>
 
 #include "solver/engine.h"
+#include "solver/techniques.h"
 
 namespace kelno::test {
 
@@ -14,7 +15,7 @@ struct PlainEngine {
     Grid puzzle{};
     CandGrid cand{}, cand_next{}, aux_grid{};
     Grid single_found{};
-    std::array<std::array<Int, 2>, 11> tech{};
+    std::array<std::array<Int, 2>, technique_count> tech{};
     Int solver_mode = 0, solver_level = 0, preview_only = 0, activity = 0;
     std::string key;
     Int solve_count = 0, previous_count = 0, pass_count = 0, contradiction = 0;
