@@ -31,92 +31,69 @@ struct LockScan {
 
 constexpr Cell at(int x, int y) { return {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)}; }
 
-// lc1, box to column: boxes numbered down the stacks; the segments are the
-// box's columns.
-constexpr LockGroup box_to_column(int b) {
+// The scans over rows are those over columns with x and y exchanged: cell
+// `position` of column or row `line`, and segment `part` (band or stack) of
+// that line.
+constexpr Cell on_line(bool on_rows, int line, int position) {
+    return on_rows ? at(position, line) : at(line, position);
+}
+constexpr std::uint8_t segment_of_line(bool on_rows, int line, int part) {
+    return index_of(on_rows ? row_segment_index(line, part) : column_segment_index(line, part));
+}
+
+// lc1, box to line: box b spans lines 3(b / 3) .. 3(b / 3) + 2 (columns:
+// boxes numbered down the stacks; rows: across the bands) in part b mod 3;
+// the segments are the box's lines.
+constexpr LockGroup box_to_line(int b, bool on_rows) {
     LockGroup g{};
-    const int stack = b / 3, band = b % 3;
+    const int first = 3 * (b / 3), part = b % 3;
     for (int s = 0; s < 3; ++s) {
-        const int column = 3 * stack + s;
+        const int line = first + s;
         int n = 0;
-        for (int y = 0; y < 9; ++y) {
-            if (y / 3 != band) g.targets[s][n++] = at(column, y);
+        for (int p = 0; p < 9; ++p) {
+            if (p / 3 != part) g.targets[s][n++] = on_line(on_rows, line, p);
         }
-        for (int k = 0; k < 3; ++k) g.segment[s][k] = at(column, 3 * band + k);
-        g.held_index[s] = index_of(column_segment_index(column, band));
-        g.target_index[s] = {index_of(column_segment_index(column, (band + 1) % 3)),
-                             index_of(column_segment_index(column, (band + 2) % 3))};
+        for (int k = 0; k < 3; ++k) g.segment[s][k] = on_line(on_rows, line, 3 * part + k);
+        g.held_index[s] = segment_of_line(on_rows, line, part);
+        g.target_index[s] = {segment_of_line(on_rows, line, (part + 1) % 3),
+                             segment_of_line(on_rows, line, (part + 2) % 3)};
     }
     return g;
 }
 
-// lc1, box to row: here boxes are numbered across the bands; the segments
-// are the box's rows.
-constexpr LockGroup box_to_row(int b) {
+// lc2, line to box: the segments are the line's parts 0, 1, 2; a part's
+// targets are the box's cells on the two other lines.
+constexpr LockGroup line_to_box(int line, bool on_rows) {
     LockGroup g{};
-    const int stack = b % 3, band = b / 3;
-    for (int s = 0; s < 3; ++s) {
-        const int row = 3 * band + s;
-        int n = 0;
-        for (int x = 0; x < 9; ++x) {
-            if (x / 3 != stack) g.targets[s][n++] = at(x, row);
-        }
-        for (int k = 0; k < 3; ++k) g.segment[s][k] = at(3 * stack + k, row);
-        g.held_index[s] = index_of(row_segment_index(row, stack));
-        g.target_index[s] = {index_of(row_segment_index(row, (stack + 1) % 3)),
-                             index_of(row_segment_index(row, (stack + 2) % 3))};
-    }
-    return g;
-}
-
-// lc2, column to box: the segments are the column's parts in bands 0, 1, 2.
-constexpr LockGroup column_to_box(int column) {
-    LockGroup g{};
-    for (int band = 0; band < 3; ++band) {
+    const int first = 3 * (line / 3);
+    for (int part = 0; part < 3; ++part) {
         int n = 0;
         for (int j = 0; j < 9; ++j) {
-            const int x = 3 * (column / 3) + j / 3;
-            if (x != column) g.targets[band][n++] = at(x, 3 * band + j % 3);
+            const int other = first + j / 3;
+            if (other != line) g.targets[part][n++] = on_line(on_rows, other, 3 * part + j % 3);
         }
-        for (int k = 0; k < 3; ++k) g.segment[band][k] = at(column, 3 * band + k);
-        const int first = 3 * (column / 3);
-        g.held_index[band] = index_of(column_segment_index(column, band));
-        g.target_index[band] = {index_of(column_segment_index(first + (column + 1) % 3, band)),
-                                index_of(column_segment_index(first + (column + 2) % 3, band))};
+        for (int k = 0; k < 3; ++k) g.segment[part][k] = on_line(on_rows, line, 3 * part + k);
+        g.held_index[part] = segment_of_line(on_rows, line, part);
+        g.target_index[part] = {segment_of_line(on_rows, first + (line + 1) % 3, part),
+                                segment_of_line(on_rows, first + (line + 2) % 3, part)};
     }
     return g;
 }
 
-// lc2, row to box: the segments are the row's parts in stacks 0, 1, 2.
-constexpr LockGroup row_to_box(int row) {
-    LockGroup g{};
-    for (int stack = 0; stack < 3; ++stack) {
-        int n = 0;
-        for (int j = 0; j < 9; ++j) {
-            const int y = 3 * (row / 3) + j / 3;
-            if (y != row) g.targets[stack][n++] = at(3 * stack + j % 3, y);
-        }
-        for (int k = 0; k < 3; ++k) g.segment[stack][k] = at(3 * stack + k, row);
-        const int first = 3 * (row / 3);
-        g.held_index[stack] = index_of(row_segment_index(row, stack));
-        g.target_index[stack] = {index_of(row_segment_index(first + (row + 1) % 3, stack)),
-                                 index_of(row_segment_index(first + (row + 2) % 3, stack))};
-    }
-    return g;
-}
+using MakeGroup = LockGroup (*)(int, bool);
 
-template <typename Make>
-constexpr LockScan make_scan(int technique, Make make) {
+constexpr LockScan make_scan(int technique, MakeGroup make, bool on_rows) {
     LockScan scan{technique, {}};
-    for (int u = 0; u < 9; ++u) scan.groups[u] = make(u);
+    for (int u = 0; u < 9; ++u) scan.groups[u] = make(u, on_rows);
     return scan;
 }
 
+// lc1 over columns, then rows; lc2 over columns, then rows.
 inline constexpr std::array<LockScan, 4> lock_scans{
-    make_scan(0, box_to_column),
-    make_scan(0, box_to_row),
-    make_scan(1, column_to_box),
-    make_scan(1, row_to_box),
+    make_scan(0, box_to_line, false),
+    make_scan(0, box_to_line, true),
+    make_scan(1, line_to_box, false),
+    make_scan(1, line_to_box, true),
 };
 
 }  // namespace
