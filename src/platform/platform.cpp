@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
+#include <chrono>
 #include <iostream>
 
 namespace kelno {
@@ -103,11 +103,27 @@ std::string Platform::typed_answer() {
 
 void Platform::report(std::string_view message) { std::cerr << "kelno: " << message << '\n'; }
 
-int Platform::seconds_since_midnight() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+std::uint64_t Platform::nanoseconds_since_epoch() {
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count());
+}
+
+namespace {
+
+// splitmix64's finaliser: every bit of the input reaches every bit of the
+// result, so times a nanosecond apart give unrelated seeds.
+std::uint64_t mixed(std::uint64_t value) {
+    value += 0x9E3779B97F4A7C15u;
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9u;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBu;
+    return value ^ (value >> 31);
+}
+
+}  // namespace
+
+void Platform::seed_from_clock() {
+    const std::uint64_t bits = mixed(nanoseconds_since_epoch());
+    seed_random(static_cast<unsigned>(bits ^ (bits >> 32)));
 }
 
 // 32 random bits over 2^32: exactly representable, always below 1.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
@@ -65,7 +66,12 @@ public:
     virtual void report(std::string_view message);
 
     // --- clock and random numbers ---
-    virtual int seconds_since_midnight();
+    // The clock at its finest resolution.
+    virtual std::uint64_t nanoseconds_since_epoch();
+    // Runs started within one second, even one microsecond, draw differently:
+    // the clock's nanoseconds, mixed so that neighbouring times give
+    // unrelated seeds. Tests and batch jobs call seed_random instead.
+    void seed_from_clock();
     void seed_random(unsigned seed) { random_.seed(seed); }
     double random_real();
 

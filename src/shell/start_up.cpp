@@ -11,7 +11,7 @@ void Workbench::start_up() {
     box_colour = colour_cyan;
     grid_colour = colour_blue;
     mini_size = 8;
-    platform.seed_random(static_cast<unsigned>(platform.seconds_since_midnight()));
+    platform.seed_from_clock();
     symbols[0] = " ";
     symbols[10] = "*";
     for (int k = 1; k <= 9; ++k) symbols[k] = std::string(1, static_cast<char>('0' + k));

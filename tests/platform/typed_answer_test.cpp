@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/headless_platform.h"
 
@@ -89,11 +92,45 @@ TEST(RandomReal, StaysInTheUnitIntervalAndRepeatsWithTheSeed) {
     EXPECT_GT(high, 0.99);
 }
 
-TEST(Clock, SecondsSinceMidnightLieWithinADay) {
+// A platform whose clock stands at a given nanosecond.
+class StoppedClock : public HeadlessPlatform {
+public:
+    explicit StoppedClock(std::uint64_t now) : now_(now) {}
+    std::uint64_t nanoseconds_since_epoch() override { return now_; }
+
+private:
+    std::uint64_t now_;
+};
+
+std::vector<double> first_draws(Platform& platform) {
+    platform.seed_from_clock();
+    std::vector<double> draws;
+    for (int i = 0; i < 4; ++i) draws.push_back(platform.random_real());
+    return draws;
+}
+
+// Runs started in the same second, even a nanosecond apart, draw
+// differently; the same nanosecond draws the same.
+TEST(Clock, SeedsDifferWithinTheSameSecond) {
+    constexpr std::uint64_t second = 1'798'000'000'000'000'000u;
+    StoppedClock at_second(second);
+    StoppedClock same(second);
+    EXPECT_EQ(first_draws(at_second), first_draws(same));
+    std::set<std::vector<double>> seen;
+    for (std::uint64_t offset : {0u, 1u, 2u, 1'000u, 1'000'000u, 999'999'999u}) {
+        StoppedClock platform(second + offset);
+        EXPECT_TRUE(seen.insert(first_draws(platform)).second) << "offset " << offset;
+    }
+    HeadlessPlatform first;
+    HeadlessPlatform second_run;
+    EXPECT_NE(first_draws(first), first_draws(second_run)) << "two runs started one after the other";
+}
+
+TEST(Clock, NanosecondsSinceTheEpochGoOn) {
     HeadlessPlatform platform;
-    const int seconds = platform.seconds_since_midnight();
-    EXPECT_GE(seconds, 0);
-    EXPECT_LT(seconds, 24 * 60 * 60);
+    const std::uint64_t before = platform.nanoseconds_since_epoch();
+    EXPECT_GT(before, 1'600'000'000'000'000'000u) << "nanoseconds since 1970, not seconds of the day";
+    EXPECT_GE(platform.nanoseconds_since_epoch(), before);
 }
 
 }  // namespace

@@ -51,5 +51,20 @@ TEST(HeadlessRun, EndOfInputEndsNormallyWithTheLoadedPuzzle) {
     EXPECT_GT(grey, 100);
 }
 
+// Two runs started at the same moment, as a script starts them, make
+// different puzzles.
+TEST(HeadlessRun, RunsStartedTogetherGenerateDifferentPuzzles) {
+    test::Scenario scenario;
+    const std::string run = "printf g1e | KELNO_HEADLESS=1 '" + std::string(KELNO_BINARY) + "' 2>/dev/null";
+    const std::string command = "mkdir first second; (cd first && " + run + ") & (cd second && " + run + "); wait";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string first = scenario.read_file("first/recovery.txt");
+    const std::string second = scenario.read_file("second/recovery.txt");
+    ASSERT_EQ(first.size(), 83u);
+    ASSERT_EQ(second.size(), 83u);
+    EXPECT_NE(first, std::string(81, '0') + "\r\n");
+    EXPECT_NE(first, second);
+}
+
 }  // namespace
 }  // namespace kelno
