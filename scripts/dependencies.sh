@@ -2,6 +2,7 @@
 
 build_packages="cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev"
 test_packages="libgtest-dev libbenchmark-dev xvfb xdotool"
+fuzz_packages="clang-14 libclang-rt-14-dev"
 
 install_missing() {
     missing=""

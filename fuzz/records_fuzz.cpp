@@ -1,0 +1,163 @@
+// The record reader and the loader on any file, against a small reader of
+// the record rules written here from the rules alone: the same records (cut
+// to 82 characters), the same count, and the chosen record loaded or
+// refused as its first 81 characters say.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/headless_platform.h"
+#include "scratch_directory.h"
+#include "shell/workbench.h"
+
+namespace {
+
+constexpr std::size_t kept = 82;
+constexpr int most_puzzles = 30000;
+constexpr unsigned char ctrl_z = 26;
+
+[[noreturn]] void mismatch(const char* what) {
+    std::fprintf(stderr, "mismatch: %s\n", what);
+    std::abort();
+}
+
+// A record ends at CR (and the LF after it) or a comma; blanks, LFs and tabs
+// before it are skipped; LFs and tabs inside are dropped; a quoted record
+// runs to the next quote, then blanks and one CR LF or comma go with it;
+// Ctrl-Z ends the file.
+class RuleReader {
+public:
+    explicit RuleReader(const std::string& bytes) : bytes_(bytes) {}
+
+    bool at_end() const { return at_ >= bytes_.size() || byte() == ctrl_z; }
+
+    std::string next() {
+        while (at_ < bytes_.size() && (byte() == ' ' || byte() == '\n' || byte() == '\t')) ++at_;
+        record_.clear();
+        if (at_ < bytes_.size() && byte() == '"')
+            quoted();
+        else
+            plain();
+        return record_;
+    }
+
+private:
+    unsigned char byte() const { return static_cast<unsigned char>(bytes_[at_]); }
+    void keep(unsigned char c) {
+        if (record_.size() < kept) record_ += static_cast<char>(c);
+    }
+    void line_end() {
+        if (at_ < bytes_.size() && byte() == '\n') ++at_;
+    }
+    void quoted() {
+        ++at_;
+        while (at_ < bytes_.size() && byte() != '"' && byte() != ctrl_z) keep(bytes_[at_++]);
+        if (at_ >= bytes_.size() || byte() != '"') return;
+        ++at_;
+        while (at_ < bytes_.size() && byte() == ' ') ++at_;
+        if (at_ >= bytes_.size()) return;
+        if (byte() == '\r') {
+            ++at_;
+            line_end();
+        } else if (byte() == ',') {
+            ++at_;
+        }
+    }
+    void plain() {
+        while (at_ < bytes_.size() && byte() != ctrl_z) {
+            unsigned char c = byte();
+            ++at_;
+            if (c == '\r') {
+                line_end();
+                return;
+            }
+            if (c == ',') return;
+            if (c != '\n' && c != '\t') keep(c);
+        }
+    }
+
+    const std::string& bytes_;
+    std::size_t at_ = 0;
+    std::string record_;
+};
+
+std::vector<std::string> rule_records(const std::string& bytes) {
+    std::vector<std::string> records;
+    RuleReader reader(bytes);
+    while (!reader.at_end()) records.push_back(reader.next());
+    return records;
+}
+
+void check_reader(kelno::Platform& platform, const std::vector<std::string>& expected) {
+    platform.open_input(1, "in.txt");
+    for (const std::string& record : expected) {
+        if (platform.end_of_file(1)) mismatch("the reader ended early");
+        if (platform.read_record(1) != record) mismatch("a record differs");
+    }
+    if (!platform.end_of_file(1)) mismatch("the reader went on past the last record");
+    platform.close_file(1);
+}
+
+bool is_cell(char c) { return c == '.' || (c >= '0' && c <= '9'); }
+
+// The loader's count: the number of records, at least one (an empty file
+// counts as one record, which then fails the format test), at most 30000.
+int rule_count(const std::vector<std::string>& records) {
+    int count = records.empty() ? 1 : static_cast<int>(records.size());
+    return count < most_puzzles ? count : most_puzzles;
+}
+
+void check_loader(const std::string& bytes, const std::vector<std::string>& records) {
+    const int count = rule_count(records);
+    int chosen = 1;
+    for (unsigned char c : bytes) chosen = (chosen * 31 + c) % count;
+    chosen += 1;
+    kelno::HeadlessPlatform platform;
+    kelno::Workbench bench(platform);
+    for (auto& column : bench.puzzle) column.fill(4);
+    const kelno::Grid before = bench.puzzle;
+    bench.key = "l";
+    platform.push_keys("in\r" + (count > 1 ? std::to_string(chosen) + "\r" : std::string()));
+    bool refused = false;
+    try {
+        bench.load_puzzle_file();
+    } catch (const kelno::ProgramEnd&) {
+        refused = true;  // the format-failure screen waits for a key
+    }
+    if (bench.file_puzzle_count != count) mismatch("the count differs");
+    const std::string record = records.empty() ? "" : records[static_cast<std::size_t>(chosen - 1)].substr(0, 81);
+    bool right = record.size() == 81;
+    for (char c : record) right = right && is_cell(c);
+    if (right == refused) mismatch(right ? "a right record was refused" : "a wrong record was taken");
+    if (!right) {
+        if (bench.puzzle != before) mismatch("a refused record changed the puzzle");
+        return;
+    }
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            char c = record[static_cast<std::size_t>(9 * y + x)];
+            if (bench.puzzle[x][y] != (c == '.' ? 0 : c - '0')) mismatch("a loaded cell differs");
+        }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kelno::fuzz::enter_scratch_directory();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    {
+        std::ofstream out("in.txt", std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    const std::vector<std::string> records = rule_records(bytes);
+    kelno::HeadlessPlatform platform;
+    check_reader(platform, records);
+    check_loader(bytes, records);
+    return 0;
+}
