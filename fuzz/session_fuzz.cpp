@@ -37,7 +37,7 @@ public:
     void keep_alive() override {
         if (++solves >= solve_budget) throw kelno::ProgramEnd{};
     }
-    int seconds_since_midnight() override { return 0; }
+    std::uint64_t nanoseconds_since_epoch() override { return 0; }
     void report(std::string_view message) override { mismatch("reported: " + std::string(message)); }
 
     long solves = 0;
