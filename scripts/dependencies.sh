@@ -1,6 +1,6 @@
 # Sourced by the other scripts: installs the Debian packages that are missing.
 
-build_packages="cmake ninja-build g++ pkg-config libsdl2-dev libpng-dev"
+build_packages="cmake ninja-build g++ pkg-config libsdl2-dev libasound2-dev libpng-dev"
 test_packages="libgtest-dev libbenchmark-dev xvfb xdotool"
 fuzz_packages="clang-14 libclang-rt-14-dev"
 

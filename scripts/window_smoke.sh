@@ -1,7 +1,8 @@
 #!/bin/sh
 # Opens the real window (run under an X server such as xvfb-run), types an
 # upper-case E, which the menu must ignore, then "e", which must end the
-# program normally with recovery.txt holding the empty puzzle.
+# program normally with recovery.txt holding the empty puzzle. Nothing may
+# appear on standard error, not even on a machine without sound.
 set -eu
 kelno=$1
 work=$(mktemp -d)
@@ -41,4 +42,5 @@ wait "$pid" || fail "the program did not end normally"
 
 expected=$(printf '%081d\r' 0)
 [ "$(cat recovery.txt)" = "$expected" ] || fail "recovery.txt does not hold the empty puzzle"
+[ -s stderr.txt ] && fail "the window wrote on standard error"
 echo "window smoke test passed"

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <alsa/asoundlib.h>
+
 #include "platform/palette.h"
 
 namespace kelno {
@@ -36,6 +38,8 @@ bool is_modifier(SDL_Scancode code) {
     return (code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI) || code == SDL_SCANCODE_CAPSLOCK ||
            code == SDL_SCANCODE_NUMLOCKCLEAR || code == SDL_SCANCODE_SCROLLLOCK;
 }
+
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
 
 std::uint32_t argb(std::uint8_t colour) {
     const Rgb& c = ega_palette[colour];
@@ -79,7 +83,15 @@ void SdlPlatform::release() {
 }
 
 // Without an audio device the beep is silent; the program never waits on it.
+// On a machine without a sound card ALSA prints a dozen lines on standard
+// error while SDL looks for one, so its printer is quiet for that search.
 void SdlPlatform::open_audio() {
+    snd_lib_error_set_handler(ignore_alsa_error);
+    open_audio_device();
+    snd_lib_error_set_handler(nullptr);
+}
+
+void SdlPlatform::open_audio_device() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
     wanted.freq = 22050;

@@ -30,6 +30,7 @@ protected:
 private:
     void release();
     void open_audio();
+    void open_audio_device();
     void handle(const SDL_Event& event);
     void pump_events();
     // Presents and handles window events when the last time is long enough ago.
