@@ -1,0 +1,29 @@
+// A run's puzzles travel through the worker pool in chunks, numbered in
+// input order; each chunk comes back with its output already formatted.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/job.h"
+#include "batch/record.h"
+
+namespace kelno::batch {
+
+struct Entry {
+    Item item;
+    std::optional<LineError> error;  // set for a line that is not a puzzle
+};
+
+struct Chunk {
+    std::size_t index = 0;
+    std::vector<Entry> entries;
+    long lines = 0;         // input lines behind it, skipped ones included
+    std::string output;     // for standard output
+    std::string messages;   // for standard error
+    bool bad = false;       // a line of it was not a puzzle
+};
+
+}  // namespace kelno::batch

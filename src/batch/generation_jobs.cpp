@@ -1,0 +1,103 @@
+#include "batch/generation_jobs.h"
+
+#include "batch/rating_values.h"
+#include "solver/grid_text.h"
+
+namespace kelno::batch {
+
+namespace {
+
+constexpr int fewest_pattern_cells = 17;
+
+const Columns rated_columns{{"puzzle", ColumnKind::text}, {"rating", ColumnKind::number}, {"steps", ColumnKind::number}};
+
+// Each puzzle draws from a generator of its own, so nothing of the puzzles
+// before it, or of which thread runs it, changes its draws.
+void seed_for(Workbench& bench, std::uint64_t seed, std::size_t ordinal) {
+    bench.platform.seed_random(item_seed(seed, ordinal));
+}
+
+// The menu's create searches again with the same pattern when the user
+// answers "n" and then "y"; here that answer is given up to `restarts` times.
+bool search_with_restarts(Workbench& bench, int restarts) {
+    for (int restart = 0; !bench.search_pattern(); ++restart) {
+        if (restart == restarts) return false;
+        bench.sweep_count = 0;
+        bench.clear_puzzle();
+    }
+    return true;
+}
+
+}  // namespace
+
+const Columns& GenerateJob::columns() const {
+    static const Columns generate_columns{{"puzzle", ColumnKind::text},
+                                          {"attempts", ColumnKind::number},
+                                          {"rating", ColumnKind::number},
+                                          {"steps", ColumnKind::number}};
+    return generate_columns;
+}
+
+void GenerateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+    seed_for(bench, seed_, item.ordinal);
+    bench.symmetry = static_cast<Int>(symmetry_);
+    bench.target_level = static_cast<Int>(difficulty_);
+    bench.generate_at_target_level();
+    const Grid puzzle = bench.puzzle;
+    const std::string attempts = std::to_string(bench.attempt_count);
+    bench.find_rating_level();
+    const RatingValues values = rating_values(rating_result(bench));
+    out.push_back({{grid_to_text(puzzle), attempts, values.rating, values.steps}});
+}
+
+const Columns& CreateJob::columns() const { return rated_columns; }
+
+void CreateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+    seed_for(bench, seed_, item.ordinal);
+    bench.puzzle = item.grid;
+    bench.take_pattern();
+    if (bench.clue_count < fewest_pattern_cells || !search_with_restarts(bench, restarts_)) {
+        out.push_back({{"", "not found", ""}});
+        return;
+    }
+    const Grid puzzle = bench.puzzle;
+    bench.find_rating_level();
+    const RatingValues values = rating_values(rating_result(bench));
+    out.push_back({{grid_to_text(puzzle), values.rating, values.steps}});
+}
+
+const Columns& VariantsJob::columns() const {
+    static const Columns variant_columns{{"line", ColumnKind::number}, {"variant", ColumnKind::text}};
+    return variant_columns;
+}
+
+void VariantsJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+    bench.puzzle = item.grid;
+    const std::string line = std::to_string(item.line);
+    bench.find_variants([&] { out.push_back({{line, grid_to_text(bench.puzzle)}}); });
+}
+
+const Columns& RedundantJob::columns() const {
+    static const Columns redundant_columns{
+        {"line", ColumnKind::number}, {"puzzle", ColumnKind::text}, {"redundant", ColumnKind::list}};
+    return redundant_columns;
+}
+
+// The cells the menu draws in red, as r<row>c<column> in reading order.
+void RedundantJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+    bench.puzzle = item.grid;
+    bench.symmetry = static_cast<Int>(symmetry_);
+    bench.mark_redundant_clues();
+    std::string cells;
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const Int given = bench.puzzle[x][y];
+            if (given == 0 || given != bench.aux_grid[x][y][1]) continue;
+            if (!cells.empty()) cells += ' ';
+            cells += "r" + std::to_string(y + 1) + "c" + std::to_string(x + 1);
+        }
+    }
+    out.push_back({{std::to_string(item.line), grid_to_text(item.grid), cells}});
+}
+
+}  // namespace kelno::batch

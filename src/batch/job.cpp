@@ -1,0 +1,41 @@
+#include "batch/job.h"
+
+#include "batch/generation_jobs.h"
+#include "batch/solving_jobs.h"
+
+namespace kelno::batch {
+
+namespace {
+
+// splitmix64's finaliser: neighbouring inputs give unrelated outputs.
+std::uint64_t mixed(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+}  // namespace
+
+unsigned item_seed(std::uint64_t seed, std::size_t ordinal) {
+    return static_cast<unsigned>(mixed(mixed(seed) + 0x9e3779b97f4a7c15ULL * (ordinal + 1)));
+}
+
+std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
+    switch (options.command) {
+    case Command::rate:
+        return std::make_unique<RateJob>();
+    case Command::solve:
+        return std::make_unique<SolveJob>();
+    case Command::generate:
+        return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed);
+    case Command::create:
+        return std::make_unique<CreateJob>(options.restarts, seed);
+    case Command::variants:
+        return std::make_unique<VariantsJob>();
+    case Command::redundant:
+        break;
+    }
+    return std::make_unique<RedundantJob>(options.symmetry);
+}
+
+}  // namespace kelno::batch

@@ -1,0 +1,42 @@
+// A subcommand of the batch tool: its columns, and the work for one puzzle
+// on the workbench of the thread that runs it. The work calls the menu's own
+// feature code, so its results are the menu's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "batch/options.h"
+#include "batch/record.h"
+#include "shell/workbench.h"
+
+namespace kelno::batch {
+
+// One puzzle of the input (or one puzzle to generate).
+struct Item {
+    std::size_t ordinal = 0;  // counted from 0 over the run's puzzles
+    long line = 0;            // its line in its file, from 1
+    Grid grid{};
+};
+
+class Job {
+public:
+    virtual ~Job() = default;
+    virtual const Columns& columns() const = 0;
+    // Puzzles handed to a thread at once: many for quick jobs, one for long ones.
+    virtual std::size_t chunk_size() const = 0;
+    virtual void run(Workbench& bench, const Item& item, std::vector<Record>& out) const = 0;
+};
+
+// `seed` is the run's seed, already taken from the clock when not given.
+std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed);
+
+// The seed of the generator from which puzzle `ordinal` of a run with
+// `seed` draws: a mix of both, so that no puzzle's draws depend on which
+// thread made it or on the puzzles before it.
+unsigned item_seed(std::uint64_t seed, std::size_t ordinal);
+
+}  // namespace kelno::batch

@@ -1,0 +1,29 @@
+// What a run of the batch tool was asked to do, as its command line says it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "batch/record.h"
+
+namespace kelno::batch {
+
+enum class Command { rate, solve, generate, create, variants, redundant };
+
+struct Options {
+    Command command = Command::rate;
+    std::vector<std::string> files;  // none, or "-", is standard input
+    Format format = Format::plain;
+    unsigned threads = 1;
+    bool quiet = false;
+    bool count = false;        // solve: count solutions by the exact search
+    int difficulty = 0;        // generate: 0 easy .. 3 lucky dip
+    int symmetry = 0;          // generate: the first grid's; redundant: the orbits'
+    long puzzles = 1;          // generate: how many
+    std::optional<std::uint64_t> seed;  // generate, create; from the clock when absent
+    int restarts = 10;         // create: searches again with the same pattern
+};
+
+}  // namespace kelno::batch

@@ -1,0 +1,52 @@
+#include "batch/puzzle_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "solver/grid_text.h"
+
+namespace kelno::batch {
+
+namespace {
+
+bool is_cell_character(char c) { return c == '.' || (c >= '0' && c <= '9'); }
+bool is_separator(char c) { return c == ' ' || c == '\t'; }
+
+// A byte as a reader of the message can see it, also when it is binary.
+std::string shown(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x21 && byte < 0x7f) return std::string("'") + c + "'";
+    char code[16];
+    std::snprintf(code, sizeof code, "byte 0x%02x", byte);
+    return code;
+}
+
+PuzzleLine bad(std::string problem) {
+    PuzzleLine line;
+    line.kind = LineKind::bad;
+    line.problem = std::move(problem);
+    return line;
+}
+
+}  // namespace
+
+PuzzleLine read_puzzle_line(const LineText& line) {
+    if (line.only_blanks || line.start.front() == '#') return {};
+    const std::size_t checked = std::min(line.length, grid_text_length);
+    for (std::size_t i = 0; i < checked; ++i) {
+        if (!is_cell_character(line.start[i]))
+            return bad("character " + std::to_string(i + 1) + " is " + shown(line.start[i]) +
+                       ", not a digit or '.'");
+    }
+    if (line.length < grid_text_length)
+        return bad("only " + std::to_string(line.length) + " characters, a puzzle has 81");
+    if (line.length > grid_text_length && !is_separator(line.start[grid_text_length]))
+        return bad("character 82 is " + shown(line.start[grid_text_length]) +
+                   ", not a blank or a tab after the 81 of the puzzle");
+    PuzzleLine puzzle;
+    puzzle.kind = LineKind::puzzle;
+    puzzle.grid = grid_from_text(std::string_view(line.start).substr(0, grid_text_length));
+    return puzzle;
+}
+
+}  // namespace kelno::batch

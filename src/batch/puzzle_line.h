@@ -1,0 +1,40 @@
+// The rules by which the batch tool reads a line of its input. They are not
+// the loader's record rules: a line ends at a line feed (a carriage return
+// before it is dropped), and after the 81 characters of the puzzle a blank
+// or a tab may start anything at all, so collections that annotate their
+// puzzles read as they are.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "solver/grid_types.h"
+
+namespace kelno::batch {
+
+// What the reader keeps of a line: its first characters and its length. The
+// rules look at no more than the first 82 characters, so a huge line costs
+// no memory.
+struct LineText {
+    std::string start;        // at most kept_length characters
+    std::size_t length = 0;   // the whole line's length, line end excluded
+    bool only_blanks = true;  // nothing but blanks, tabs and carriage returns
+};
+
+inline constexpr std::size_t kept_length = 82;
+
+enum class LineKind { puzzle, skipped, bad };
+
+struct PuzzleLine {
+    LineKind kind = LineKind::skipped;
+    Grid grid{};
+    std::string problem;  // why a bad line is not a puzzle
+};
+
+// Blank lines and lines starting with "#" are skipped; a puzzle is 81
+// characters "1" to "9", "0" or ".", then the end of the line, a blank or a
+// tab.
+PuzzleLine read_puzzle_line(const LineText& line);
+
+}  // namespace kelno::batch

@@ -1,0 +1,137 @@
+#include "batch/run.h"
+
+#include <chrono>
+#include <exception>
+#include <memory>
+
+#include "batch/input_files.h"
+#include "batch/job.h"
+#include "batch/progress.h"
+#include "batch/worker_pool.h"
+
+namespace kelno::batch {
+
+namespace {
+
+constexpr const char* program = "kelno-batch";
+
+bool draws_random_numbers(Command command) { return command == Command::generate || command == Command::create; }
+
+// A seed from the clock is told, so that the run can be made again.
+std::uint64_t run_seed(const Options& options, std::FILE* err) {
+    if (options.seed) return *options.seed;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto seed = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    if (draws_random_numbers(options.command)) std::fprintf(err, "%s: seed %llu\n", program, static_cast<unsigned long long>(seed));
+    return seed;
+}
+
+void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk) {
+    const LineError* error = entry.error ? &*entry.error : nullptr;
+    LineError failure;
+    std::vector<Record> records;
+    if (error == nullptr) {
+        try {
+            job.run(bench, entry.item, records);
+        } catch (const std::exception& exception) {
+            failure = {"", entry.item.line, std::string("failed: ") + exception.what()};
+            error = &failure;
+        }
+    }
+    if (error != nullptr) {
+        chunk.output += formatted_error(format, job.columns(), *error);
+        chunk.messages += std::string(program) + ": " + error->file + ":" + std::to_string(error->line) + ": " +
+                          error->problem + "\n";
+        chunk.bad = true;
+        return;
+    }
+    for (const Record& record : records) chunk.output += formatted(format, job.columns(), record);
+}
+
+// Generated puzzles have no input: puzzle i stands on line i + 1.
+struct Counter {
+    long total;
+    long next = 0;
+
+    bool fill(Chunk& chunk, std::size_t most) {
+        for (; next < total && chunk.entries.size() < most; ++next) {
+            Entry entry;
+            entry.item.ordinal = static_cast<std::size_t>(next);
+            entry.item.line = next + 1;
+            chunk.entries.push_back(entry);
+            ++chunk.lines;
+        }
+        return !chunk.entries.empty();
+    }
+};
+
+class Run {
+public:
+    Run(const Options& options, std::FILE* out, std::FILE* err, bool terminal)
+        : options_(options), out_(out), err_(err), show_progress_(terminal && !options.quiet) {}
+
+    int go() {
+        const std::uint64_t seed = run_seed(options_, err_);
+        job_ = make_job(options_, seed);
+        std::unique_ptr<InputFiles> files;
+        Counter counter{options_.puzzles};
+        long total = options_.puzzles;
+        if (options_.command != Command::generate) {
+            files = std::make_unique<InputFiles>(options_.files);
+            total = show_progress_ ? files->count_lines() : 0;
+        }
+        progress_ = std::make_unique<Progress>(err_, show_progress_, total);
+        std::fputs(header_row(options_.format, job_->columns()).c_str(), out_);
+        const std::size_t most = job_->chunk_size();
+        PoolWork work;
+        work.read = [&](Chunk& chunk) { return files ? files->fill(chunk, most) : counter.fill(chunk, most); };
+        work.work = [this](Workbench& bench, Chunk& chunk) {
+            for (const Entry& entry : chunk.entries) run_entry(*job_, bench, entry, options_.format, chunk);
+        };
+        work.write = [this](Chunk& chunk) { write(chunk); };
+        try {
+            run_pool(options_.threads, work);
+        } catch (...) {
+            progress_->finish();
+            throw;
+        }
+        progress_->finish();
+        std::fflush(out_);
+        return any_bad_ ? bad_lines : all_good;
+    }
+
+private:
+    void write(const Chunk& chunk) {
+        if (!chunk.messages.empty()) {
+            progress_->clear();
+            std::fputs(chunk.messages.c_str(), err_);
+        }
+        std::fwrite(chunk.output.data(), 1, chunk.output.size(), out_);
+        // Long jobs show each puzzle as soon as it is made.
+        if (job_->chunk_size() == 1) std::fflush(out_);
+        any_bad_ = any_bad_ || chunk.bad;
+        progress_->advance(chunk.lines);
+    }
+
+    const Options& options_;
+    std::FILE* out_;
+    std::FILE* err_;
+    bool show_progress_;
+    std::unique_ptr<Job> job_;
+    std::unique_ptr<Progress> progress_;
+    bool any_bad_ = false;
+};
+
+}  // namespace
+
+int run(const Options& options, std::FILE* out, std::FILE* err, bool terminal) {
+    try {
+        return Run(options, out, err, terminal).go();
+    } catch (const ReadError& error) {
+        std::fflush(out);
+        std::fprintf(err, "%s: %s\n", program, error.what());
+        return bad_usage;
+    }
+}
+
+}  // namespace kelno::batch

@@ -1,0 +1,56 @@
+// rate and solve: the menu's rating, and the technique solver with every
+// technique switched on.
+#include "batch/rating_values.h"
+#include "batch/solving_jobs.h"
+#include "solver/grid_text.h"
+
+namespace kelno::batch {
+
+RatingValues rating_values(const RatingResult& result) {
+    switch (result.outcome) {
+    case RatingOutcome::invalid:
+        return {"invalid", ""};
+    case RatingOutcome::not_solved:
+        return {"not solved", ""};
+    case RatingOutcome::stars:
+        break;
+    }
+    return {std::to_string(result.stars), result.stars == 1 ? std::to_string(result.steps) : ""};
+}
+
+const Columns& RateJob::columns() const {
+    static const Columns rate_columns{
+        {"puzzle", ColumnKind::text}, {"rating", ColumnKind::number}, {"steps", ColumnKind::number}};
+    return rate_columns;
+}
+
+void RateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+    bench.puzzle = item.grid;
+    bench.find_rating_level();
+    const RatingValues values = rating_values(rating_result(bench));
+    out.push_back({{grid_to_text(item.grid), values.rating, values.steps}});
+}
+
+const Columns& SolveJob::columns() const {
+    static const Columns solve_columns{
+        {"puzzle", ColumnKind::text}, {"reached", ColumnKind::text}, {"state", ColumnKind::text}};
+    return solve_columns;
+}
+
+// The rating's technique pass with all eleven techniques on from the start;
+// the cells it fills are its placed digits, 0 where it stopped.
+void SolveJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+    bench.puzzle = item.grid;
+    bench.solver_mode = 0;
+    bench.preview_only = 0;
+    bench.activity = 6;
+    bench.enable_all_techniques();
+    bench.solve();
+    Grid reached{};
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) reached[x][y] = bench.cand[x][y][0];
+    const char* state = bench.contradiction != 0 ? "invalid" : bench.solve_count == 81 ? "solved" : "stuck";
+    out.push_back({{grid_to_text(item.grid), grid_to_text(reached), state}});
+}
+
+}  // namespace kelno::batch

@@ -1,0 +1,118 @@
+#include "batch/worker_pool.h"
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/headless_platform.h"
+
+namespace kelno::batch {
+
+namespace {
+
+class Pool {
+public:
+    Pool(unsigned threads, const PoolWork& work) : work_(work), most_in_flight_(4 * threads) {}
+
+    void read_all();
+    void finish_reading();
+    void work_on_chunks();
+
+private:
+    void hand_over_for_writing(Chunk chunk);
+
+    const PoolWork& work_;
+    const std::size_t most_in_flight_;
+    std::mutex mutex_;
+    std::condition_variable chunk_waiting_;
+    std::condition_variable slot_free_;
+    std::deque<Chunk> queue_;
+    std::map<std::size_t, Chunk> finished_;
+    std::size_t in_flight_ = 0;
+    std::size_t next_to_write_ = 0;
+    bool writing_ = false;
+    bool reading_done_ = false;
+};
+
+void Pool::read_all() {
+    for (std::size_t index = 0;; ++index) {
+        {
+            std::unique_lock lock(mutex_);
+            slot_free_.wait(lock, [this] { return in_flight_ < most_in_flight_; });
+        }
+        Chunk chunk;
+        chunk.index = index;
+        if (!work_.read(chunk)) break;
+        std::lock_guard lock(mutex_);
+        ++in_flight_;
+        queue_.push_back(std::move(chunk));
+        chunk_waiting_.notify_one();
+    }
+}
+
+void Pool::finish_reading() {
+    std::lock_guard lock(mutex_);
+    reading_done_ = true;
+    chunk_waiting_.notify_all();
+}
+
+void Pool::work_on_chunks() {
+    HeadlessPlatform platform;
+    Workbench bench(platform);
+    bench.start_up();
+    while (true) {
+        Chunk chunk;
+        {
+            std::unique_lock lock(mutex_);
+            chunk_waiting_.wait(lock, [this] { return !queue_.empty() || reading_done_; });
+            if (queue_.empty()) return;
+            chunk = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        work_.work(bench, chunk);
+        hand_over_for_writing(std::move(chunk));
+    }
+}
+
+// Whichever worker finds the next chunk due writes it, and every chunk due
+// after it, while the others go back to work.
+void Pool::hand_over_for_writing(Chunk chunk) {
+    std::unique_lock lock(mutex_);
+    finished_.emplace(chunk.index, std::move(chunk));
+    if (writing_) return;
+    writing_ = true;
+    for (auto due = finished_.find(next_to_write_); due != finished_.end(); due = finished_.find(next_to_write_)) {
+        Chunk ready = std::move(due->second);
+        finished_.erase(due);
+        lock.unlock();
+        work_.write(ready);
+        lock.lock();
+        ++next_to_write_;
+        --in_flight_;
+        slot_free_.notify_one();
+    }
+    writing_ = false;
+}
+
+}  // namespace
+
+void run_pool(unsigned threads, const PoolWork& pool_work) {
+    Pool pool(threads, pool_work);
+    std::vector<std::jthread> workers;
+    for (unsigned i = 0; i < threads; ++i) workers.emplace_back([&pool] { pool.work_on_chunks(); });
+    std::exception_ptr failure;
+    try {
+        pool.read_all();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    pool.finish_reading();
+    workers.clear();
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace kelno::batch

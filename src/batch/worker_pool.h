@@ -1,0 +1,27 @@
+// Runs chunks on a pool of threads, each with its own workbench on a silent
+// headless platform, and writes them in input order. Only a bounded number
+// of chunks is ever read ahead of the writing, so memory does not grow with
+// the input.
+#pragma once
+
+#include <functional>
+
+#include "batch/chunk.h"
+#include "shell/workbench.h"
+
+namespace kelno::batch {
+
+struct PoolWork {
+    // Fills the next chunk on the calling thread; false when nothing is left.
+    std::function<bool(Chunk&)> read;
+    // Runs on a worker thread with that thread's workbench.
+    std::function<void(Workbench&, Chunk&)> work;
+    // Called for every chunk in index order, by one thread at a time.
+    std::function<void(Chunk&)> write;
+};
+
+// Returns when every chunk read is written. An exception of `read` is
+// thrown again once the workers have stopped.
+void run_pool(unsigned threads, const PoolWork& pool_work);
+
+}  // namespace kelno::batch
