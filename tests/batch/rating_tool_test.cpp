@@ -1,0 +1,208 @@
+// The batch rating against the program's own rating screen, and the line
+// rules, formats and exit statuses as a user of the tool meets them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scenario.h"
+#include "test_data.h"
+#include "tool_support.h"
+
+namespace kelno::test {
+namespace {
+
+// Every collection of puzzles under tests/data (technique_cases.txt holds
+// technique cases with their grid in a later column, not puzzle lines).
+const char* const collections[] = {
+    "17_clue.txt",           "forum_hardest_1106_rated.txt",  "forum_hardest_1905_11plus.txt",
+    "magictour_top1465.txt", "norvig_top95.txt",              "serg_benchmark.txt",
+    "sudoku_exchange_by_se.txt", "sudoku_exchange_diabolical.txt", "sudoku_exchange_easy.txt",
+    "sudoku_exchange_hard.txt",  "sudoku_exchange_medium.txt",
+};
+
+std::vector<std::string> csv_fields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+        if (c == ',')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+// Each puzzle's rating from the tool is the line the program shows for it.
+void expect_menu_ratings(const std::vector<std::string>& puzzles, const std::string& csv_output,
+                         std::size_t rating_column) {
+    const std::vector<std::string> rows = lines_of(csv_output);
+    ASSERT_EQ(rows.size(), puzzles.size() + 1);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const std::vector<std::string> fields = csv_fields(rows[i + 1]);
+        ASSERT_GT(fields.size(), rating_column + 1) << rows[i + 1];
+        EXPECT_EQ(fields[0], puzzles[i]);
+        EXPECT_EQ(shown_rating(fields[rating_column], fields[rating_column + 1]), menu_rating_line(puzzles[i]))
+            << puzzles[i];
+    }
+}
+
+TEST(RatingTool, RatesEverySampledCollectionAsTheProgramShows) {
+    Scenario scenario;
+    std::vector<std::string> sample;
+    std::string input;
+    for (const char* file : collections) {
+        // The lines as they stand in the file: annotations, dots and all.
+        const std::vector<std::string> lines = lines_of(file_text(data_path(file)));
+        for (std::size_t i = 0; i < lines.size(); i += lines.size() / 3 + 1) {
+            input += lines[i] + "\n";
+            std::string cells = lines[i].substr(0, 81);
+            for (char& c : cells)
+                if (c == '.') c = '0';
+            sample.push_back(cells);
+        }
+    }
+    const ToolRun run = run_batch("rate --csv --threads 3", input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    expect_menu_ratings(sample, run.out, 1);
+}
+
+TEST(RatingTool, RatesGeneratedPuzzlesAsTheProgramShows) {
+    Scenario scenario;
+    for (const char* difficulty : {"easy", "moderate", "hard", "lucky"}) {
+        const ToolRun generated = run_batch(std::string("generate --csv --count 2 --seed 5 --difficulty ") + difficulty);
+        ASSERT_EQ(generated.status, 0) << generated.err;
+        std::vector<std::string> puzzles;
+        const std::vector<std::string> rows = lines_of(generated.out);
+        for (std::size_t i = 1; i < rows.size(); ++i) puzzles.push_back(csv_fields(rows[i])[0]);
+        ASSERT_EQ(puzzles.size(), 2u);
+        expect_menu_ratings(puzzles, generated.out, 2);
+    }
+}
+
+const std::string good = "000000000000000001000002030000003020001040000005000060030000004070080009620007000";
+
+// Every bad line has its message with the line number and an error record
+// in its place; the good lines around it are all there.
+TEST(RatingTool, ReportsBadLinesAndKeepsTheRest) {
+    Scenario scenario;
+    const std::string input = "# collection\n" + good + "\n" + good.substr(0, 80) + "\n" + good + "1\n" +
+                              good.substr(0, 30) + "z" + good.substr(31) + "\r\n\n" + good + "\t# note\n" +
+                              std::string("\x01\x02\xff", 3) + good + "\n" + "12\n" + good;
+    const ToolRun run = run_batch("rate --threads 2 -", input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, good + " 3\nerror\nerror\nerror\n" + good + " 3\nerror\nerror\n" + good + " 3\n");
+    EXPECT_EQ(run.err,
+              "kelno-batch: -:3: only 80 characters, a puzzle has 81\n"
+              "kelno-batch: -:4: character 82 is '1', not a blank or a tab after the 81 of the puzzle\n"
+              "kelno-batch: -:5: character 31 is 'z', not a digit or '.'\n"
+              "kelno-batch: -:8: character 1 is byte 0x01, not a digit or '.'\n"
+              "kelno-batch: -:9: only 2 characters, a puzzle has 81\n");
+}
+
+TEST(RatingTool, FilesAreReadInTurnAndNamedInMessages) {
+    Scenario scenario;
+    write_text("a.txt", good + "\n");
+    write_text("b.txt", "");
+    write_text("c.txt", "123\n" + good);
+    const ToolRun run = run_batch("rate a.txt b.txt c.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, good + " 3\nerror\n" + good + " 3\n");
+    EXPECT_EQ(run.err, "kelno-batch: c.txt:1: only 3 characters, a puzzle has 81\n");
+    const ToolRun empty = run_batch("rate b.txt");
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out + empty.err, "");
+}
+
+// Nothing is written before the arguments and every file have been found good.
+TEST(RatingTool, BadArgumentsAndUnreadableFilesEndWithStatusTwo) {
+    Scenario scenario;
+    write_text("a.txt", good + "\n");
+    const char* const bad_runs[] = {
+        "rate a.txt missing.txt", "rate .", "rate --threads 0 a.txt", "rate --bogus a.txt", "frobnicate a.txt",
+        "", "rate --csv --json a.txt", "generate --difficulty medium", "redundant a.txt",
+        "generate --difficulty easy --symmetry 10"};
+    for (const char* arguments : bad_runs) {
+        const ToolRun run = run_batch(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.out, "") << arguments;
+        EXPECT_NE(run.err, "") << arguments;
+    }
+    EXPECT_NE(run_batch("rate missing.txt").err.find("missing.txt: No such file or directory"), std::string::npos);
+}
+
+TEST(RatingTool, HelpOnEveryCommandAndTheVersion) {
+    Scenario scenario;
+    for (const char* command : {"rate", "solve", "generate", "create", "variants", "redundant"}) {
+        const ToolRun run = run_batch(std::string(command) + " --help");
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_NE(run.out.find("--threads"), std::string::npos) << command;
+        EXPECT_NE(run.out.find("--json"), std::string::npos) << command;
+    }
+    const ToolRun version = run_batch("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("kelno-batch ", 0), 0u) << version.out;
+}
+
+// The three formats carry the same records; CSV has a header row.
+TEST(RatingTool, PlainCsvAndJsonSayTheSame) {
+    Scenario scenario;
+    const std::string singles = "002009000015008760040000051620407000000010000000206074170000090098500610000700800";
+    const std::string input = good + "\n" + singles + "\n123\n" + std::string(81, '0') + "\n";
+    EXPECT_EQ(run_batch("rate", input).out,
+              good + " 3\n" + singles + " 1 7\nerror\n" + std::string(81, '0') + " not solved\n");
+    EXPECT_EQ(run_batch("rate --csv", input).out,
+              "puzzle,rating,steps\n" + good + ",3,\n" + singles + ",1,7\nerror,,\n" + std::string(81, '0') +
+                  ",not solved,\n");
+    EXPECT_EQ(run_batch("rate --json", input).out,
+              "{\"puzzle\":\"" + good + "\",\"rating\":3}\n{\"puzzle\":\"" + singles +
+                  "\",\"rating\":1,\"steps\":7}\n{\"file\":\"-\",\"line\":3,\"error\":\"only 3 characters, a puzzle has 81\"}\n"
+                  "{\"puzzle\":\"" + std::string(81, '0') + "\",\"rating\":\"not solved\"}\n");
+}
+
+// Many threads give the very file one thread gives, in input order.
+TEST(RatingTool, OutputOrderIsInputOrderWhateverTheThreads) {
+    Scenario scenario;
+    const std::string file = data_path("sudoku_exchange_hard.txt");
+    const ToolRun one = run_batch("rate --threads 1 '" + file + "'");
+    const ToolRun eight = run_batch("rate --threads 8 '" + file + "'");
+    ASSERT_EQ(one.status, 0);
+    EXPECT_EQ(lines_of(one.out).size(), 500u);
+    EXPECT_EQ(one.out, eight.out);
+}
+
+// The progress line goes to a terminal only, and not with --quiet.
+TEST(RatingTool, ProgressLineOnlyOnATerminal) {
+    Scenario scenario;
+    const std::string file = data_path("sudoku_exchange_easy.txt");
+    const std::string tool = std::string("'") + KELNO_BATCH_BINARY + "' rate '" + file + "'";
+    write_text("pty.sh", tool + " > out.txt\n");
+    ASSERT_EQ(std::system("script -qfec 'sh pty.sh' /dev/null > terminal.txt"), 0);
+    const std::string terminal = file_text("terminal.txt");
+    EXPECT_NE(terminal.find("/500  "), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find(" puzzles/s"), std::string::npos) << terminal;
+    EXPECT_EQ(lines_of(file_text("out.txt")).size(), 500u);
+    write_text("pty.sh", tool + " --quiet > out.txt\n");
+    ASSERT_EQ(std::system("script -qfec 'sh pty.sh' /dev/null > terminal.txt"), 0);
+    EXPECT_EQ(file_text("terminal.txt"), "");
+    EXPECT_EQ(run_batch("rate '" + file + "'").err, "");
+}
+
+// The tool is a line filter: GNU parallel cutting a collection into blocks
+// gives the output of one run.
+TEST(RatingTool, GnuParallelSpreadsAFileWithTheSameResult) {
+    Scenario scenario;
+    ASSERT_EQ(std::system("parallel --version > /dev/null 2>&1"), 0) << "GNU parallel (Debian parallel) is missing";
+    const std::string file = data_path("magictour_top1465.txt");
+    const std::string tool = std::string("'") + KELNO_BATCH_BINARY + "'";
+    const std::string command = "parallel --will-cite --pipe --keep-order -N 200 -j 4 " + tool +
+                                " rate --threads 1 --quiet < '" + file + "' > parallel.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const ToolRun single = run_batch("rate --quiet '" + file + "'");
+    ASSERT_EQ(single.status, 0);
+    EXPECT_EQ(lines_of(single.out).size(), 1465u);
+    EXPECT_EQ(file_text("parallel.txt"), single.out);
+}
+
+}  // namespace
+}  // namespace kelno::test
