@@ -13,12 +13,37 @@ namespace {
 // 18..26 the boxes.
 constexpr Mask all_digits = 0x3FE;  // bits 1..9
 
+// Where a box meets a row or a column: its three cells, the six other cells
+// of the line and the six other cells of the box.
+struct Intersection {
+    std::array<std::uint8_t, 3> cells{};
+    std::array<std::uint8_t, 6> line_rest{};
+    std::array<std::uint8_t, 6> box_rest{};
+};
+
 struct Geometry {
     std::array<std::array<std::uint8_t, 9>, 27> unit_cells{};
     std::array<std::array<std::uint8_t, 3>, 81> units_of{};
     std::array<std::array<std::uint8_t, 20>, 81> peers{};
     std::array<std::uint32_t, 81> unit_bits{};  // bit u for each unit of the cell
+    std::array<Intersection, 54> intersections{};
 };
+
+constexpr bool in_unit(const Geometry& g, int cell, int u) { return (g.unit_bits[cell] >> u) & 1u; }
+
+// Box b (unit 18 + b) meets line unit `line`.
+constexpr Intersection intersection_of(const Geometry& g, int line, int b) {
+    Intersection part;
+    int inside = 0, line_rest = 0, box_rest = 0;
+    for (const int cell : g.unit_cells[line]) {
+        if (in_unit(g, cell, 18 + b)) part.cells[inside++] = static_cast<std::uint8_t>(cell);
+        else part.line_rest[line_rest++] = static_cast<std::uint8_t>(cell);
+    }
+    for (const int cell : g.unit_cells[18 + b]) {
+        if (!in_unit(g, cell, line)) part.box_rest[box_rest++] = static_cast<std::uint8_t>(cell);
+    }
+    return part;
+}
 
 constexpr Geometry geometry = [] {
     Geometry g;
@@ -43,6 +68,14 @@ constexpr Geometry geometry = [] {
             if (shares) g.peers[cell][count++] = static_cast<std::uint8_t>(other);
         }
     }
+    int parts = 0;
+    for (int line = 0; line < 18; ++line) {
+        for (int b = 0; b < 9; ++b) {
+            // A row meets the three boxes of its band, a column those of its stack.
+            const bool meets = line < 9 ? b / 3 == line / 3 : b % 3 == (line - 9) / 3;
+            if (meets) g.intersections[parts++] = intersection_of(g, line, b);
+        }
+    }
     return g;
 }();
 
@@ -64,8 +97,10 @@ public:
 
 private:
     bool place(Board& board, int cell, Mask digit);
-    bool propagate(Board& board);
+    bool eliminate(Board& board, int cell, Mask digits);
+    bool propagate(Board& board, bool with_locked_candidates);
     bool check_unit(Board& board, int u);
+    int locked_candidates(Board& board);
     void branch(const Board& board);
     void record(const Board& board);
 
@@ -81,6 +116,18 @@ private:
     ExactResult result;
 };
 
+// False when the digits were the cell's last candidates.
+bool Search::eliminate(Board& board, int cell, Mask digits) {
+    const Mask before = board.cand[cell];
+    if ((before & digits) == 0) return true;
+    const Mask after = static_cast<Mask>(before & ~digits);
+    if (after == 0) return false;
+    board.cand[cell] = after;
+    dirty |= geometry.unit_bits[cell];
+    if (single_bit(after)) pending[pending_count++] = static_cast<std::uint8_t>(cell);
+    return true;
+}
+
 // False when the digit is no longer possible in the cell or when taking it
 // leaves a peer without candidates.
 bool Search::place(Board& board, int cell, Mask digit) {
@@ -91,21 +138,16 @@ bool Search::place(Board& board, int cell, Mask digit) {
     --board.empty;
     for (const int u : geometry.units_of[cell]) board.placed[u] |= digit;
     for (const int peer : geometry.peers[cell]) {
-        const Mask before = board.cand[peer];
-        if ((before & digit) == 0) continue;
-        const Mask after = static_cast<Mask>(before & ~digit);
-        if (after == 0) return false;
-        board.cand[peer] = after;
-        dirty |= geometry.unit_bits[peer];
-        if (single_bit(after)) pending[pending_count++] = static_cast<std::uint8_t>(peer);
+        if (!eliminate(board, peer, digit)) return false;
     }
     return true;
 }
 
 // Places naked singles as they appear and checks each unit that lost a
-// candidate for hidden singles, until neither finds anything. False on a
-// contradiction.
-bool Search::propagate(Board& board) {
+// candidate for hidden singles, until neither finds anything; then, if asked,
+// looks for locked candidates and starts again when they remove something.
+// False on a contradiction.
+bool Search::propagate(Board& board, bool with_locked_candidates) {
     for (;;) {
         while (pending_count > 0) {
             const int cell = pending[--pending_count];
@@ -113,7 +155,11 @@ bool Search::propagate(Board& board) {
             if (board.value[cell] != 0) continue;
             if (!place(board, cell, board.cand[cell])) return false;
         }
-        if (dirty == 0) return true;
+        if (dirty == 0) {
+            const int found = with_locked_candidates ? locked_candidates(board) : 0;
+            if (found <= 0) return found == 0;
+            continue;
+        }
         const int u = std::countr_zero(dirty);
         dirty &= dirty - 1;
         if (!check_unit(board, u)) return false;
@@ -144,6 +190,33 @@ bool Search::check_unit(Board& board, int u) {
     return true;
 }
 
+// Removes the candidates of the first intersection that has some to spare: a
+// digit that a box holds only where it meets a line cannot stand elsewhere on
+// that line, and one that a line holds only there cannot stand elsewhere in
+// that box. Returns 1 when it removed something, 0 when nothing, -1 on a
+// contradiction.
+int Search::locked_candidates(Board& board) {
+    const auto union_of = [&board](const auto& cells) {
+        Mask digits = 0;
+        for (const int cell : cells) digits |= board.cand[cell];
+        return digits;
+    };
+    for (const Intersection& part : geometry.intersections) {
+        const Mask inside = union_of(part.cells), line = union_of(part.line_rest), box = union_of(part.box_rest);
+        const Mask from_line = static_cast<Mask>(inside & ~box & line);
+        const Mask from_box = static_cast<Mask>(inside & ~line & box);
+        if ((from_line | from_box) == 0) continue;
+        for (const int cell : part.line_rest) {
+            if (!eliminate(board, cell, from_line)) return -1;
+        }
+        for (const int cell : part.box_rest) {
+            if (!eliminate(board, cell, from_box)) return -1;
+        }
+        return 1;
+    }
+    return 0;
+}
+
 // Tries each candidate of the empty cell with the fewest, on a propagated
 // board, until a second solution turns up.
 void Search::branch(const Board& board) {
@@ -167,7 +240,7 @@ void Search::branch(const Board& board) {
         Board next = board;
         pending_count = 0;
         dirty = 0;
-        if (place(next, best, digit) && propagate(next)) branch(next);
+        if (place(next, best, digit) && propagate(next, false)) branch(next);
     }
 }
 
@@ -186,7 +259,10 @@ ExactResult Search::run(const Grid& puzzle) {
         if (d == 0) continue;
         if (d < 0 || d > 9 || !place(board, cell, bit(d))) return {};
     }
-    if (propagate(board)) branch(board);
+    // Locked candidates cost a scan of the whole grid: at the root they save
+    // most of the branches of an easy puzzle, deeper down they cost more
+    // than the branches they save.
+    if (propagate(board, true)) branch(board);
     if (result.count != 1) result.solution = {};
     return result;
 }
