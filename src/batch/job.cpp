@@ -25,6 +25,7 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
     case Command::rate:
         return std::make_unique<RateJob>();
     case Command::solve:
+        if (options.count) return std::make_unique<CountJob>();
         return std::make_unique<SolveJob>();
     case Command::generate:
         return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed);

@@ -2,6 +2,7 @@
 // technique switched on.
 #include "batch/rating_values.h"
 #include "batch/solving_jobs.h"
+#include "solver/exact_search.h"
 #include "solver/grid_text.h"
 
 namespace kelno::batch {
@@ -51,6 +52,18 @@ void SolveJob::run(Workbench& bench, const Item& item, std::vector<Record>& out)
         for (int y = 0; y < 9; ++y) reached[x][y] = bench.cand[x][y][0];
     const char* state = bench.contradiction != 0 ? "invalid" : bench.solve_count == 81 ? "solved" : "stuck";
     out.push_back({{grid_to_text(item.grid), grid_to_text(reached), state}});
+}
+
+const Columns& CountJob::columns() const {
+    static const Columns count_columns{
+        {"puzzle", ColumnKind::text}, {"solutions", ColumnKind::number}, {"solution", ColumnKind::text}};
+    return count_columns;
+}
+
+void CountJob::run(Workbench&, const Item& item, std::vector<Record>& out) const {
+    const ExactResult result = count_solutions(item.grid);
+    const char* const counts[] = {"0", "1", "2+"};
+    out.push_back({{grid_to_text(item.grid), counts[result.count], result.count == 1 ? grid_to_text(result.solution) : ""}});
 }
 
 }  // namespace kelno::batch

@@ -19,4 +19,13 @@ public:
     void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override;
 };
 
+// With --count: the number of solutions by the exact search, and the
+// solution when there is one only.
+class CountJob : public Job {
+public:
+    const Columns& columns() const override;
+    std::size_t chunk_size() const override { return 256; }
+    void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override;
+};
+
 }  // namespace kelno::batch
