@@ -42,9 +42,9 @@ const Columns& SolveJob::columns() const {
 // the cells it fills are its placed digits, 0 where it stopped.
 void SolveJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
     bench.puzzle = item.grid;
-    bench.solver_mode = 0;
+    bench.solver_mode = technique_mode;
     bench.preview_only = 0;
-    bench.activity = 6;
+    bench.activity = activity_rating;
     bench.enable_all_techniques();
     bench.solve();
     Grid reached{};
