@@ -61,15 +61,14 @@ void puzzle_on_standard_error(const ProgramRun& run) {
 // "nobody".
 std::string read_only_folder(Scenario& scenario, RunLimits& limits) {
     if (::geteuid() == 0) {
-        if (!nobody_exists()) return "root ignores folder permissions and there is no user nobody to run as";
+        if (!nobody_can_run_program())
+            return "root ignores folder permissions, and no user nobody can run the program from its build";
         limits.as_nobody = true;
     }
     with_one(scenario, limits);
     scenario.write_file("recovery.txt", other_puzzle + "\r\n");
-    std::filesystem::permissions(scenario.dir / "recovery.txt", std::filesystem::perms::all &
-                                                                    ~std::filesystem::perms::owner_exec &
-                                                                    ~std::filesystem::perms::group_exec &
-                                                                    ~std::filesystem::perms::others_exec);
+    ::chmod((scenario.dir / "one.txt").c_str(), 0644);
+    ::chmod((scenario.dir / "recovery.txt").c_str(), 0666);
     ::chmod(scenario.dir.c_str(), 0555);
     return "";
 }

@@ -27,6 +27,12 @@ struct Pipe {
     }
 };
 
+bool become_nobody() {
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
+           ::setuid(nobody->pw_uid) == 0;
+}
+
 // In the child, after fork: nothing here may return.
 [[noreturn]] void exec_program(const Pipe& in, const Pipe& out, const Pipe& err, const RunLimits& limits) {
     ::dup2(in.read, 0);
@@ -41,12 +47,7 @@ struct Pipe {
         rlimit limit{*limits.file_size, *limits.file_size};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(120);
     }
-    if (limits.as_nobody) {
-        const passwd* nobody = ::getpwnam("nobody");
-        if (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 ||
-            ::setuid(nobody->pw_uid) != 0)
-            ::_exit(121);
-    }
+    if (limits.as_nobody && !become_nobody()) ::_exit(121);
     ::execl(KELNO_BINARY, KELNO_BINARY, static_cast<char*>(nullptr));
     ::_exit(122);
 }
@@ -105,6 +106,13 @@ ProgramRun run_program(const std::string& keys, const RunLimits& limits) {
     return run;
 }
 
-bool nobody_exists() { return ::getpwnam("nobody") != nullptr; }
+bool nobody_can_run_program() {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) ::_exit(become_nobody() && ::access(KELNO_BINARY, X_OK) == 0 ? 0 : 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 }  // namespace kelno::test

@@ -29,7 +29,8 @@ struct ProgramRun {
 // reset to their defaults first, so the program must ignore them itself.
 ProgramRun run_program(const std::string& keys, const RunLimits& limits = {});
 
-// Whether the user "nobody" exists to run a permission test as.
-bool nobody_exists();
+// Whether the user "nobody" exists and may run the built program (its
+// build may lie in a folder closed to other users).
+bool nobody_can_run_program();
 
 }  // namespace kelno::test
