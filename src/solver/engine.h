@@ -92,7 +92,19 @@ protected:
     virtual void keep_alive() {}
 
 private:
-    enum SearchFamily : int { naked_family, hidden_family, fish_family };
+    enum SearchFamily : Int { naked_family, hidden_family, fish_family };
+
+    // One search of the subset phase: its technique and family, the numbers
+    // its elements and cross values start from (0 for positions and lines,
+    // 1 for digits) and its view of the grid. Small enough to pass in two
+    // registers.
+    struct SubsetSearch {
+        Int technique;
+        SearchFamily family;
+        Int element_base;
+        Int cross_base;
+        const PairMap* pair_map;
+    };
 
     // --- the pieces of a pass; both kinds of pass run the same searches ---
     void load_bits();
@@ -106,35 +118,30 @@ private:
     void commit();
     void count_empty_cells();
     void locked_candidates();
-    void lock_segment(const std::array<Cell, 6>& targets, const std::array<Cell, 3>& segment, int d);
+    void lock_segment(const std::array<Cell, 6>& targets, const std::array<Cell, 3>& segment, int d, int technique);
     void subset_phase();
     std::array<Mask, 3> searched_units() const;
     void naked_subset_search();
     void hidden_subset_search();
     void fish_search();
-    void subset_search();
-    void load_element_masks();
-    int search_slot() const;
-    Mask outside_combination() const;
-    void test_cover();
-    void record_find();
-    bool take_target(Candidate target);
+    void subset_search(SubsetSearch search);
+    void load_element_masks(SubsetSearch search);
+    int search_slot(SubsetSearch search) const;
+    Mask outside_combination(int element_base) const;
+    void test_cover(SubsetSearch search);
+    void record_find(SubsetSearch search);
+    bool take_target(Candidate target, int technique);
 
     // 1 while generation_pass runs: findings then act on cand at once and
     // nothing is recorded.
     Int in_generation_pass = 0;
     // The technique whose patterns this pass marks in aux_grid, or -1.
     Int marked_technique = -1;
-    // The search running now: its technique, unit, digit and view of the grid.
-    Int technique_index = 0;
+    // The unit, or the digit and orientation, that the subset phase searches now.
     Int unit_kind = 0;
     Int unit_index = 0;
     Int fish_digit = 0;
     Int fish_on_rows = 0;
-    Int element_base = 0;
-    Int cross_base = 0;
-    Int search_family = naked_family;
-    const PairMap* pair_map = nullptr;
     // The flags of cand as masks, loaded when a pass starts, and the masks
     // of the elements of the unit being searched.
     CandidateBits bits{};

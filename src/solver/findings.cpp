@@ -19,20 +19,20 @@ void Engine::take_single(int x, int y, int value) {
 }
 
 // Returns true when the caller must mark the pattern of the find.
-bool Engine::take_target(Candidate target) {
+bool Engine::take_target(Candidate target, int technique) {
     Int& flag = cand[target.x][target.y][target.d];
     if (in_generation_pass != 0) {
         flag = 0;
         bits.clear(target.x, target.y, target.d);
         return false;
     }
-    if (tech[technique_index][tech_on] != 1) {
-        if (flag != 0) tech[technique_index][tech_would_help] = 1;
+    if (tech[technique][tech_on] != 1) {
+        if (flag != 0) tech[technique][tech_would_help] = 1;
         return false;
     }
     cand_next[target.x][target.y][target.d] = 0;
     // A flag already gone at the start of the pass is no elimination.
-    return flag != 0 && technique_index == marked_technique;
+    return flag != 0 && technique == marked_technique;
 }
 
 }  // namespace kelno

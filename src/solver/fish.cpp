@@ -29,12 +29,8 @@ inline constexpr std::array<PairMap, 18> fish_maps = [] {
 }  // namespace
 
 void Engine::fish_search() {
-    technique_index = static_cast<Int>(fish_technique(subset_size));
-    search_family = fish_family;
-    element_base = 0;
-    cross_base = 0;
-    pair_map = &fish_maps[2 * (fish_digit - 1) + fish_on_rows];
-    subset_search();
+    subset_search({static_cast<Int>(fish_technique(subset_size)), fish_family, 0, 0,
+                   &fish_maps[2 * (fish_digit - 1) + fish_on_rows]});
 }
 
 }  // namespace kelno

@@ -101,7 +101,6 @@ inline constexpr std::array<LockScan, 4> lock_scans{
 void Engine::locked_candidates() {
     bits.load_segments();
     for (const LockScan& scan : lock_scans) {
-        technique_index = static_cast<Int>(scan.technique);
         for (const LockGroup& group : scan.groups) {
             // Segment codes: each segment s holding the digit adds 2s + 1, so
             // 1, 3 and 5 name a single segment: the digits held by exactly
@@ -123,7 +122,7 @@ void Engine::locked_candidates() {
             for (Mask todo = static_cast<Mask>(taken[0] | taken[1] | taken[2]); todo != 0; todo = static_cast<Mask>(todo & (todo - 1))) {
                 const int d = std::countr_zero(todo);
                 const int s = (taken[0] & bit(d)) != 0 ? 0 : (taken[1] & bit(d)) != 0 ? 1 : 2;
-                lock_segment(group.targets[s], group.segment[s], d);
+                lock_segment(group.targets[s], group.segment[s], d, scan.technique);
             }
         }
     }
@@ -132,11 +131,12 @@ void Engine::locked_candidates() {
 // A target without the candidate changes nothing in either pass (in the
 // technique pass its cand_next flag is already 0 from the snapshot), sets no
 // would-help flag and asks for no mark, so only targets holding it are taken.
-void Engine::lock_segment(const std::array<Cell, 6>& targets, const std::array<Cell, 3>& segment, int d) {
+void Engine::lock_segment(const std::array<Cell, 6>& targets, const std::array<Cell, 3>& segment, int d,
+                          int technique) {
     bool mark = false;
     for (const Cell cell : targets) {
         if (cand[cell.x][cell.y][d] == 0) continue;
-        mark = take_target({cell.x, cell.y, static_cast<std::int8_t>(d)}) || mark;
+        mark = take_target({cell.x, cell.y, static_cast<std::int8_t>(d)}, technique) || mark;
         // The generation pass cleared the flag: the later groups read it
         // from the two segments through the cell.
         if (in_generation_pass != 0) bits.reload_segments_of(cell.x, cell.y);

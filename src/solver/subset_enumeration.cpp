@@ -43,13 +43,13 @@ std::array<Mask, 3> Engine::searched_units() const {
 
 // The candidates of every element of the unit over the cross values, from
 // the masks, which follow every elimination of the pass.
-void Engine::load_element_masks() {
+void Engine::load_element_masks(SubsetSearch search) {
     const int u = unit_index;
-    const int b = element_base;
-    if (search_family == naked_family) {
+    const int b = search.element_base;
+    if (search.family == naked_family) {
         const Unit& cells = subset_units[unit_kind][u];
         for (int e = 0; e < 9; ++e) element_masks[e] = bits.cell[cells[e].x][cells[e].y];
-    } else if (search_family == fish_family) {
+    } else if (search.family == fish_family) {
         const auto& lines = fish_on_rows != 0 ? bits.row[fish_digit] : bits.column[fish_digit];
         for (int e = 0; e < 9; ++e) element_masks[e] = lines[e];
     } else if (unit_kind == box_unit) {
@@ -59,12 +59,13 @@ void Engine::load_element_masks() {
     }
 }
 
-void Engine::subset_search() {
+void Engine::subset_search(SubsetSearch search) {
     // The counts are taken once, when the unit's search starts; in the
     // generation pass the cover test still sees every elimination made since.
     // With fewer than n valid elements the enumeration visits nothing.
-    load_element_masks();
-    auto& barren = barren_masks[search_slot()];
+    load_element_masks(search);
+    auto& barren = barren_masks[search_slot(search)];
+    const int element_base = search.element_base;
     const auto first = element_masks.begin() + element_base;
     if (std::equal(barren.begin(), barren.end(), first)) return;
     for (int i = 0; i < 9; ++i) elem_count[element_base + i] = static_cast<Int>(count_of(first[i]));
@@ -75,7 +76,7 @@ void Engine::subset_search() {
     // combination is passed over unless its cover set has exactly n values:
     // the cover-set scan would reject it without a write.
     enumerate_combinations(
-        combo, elem_count, subset_size, element_base, [this] { test_cover(); },
+        combo, elem_count, subset_size, element_base, [this, search] { test_cover(search); },
         [this](int k) {
             spanned[k] = static_cast<Mask>(spanned[k - 1] | element_masks[combo[k]]);
             const int spread = count_of(spanned[k]);
@@ -87,15 +88,15 @@ void Engine::subset_search() {
 
 // Each search (family, unit or digit and orientation, size) has its own
 // entry, 72 to a size.
-int Engine::search_slot() const {
-    const int slot = search_family == fish_family ? 54 + 2 * (fish_digit - 1) + fish_on_rows
-                                                  : 27 * search_family + 9 * unit_kind + unit_index;
+int Engine::search_slot(SubsetSearch search) const {
+    const int slot = search.family == fish_family ? 54 + 2 * (fish_digit - 1) + fish_on_rows
+                                                  : 27 * search.family + 9 * unit_kind + unit_index;
     return 72 * (subset_size - 2) + slot;
 }
 
 // The cross values at which the elements outside the combination have
 // candidates.
-Mask Engine::outside_combination() const {
+Mask Engine::outside_combination(int element_base) const {
     Mask inside = 0;
     for (int j = 1; j <= subset_size; ++j) inside = static_cast<Mask>(inside | bit(combo[j]));
     Mask m = 0;
@@ -107,35 +108,36 @@ Mask Engine::outside_combination() const {
 
 // The union of the masks is the cover set; the enumeration visits only a
 // combination whose cover set has exactly n values.
-void Engine::test_cover() {
+void Engine::test_cover(SubsetSearch search) {
     const Mask cover_set = spanned[subset_size];
     // A find whose targets (the other elements at the cover set's cross
     // values) no longer hold a candidate changes nothing in either pass: no
     // flag to clear (the technique pass's cand_next lacks it since the
     // snapshot), no would-help flag, no mark.
-    if ((outside_combination() & cover_set) == 0) return;
-    for (int v = cross_base; v < cross_base + 9; ++v) cover[v] = (cover_set & bit(v)) != 0 ? 1 : 0;
+    if ((outside_combination(search.element_base) & cover_set) == 0) return;
+    for (int v = search.cross_base; v < search.cross_base + 9; ++v) cover[v] = (cover_set & bit(v)) != 0 ? 1 : 0;
     found_in_search = true;
-    record_find();
+    record_find(search);
     // In the generation pass the find acted on cand at once: the cover test
     // of the combinations still to come must see it. A find takes nothing
     // from the elements of its own combination, so the unions of the partial
     // set stay true; they are taken again all the same.
     if (in_generation_pass != 0) {
-        load_element_masks();
+        load_element_masks(search);
         for (int j = 1; j <= subset_size; ++j) spanned[j] = static_cast<Mask>(spanned[j - 1] | element_masks[combo[j]]);
     }
 }
 
-void Engine::record_find() {
-    const PairMap& map = *pair_map;
+void Engine::record_find(SubsetSearch search) {
+    const PairMap& map = *search.pair_map;
+    const int element_base = search.element_base, cross_base = search.cross_base;
     std::array<bool, 10> in_combo{};
     for (int j = 1; j <= subset_size; ++j) in_combo[combo[j]] = true;
     bool mark = false;
     for (int v = cross_base; v < cross_base + 9; ++v) {
         if (cover[v] == 0) continue;
         for (int w = element_base; w < element_base + 9; ++w) {
-            if (!in_combo[w]) mark = take_target(map[v][w]) || mark;
+            if (!in_combo[w]) mark = take_target(map[v][w], search.technique) || mark;
         }
     }
     if (!mark) return;

@@ -14,6 +14,29 @@ namespace kelno {
 // base (0 for positions and lines, 1 for digits), so both index 0..9.
 using PairMap = std::array<std::array<Candidate, 10>, 10>;
 
+// The views of the 27 units, indexed by 9 * kind + unit, for the two
+// searches inside a unit: with digits as the cross values (naked subsets,
+// map[digit][position]) or as the elements (hidden subsets,
+// map[position][digit]).
+constexpr std::array<PairMap, 27> unit_views(bool digits_are_elements) {
+    std::array<PairMap, 27> maps{};
+    for (int kind = column_unit; kind <= box_unit; ++kind) {
+        for (int u = 0; u < 9; ++u) {
+            for (int p = 0; p < 9; ++p) {
+                const Cell cell = subset_cell(kind, u, p);
+                for (int d = 1; d <= 9; ++d) {
+                    const Candidate c{cell.x, cell.y, static_cast<std::int8_t>(d)};
+                    if (digits_are_elements)
+                        maps[9 * kind + u][p][d] = c;
+                    else
+                        maps[9 * kind + u][d][p] = c;
+                }
+            }
+        }
+    }
+    return maps;
+}
+
 // Visits every set of n valid elements (2 <= elem_count <= n) once, in
 // lexicographic order, with combo[1..n] holding the set at each visit. The
 // valid elements are listed first, so the levels k = 1..n step through that
