@@ -22,10 +22,12 @@ public:
     void clear();
     std::uint8_t pixel(int x, int y) const;
     void set_pixel(int x, int y, int colour);
-    const std::array<std::uint8_t, width * height>& pixels() const { return pixels_; }
+    using Pixels = std::array<std::uint8_t, width * height>;
+    const Pixels& pixels() const { return pixels_; }
 
     // Text: positions (row, column) counted from 1.
     void set_text_colour(int colour);
+    int text_colour() const { return text_colour_; }
     void locate(int row, int column);
     int cursor_row() const { return row_; }
     int cursor_column() const { return column_; }
@@ -65,7 +67,7 @@ private:
     void scroll_text();
     void move_pen(int dx, int dy, bool drawing);
 
-    std::array<std::uint8_t, width * height> pixels_{};
+    Pixels pixels_{};
     std::array<char, rows * columns> text_{};
     std::array<std::uint8_t, rows * columns> text_colours_{};
     int text_colour_ = 7;

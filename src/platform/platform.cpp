@@ -5,6 +5,8 @@
 #include <chrono>
 #include <iostream>
 
+#include "platform/font.h"
+
 namespace kelno {
 
 namespace {
@@ -75,15 +77,41 @@ void Platform::erase_typed(std::size_t count) {
     after_drawing();
 }
 
+namespace {
+
+// Set while its owner lives, so also an end of the program in the middle of
+// an answer clears it.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RaisedFlag() { flag_ = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
 std::string Platform::typed_answer() {
     print("? ");
+    std::string typed = read_typed();
+    print_line();
+    const std::size_t first = std::min(typed.find_first_not_of(' '), typed.size());
+    return typed.substr(first, typed.find(',', first) - first);
+}
+
+// Enter ends the typing; the text cursor shows only until then.
+std::string Platform::read_typed() {
+    const RaisedFlag typing(answering_);
     const auto room = static_cast<std::size_t>(std::max(0, Framebuffer::columns - screen_.cursor_column()));
     std::string typed;
     for (;;) {
         const std::string key = poll_key();
         if (key.size() != 1) continue;
         const char c = key[0];
-        if (c == enter) break;
+        if (c == enter) return typed;
         if (c == escape) {
             erase_typed(typed.size());
             typed.clear();
@@ -96,9 +124,23 @@ std::string Platform::typed_answer() {
             print(key);
         }
     }
-    print_line();
-    const std::size_t first = std::min(typed.find_first_not_of(' '), typed.size());
-    return typed.substr(first, typed.find(',', first) - first);
+}
+
+// The cursor is drawn over the cell in the text colour, underscore pixels
+// only, and never into the framebuffer: screenshots and the text grid show
+// the screen without it.
+Framebuffer::Pixels Platform::shown_pixels(bool cursor_on) const {
+    Framebuffer::Pixels pixels = screen_.pixels();
+    const int row = screen_.cursor_row();
+    const int column = screen_.cursor_column();
+    if (!answering_ || !cursor_on || column > Framebuffer::columns) return pixels;
+    const auto& glyph = font_glyph('_');
+    for (int r = 0; r < 8; ++r)
+        for (int b = 0; b < 8; ++b)
+            if ((glyph[r] >> (7 - b) & 1) != 0)
+                pixels[(8 * (row - 1) + r) * Framebuffer::width + 8 * (column - 1) + b] =
+                    static_cast<std::uint8_t>(screen_.text_colour());
+    return pixels;
 }
 
 void Platform::report(std::string_view message) { std::cerr << "kelno: " << message << '\n'; }

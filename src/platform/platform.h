@@ -45,6 +45,12 @@ public:
     // skipped and the answer cut at its first comma. The typed text is kept to
     // the rest of the prompt's row.
     std::string typed_answer();
+    // True while a typed answer is being entered.
+    bool answering() const { return answering_; }
+    // The screen as a window shows it: while an answer is being typed and
+    // `cursor_on` (a window blinks it), with the text cursor, an underscore
+    // in the cell after the typed text.
+    Framebuffer::Pixels shown_pixels(bool cursor_on) const;
 
     // Keeps a window answering during long work; cheap when called often.
     virtual void keep_alive() {}
@@ -80,11 +86,13 @@ protected:
     virtual void after_drawing() {}
 
 private:
+    std::string read_typed();
     void erase_typed(std::size_t count);
 
     Framebuffer screen_;
     std::array<TextFile, 3> files_{};
     std::mt19937 random_{0};
+    bool answering_ = false;
 };
 
 }  // namespace kelno

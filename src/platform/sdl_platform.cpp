@@ -16,6 +16,8 @@ namespace {
 constexpr int default_scale = 3;
 constexpr std::uint64_t present_interval_ms = 30;
 constexpr int poll_wait_ms = 10;
+// On and off about as fast as the classic text cursor blinked.
+constexpr std::uint64_t cursor_blink_ms = 270;
 constexpr int beep_hz = 800;
 constexpr int beep_ms = 150;
 constexpr std::int16_t beep_amplitude = 6000;
@@ -159,9 +161,13 @@ void SdlPlatform::throw_if_closed() const {
     if (closed_) throw ProgramEnd{};
 }
 
+bool SdlPlatform::cursor_on() const {
+    return answering() && (SDL_GetTicks64() / cursor_blink_ms) % 2 == 0;
+}
+
 std::string SdlPlatform::poll_key() {
     pump_events();
-    if (dirty_) present();
+    if (dirty_ || cursor_on() != cursor_shown_) present();
     throw_if_closed();
     if (keys_.empty()) {
         SDL_Event event;
@@ -190,7 +196,9 @@ void SdlPlatform::after_drawing() {
 
 // The largest whole factor that fits the window, centred, black around it.
 void SdlPlatform::present() {
-    std::transform(screen().pixels().begin(), screen().pixels().end(), frame_.begin(), argb);
+    cursor_shown_ = cursor_on();
+    const Framebuffer::Pixels pixels = shown_pixels(cursor_shown_);
+    std::transform(pixels.begin(), pixels.end(), frame_.begin(), argb);
     SDL_UpdateTexture(texture_, nullptr, frame_.data(), Framebuffer::width * sizeof(std::uint32_t));
     int window_width = 0;
     int window_height = 0;

@@ -36,6 +36,8 @@ private:
     // Presents and handles window events when the last time is long enough ago.
     void refresh_when_due();
     void present();
+    // The text cursor's blink phase now: on, while an answer is typed.
+    bool cursor_on() const;
     void throw_if_closed() const;
 
     SDL_Window* window_ = nullptr;
@@ -49,6 +51,7 @@ private:
     // Drawn on since the last present.
     bool dirty_ = true;
     bool closed_ = false;
+    bool cursor_shown_ = false;
 };
 
 }  // namespace kelno

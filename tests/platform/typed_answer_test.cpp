@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -90,6 +91,70 @@ TEST(RandomReal, StaysInTheUnitIntervalAndRepeatsWithTheSeed) {
     }
     EXPECT_LT(low, 0.01);
     EXPECT_GT(high, 0.99);
+}
+
+// At each key wait: the cell where the window shows the text cursor, and
+// whether the screen shown without the cursor is the framebuffer itself.
+class CursorWatch : public HeadlessPlatform {
+public:
+    std::string poll_key() override {
+        seen.push_back({answering(), cursor_cell(), shown_pixels(false) == screen().pixels()});
+        return HeadlessPlatform::poll_key();
+    }
+    // The one text cell where the cursor's pixels differ from the
+    // framebuffer, with the differing pixel count; {0, 0, 0} when none.
+    std::array<int, 3> cursor_cell() const {
+        const Framebuffer::Pixels shown = shown_pixels(true);
+        std::array<int, 3> cell{0, 0, 0};
+        for (int y = 0; y < Framebuffer::height; ++y)
+            for (int x = 0; x < Framebuffer::width; ++x) {
+                const int at = y * Framebuffer::width + x;
+                if (shown[at] == screen().pixels()[at]) continue;
+                EXPECT_EQ(y % 8, 7) << "the underscore lies on the cell's bottom pixel row";
+                EXPECT_EQ(shown[at], screen().text_colour());
+                cell = {y / 8 + 1, x / 8 + 1, cell[2] + 1};
+            }
+        return cell;
+    }
+    struct Seen {
+        bool answering;
+        std::array<int, 3> cursor;
+        bool plain_screen_unchanged;
+    };
+    std::vector<Seen> seen;
+};
+
+// While an answer is typed the window shows an underscore in the cell after
+// the typed text (blinking: cursor_on chooses the phase); the framebuffer,
+// which screenshots and the text grid show, never holds it.
+TEST(TypedAnswerCursor, FollowsTheTypedTextAndIsGoneAfterEnter) {
+    CursorWatch platform;
+    platform.text_colour(7);
+    platform.locate(2, 1);
+    platform.push_keys("ab\bc\r");
+    EXPECT_EQ(platform.typed_answer(), "ac");
+    const int columns[] = {3, 4, 5, 4, 5};
+    ASSERT_EQ(platform.seen.size(), std::size(columns));
+    for (std::size_t i = 0; i < platform.seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(platform.seen[i].answering);
+        EXPECT_EQ(platform.seen[i].cursor, (std::array<int, 3>{2, columns[i], 8}));
+        EXPECT_TRUE(platform.seen[i].plain_screen_unchanged);
+    }
+    EXPECT_FALSE(platform.answering());
+    EXPECT_EQ(platform.cursor_cell(), (std::array<int, 3>{0, 0, 0}));
+}
+
+// A headless run whose input ends in the middle of an answer ends with a
+// screen that shows no cursor.
+TEST(TypedAnswerCursor, NoneWhenTheInputEndsInAnAnswer) {
+    CursorWatch platform;
+    platform.push_keys("ab");
+    EXPECT_THROW(platform.typed_answer(), ProgramEnd);
+    EXPECT_FALSE(platform.answering());
+    EXPECT_EQ(platform.cursor_cell(), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(platform.screen().text_row(1).substr(0, 5), "? ab ");
+    for (int x = 32; x < 40; ++x) EXPECT_EQ(platform.screen().pixel(x, 7), 0);
 }
 
 // A platform whose clock stands at a given nanosecond.
