@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "../rating/board_pixels.h"
+#include "board_pixels.h"
 #include "brute_force.h"
 #include "scenario.h"
 

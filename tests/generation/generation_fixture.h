@@ -13,6 +13,7 @@
 #include "scenario.h"
 #include "shell/workbench.h"
 #include "solver/grid_text.h"
+#include "solving_engine.h"
 
 namespace kelno::test {
 
@@ -101,10 +102,7 @@ inline int clues_of(const Grid& grid) {
 
 // Does the generation-mode solver at `level` complete the puzzle?
 inline bool completed_at(const Grid& puzzle, int level) {
-    Engine engine;
-    engine.puzzle = puzzle;
-    engine.solver_mode = 1;
-    engine.solver_level = static_cast<Int>(level);
+    Engine engine = solving_engine(puzzle, generation_mode, level);
     engine.solve();
     return engine.solve_count == 81 && engine.contradiction == 0;
 }

@@ -55,8 +55,7 @@ TEST(CandidateGrid, PlacementClearsExactlyThePeers) {
 }
 
 TEST(CandidateGrid, PlacingTheSameDigitAgainChangesNothing) {
-    Engine engine;
-    load(engine, read_puzzles("sudoku_exchange_easy.txt", 1)[0]);
+    Engine engine = solving_engine(read_puzzles("sudoku_exchange_easy.txt", 1)[0], technique_mode, 0);
     engine.init_candidates();
     const CandGrid before = engine.cand;
     for (int x = 0; x < 9; ++x) {

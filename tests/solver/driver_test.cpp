@@ -39,25 +39,23 @@ struct CountingMode {
 // number of passes that placed a digit, counted here by running the passes
 // by hand.
 TEST(Driver, CountingModePassCountIsThePassesThatPlacedADigit) {
-    const CountingMode modes[] = {{"rating with singles only", 0, 7}, {"generation mode 2", 2, 0}};
+    const CountingMode modes[] = {{"rating with singles only", technique_mode, activity_rating_singles},
+                                  {"generation mode 2", counting_mode, activity_none}};
     for (const std::string& line : read_puzzles("sudoku_exchange_easy.txt", 20)) {
         for (const auto& mode : modes) {
-            Engine engine;
-            load(engine, line);
+            Engine engine = solving_engine(line, mode.solver_mode, 0);
             switch_all(engine, 0);
-            engine.solver_mode = mode.solver_mode;
             engine.activity = mode.activity;
             engine.solve();
             EXPECT_EQ(engine.solve_count, 81) << mode.name;
             EXPECT_EQ(engine.empty_count, 0);
 
-            Engine by_hand;
-            load(by_hand, line);
+            Engine by_hand = solving_engine(line, technique_mode, 0);
             switch_all(by_hand, 0);
             by_hand.init_candidates();
             int placing_passes = 0;
             for (int placed = placed_cells(by_hand);;) {
-                if (mode.solver_mode == 0) by_hand.technique_pass(); else by_hand.generation_pass();
+                if (mode.solver_mode == technique_mode) by_hand.technique_pass(); else by_hand.generation_pass();
                 const int now = placed_cells(by_hand);
                 if (now == placed) break;
                 placed = now;
@@ -72,17 +70,12 @@ TEST(Driver, CountingModePassCountIsThePassesThatPlacedADigit) {
 TEST(Driver, NormalModePassCountIsThePassesThatRemovedAFlag) {
     for (const std::string& line : read_puzzles("sudoku_exchange_hard.txt", 20)) {
         for (Int mode : {Int{0}, Int{1}}) {
-            Engine engine;
-            load(engine, line);
+            Engine engine = solving_engine(line, mode, 2);
             switch_all(engine, 1);
-            engine.solver_mode = mode;
-            engine.solver_level = 2;
             engine.solve();
 
-            Engine by_hand;
-            load(by_hand, line);
+            Engine by_hand = solving_engine(line, technique_mode, 2);
             switch_all(by_hand, 1);
-            by_hand.solver_level = 2;
             by_hand.init_candidates();
             int changing_passes = 0;
             for (int flags = flag_total(by_hand.cand);;) {
@@ -102,10 +95,9 @@ TEST(Driver, NormalModePassCountIsThePassesThatRemovedAFlag) {
 // counted; the list of empty cells is then what is left, x outer, y inner.
 TEST(Driver, CountingModeListsTheEmptyCells) {
     const std::string line = read_puzzles("magictour_top1465.txt", 1)[0];
-    Engine engine;
-    load(engine, line);
+    Engine engine = solving_engine(line, technique_mode, 0);
     switch_all(engine, 1);
-    engine.activity = 7;
+    engine.activity = activity_rating_singles;
     engine.solve();
     ASSERT_LT(engine.solve_count, 81);
     std::vector<Int> expected;
@@ -142,11 +134,8 @@ TEST(Driver, ImpossiblePuzzlesStopAfterTheFirstPass) {
     for (const std::string& line : impossible) {
         ASSERT_EQ(count_solutions(grid_from_text(line), 1), 0) << line;
         for (Int mode : {Int{0}, Int{1}, Int{2}}) {
-            Engine engine;
-            load(engine, line);
+            Engine engine = solving_engine(line, mode, 2);
             switch_all(engine, 1);
-            engine.solver_mode = mode;
-            engine.solver_level = 2;
             engine.solve();
             EXPECT_EQ(engine.contradiction, 1) << line << " mode " << mode;
             EXPECT_EQ(engine.pass_count, 0) << line << " mode " << mode;
@@ -190,8 +179,7 @@ TEST(Driver, SinglesAreFoundBoxesFirstThenColumnsRowsAndNakedLast) {
 // single_found survives a pass: an entry of an earlier pass is placed again
 // by the next commit, which changes nothing.
 TEST(Driver, SinglesOfEarlierPassesArePlacedAgainHarmlessly) {
-    Engine engine;
-    load(engine, read_puzzles("sudoku_exchange_easy.txt", 1)[0]);
+    Engine engine = solving_engine(read_puzzles("sudoku_exchange_easy.txt", 1)[0], technique_mode, 0);
     switch_all(engine, 0);
     engine.init_candidates();
     engine.technique_pass();

@@ -34,10 +34,7 @@ bool only_placement_eliminations(const Engine& engine) {
 TEST(GenerationPass, LevelZeroMakesOnlyThePlacementsEliminations) {
     for (const std::string& line : read_puzzles("sudoku_exchange_hard.txt", 10)) {
         for (Int mode : {Int{1}, Int{2}}) {
-            Engine engine;
-            load(engine, line);
-            engine.solver_mode = mode;
-            engine.solver_level = 0;
+            Engine engine = solving_engine(line, mode, 0);
             engine.solve();
             if (mode == 1) {
                 EXPECT_GT(engine.solve_count, 81);
@@ -57,10 +54,7 @@ TEST(GenerationPass, LevelsAboveTwoActAsTwo) {
         const Int levels[][2] = {{2, 3}, {0, -1}};
         for (const auto& pair : levels) {
             for (int i = 0; i < 2; ++i) {
-                Engine engine;
-                load(engine, line);
-                engine.solver_mode = 1;
-                engine.solver_level = pair[i];
+                Engine engine = solving_engine(line, generation_mode, pair[i]);
                 engine.solve();
                 results[i] = engine.cand;
             }
@@ -83,8 +77,8 @@ TEST(GenerationPass, RecordsNothing) {
     const CandGrid marks_before = engine.aux_grid;
     const auto tech_before = engine.tech;
     for (const std::string& line : read_puzzles("sudoku_exchange_diabolical.txt", 10)) {
-        load(engine, line);
-        engine.solver_mode = 1;
+        engine.puzzle = grid_from_text(line);
+        engine.solver_mode = generation_mode;
         engine.solver_level = 2;
         engine.activity = 1;
         engine.key = "x";

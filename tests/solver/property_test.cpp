@@ -40,9 +40,7 @@ void switch_for_level(Engine& engine, int level) {
 // Runs passes by hand from the givens until one changes nothing, checking
 // after each that the solution survives. Returns false at the first loss.
 bool passes_keep(const Grid& puzzle, const Grid& solution, int level, bool generation, std::string& failure) {
-    Engine engine;
-    engine.puzzle = puzzle;
-    engine.solver_level = static_cast<Int>(level);
+    Engine engine = solving_engine(puzzle, technique_mode, level);
     switch_for_level(engine, level);
     engine.init_candidates();
     for (int pass = 0; pass < 100; ++pass) {
@@ -64,10 +62,7 @@ struct Outcome {
 };
 
 Outcome solve_with(const Grid& puzzle, const Grid& solution, Int mode, int level) {
-    Engine engine;
-    engine.puzzle = puzzle;
-    engine.solver_mode = mode;
-    engine.solver_level = static_cast<Int>(level);
+    Engine engine = solving_engine(puzzle, mode, level);
     switch_for_level(engine, level);
     engine.solve();
     Outcome outcome;
@@ -118,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Collections, SolverProperties, ::testing::ValuesIn(coll
 // Every puzzle of the singles-only bank is finished by singles alone.
 TEST(SolverProperties, EasyBankFallsToSingles) {
     for (const std::string& line : read_puzzles("sudoku_exchange_easy.txt")) {
-        Engine engine;
-        load(engine, line);
+        Engine engine = solving_engine(line, technique_mode, 0);
         switch_all(engine, 0);
         engine.solve();
         EXPECT_EQ(engine.solve_count, 81) << line;
@@ -138,10 +132,7 @@ TEST(SolverProperties, SeveralSolutionsAreNeverFinished) {
             EXPECT_TRUE(passes_keep(puzzle, solution, level, false, failure)) << failure << ": " << line;
             EXPECT_TRUE(passes_keep(puzzle, solution, level, true, failure)) << failure << ": " << line;
             for (Int mode : {Int{0}, Int{1}, Int{2}}) {
-                Engine engine;
-                engine.puzzle = puzzle;
-                engine.solver_mode = mode;
-                engine.solver_level = static_cast<Int>(level);
+                Engine engine = solving_engine(puzzle, mode, level);
                 switch_for_level(engine, level);
                 engine.solve();
                 EXPECT_NE(engine.solve_count, 81) << line;

@@ -1,5 +1,4 @@
-// Helpers shared by the solver tests: an engine loaded from a puzzle string,
-// technique switches, and pencil-mark states built by hand.
+// Helpers shared by the solver tests: technique switches, and pencil-mark states built by hand.
 #pragma once
 
 #include <initializer_list>
@@ -9,13 +8,12 @@
 #include <utility>
 
 #include "brute_force.h"
+#include "solving_engine.h"
 #include "solver/engine.h"
 #include "solver/grid_text.h"
 #include "solver/techniques.h"
 
 namespace kelno::test {
-
-inline void load(Engine& engine, const std::string& cells) { engine.puzzle = grid_from_text(cells); }
 
 inline void switch_all(Engine& engine, int on) {
     for (auto& row : engine.tech) row[0] = static_cast<Int>(on);

@@ -69,8 +69,7 @@ std::vector<TechniqueCase> read_cases() {
 
 // Candidates from every digit of the grid, less the deleted ones.
 Engine engine_for(const TechniqueCase& c) {
-    Engine engine;
-    load(engine, c.grid);
+    Engine engine = solving_engine(c.grid, technique_mode, 0);
     engine.init_candidates();
     for (auto [x, y, d] : c.deleted) engine.cand[x][y][d] = 0;
     return engine;
