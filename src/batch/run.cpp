@@ -96,7 +96,11 @@ public:
             throw;
         }
         progress_->finish();
-        std::fflush(out_);
+        // A full disk or a closed output must not pass for a finished run.
+        if (std::fflush(out_) != 0 || std::ferror(out_) != 0) {
+            std::fprintf(err_, "%s: the output could not be written\n", program);
+            return cannot_run;
+        }
         return any_bad_ ? bad_lines : all_good;
     }
 
@@ -130,7 +134,7 @@ int run(const Options& options, std::FILE* out, std::FILE* err, bool terminal) {
     } catch (const ReadError& error) {
         std::fflush(out);
         std::fprintf(err, "%s: %s\n", program, error.what());
-        return bad_usage;
+        return cannot_run;
     }
 }
 

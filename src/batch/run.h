@@ -7,10 +7,11 @@
 
 namespace kelno::batch {
 
-// Exit statuses: every line a puzzle, some line not, a file not readable.
+// Exit statuses: every line a puzzle; some line not; bad arguments, or a
+// file that could not be read or the output not written.
 inline constexpr int all_good = 0;
 inline constexpr int bad_lines = 1;
-inline constexpr int bad_usage = 2;
+inline constexpr int cannot_run = 2;
 
 // `terminal` says whether `err` is a terminal, where the progress line goes
 // unless the run is quiet.

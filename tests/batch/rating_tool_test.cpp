@@ -129,6 +129,9 @@ TEST(RatingTool, BadArgumentsAndUnreadableFilesEndWithStatusTwo) {
         EXPECT_NE(run.err, "") << arguments;
     }
     EXPECT_NE(run_batch("rate missing.txt").err.find("missing.txt: No such file or directory"), std::string::npos);
+    const int full = std::system((std::string("'") + KELNO_BATCH_BINARY + "' rate a.txt > /dev/full 2> err.txt").c_str());
+    EXPECT_EQ(WEXITSTATUS(full), 2);
+    EXPECT_EQ(file_text("err.txt"), "kelno-batch: the output could not be written\n");
 }
 
 TEST(RatingTool, HelpOnEveryCommandAndTheVersion) {
