@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "batch/worker_pool.h"
+
+namespace kelno::batch {
+namespace {
+
+// Chunks whose work takes very different times: later chunks often finish
+// before earlier ones.
+std::chrono::microseconds work_time(std::size_t index) { return std::chrono::microseconds((index * 7919) % 13 * 150); }
+
+TEST(WorkerPool, WritesEveryChunkOnceInIndexOrderAndReadsBoundedAhead) {
+    for (unsigned threads : {1u, 3u, 8u}) {
+        const std::size_t chunks = 300;
+        std::atomic<std::size_t> read{0};
+        std::size_t written = 0;
+        std::size_t most_ahead = 0;
+        std::vector<std::size_t> order;
+        PoolWork work;
+        work.read = [&](Chunk& chunk) {
+            if (read == chunks) return false;
+            chunk.lines = static_cast<long>(read++);
+            return true;
+        };
+        work.work = [](Workbench&, Chunk& chunk) {
+            std::this_thread::sleep_for(work_time(chunk.index));
+            chunk.output = std::to_string(chunk.lines);
+        };
+        work.write = [&](Chunk& chunk) {
+            most_ahead = std::max(most_ahead, read - written);
+            order.push_back(chunk.index);
+            EXPECT_EQ(chunk.output, std::to_string(chunk.index));
+            ++written;
+        };
+        run_pool(threads, work);
+        ASSERT_EQ(order.size(), chunks) << threads;
+        for (std::size_t i = 0; i < chunks; ++i) EXPECT_EQ(order[i], i) << threads;
+        EXPECT_LE(most_ahead, 4 * threads + 1) << threads;
+    }
+}
+
+// A failed read ends the run, but what was read before it is still written.
+TEST(WorkerPool, AFailedReadStopsTheWorkersAndIsThrownAgain) {
+    std::size_t written = 0;
+    PoolWork work;
+    work.read = [](Chunk& chunk) {
+        if (chunk.index == 20) throw std::runtime_error("disk gone");
+        return true;
+    };
+    work.work = [](Workbench&, Chunk&) {};
+    work.write = [&](Chunk& chunk) { EXPECT_EQ(chunk.index, written++); };
+    EXPECT_THROW(run_pool(4, work), std::runtime_error);
+    EXPECT_EQ(written, 20u);
+}
+
+}  // namespace
+}  // namespace kelno::batch
