@@ -6,11 +6,12 @@ namespace {
 
 constexpr int ctrl_z = 26;
 // Characters between two calls of the keep-alive: a few milliseconds of reading.
-constexpr long keep_alive_every = 1L << 16;
+constexpr unsigned long keep_alive_every = 1UL << 16;
 
 // One pass over a record: the characters kept and the reading position's
 // count that paces the keep-alive. Reads are unlocked, the file being this
-// thread's alone, which keeps a gigabyte line to a second or two.
+// thread's alone, and the pace is a mask, not a division: about two seconds
+// a gigabyte.
 class RecordScan {
 public:
     RecordScan(std::FILE* handle, const std::function<void()>& keep_alive)
@@ -19,7 +20,7 @@ public:
     }
 
     int next() {
-        if (++count_ % keep_alive_every == 0) keep_alive_();
+        if ((++count_ & (keep_alive_every - 1)) == 0) keep_alive_();
         return getc_unlocked(handle_);
     }
     int peek() {
@@ -41,7 +42,7 @@ private:
     std::FILE* handle_;
     const std::function<void()>& keep_alive_;
     std::string record_;
-    long count_ = 0;
+    unsigned long count_ = 0;
 };
 
 int skip_leading_blanks(RecordScan& scan) {
