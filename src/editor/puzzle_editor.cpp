@@ -76,7 +76,7 @@ void show_given_cell(Workbench& bench) {
     bench.solve();
     for (int d = 1; d <= 9; ++d) {
         bench.place_pen(board::candidate_x(x, d), board::candidate_y(y, d));
-        bench.glyph_colour = "c1";
+        bench.glyph_colour = pen_colour_commands[colour_blue];
         if (bench.cand[x][y][d] == 1) {
             bench.glyph_digit = static_cast<Int>(d);
             bench.draw_glyph();

@@ -88,10 +88,10 @@ void draw_legend(Workbench& bench) {
 
 // Only the step-through colours candidates: the marked pattern in cyan, or
 // with `show_elims` the preview's eliminations in red.
-const char* candidate_colour(const Workbench& bench, int x, int y, int d) {
-    if (bench.activity != activity_step_through) return "c1";
-    if (bench.show_elims == 0) return bench.aux_grid[x][y][d] == 1 ? "c3" : "c1";
-    return bench.cand_next[x][y][d] != bench.cand[x][y][d] ? "c4" : "c1";
+int candidate_colour(const Workbench& bench, int x, int y, int d) {
+    if (bench.activity != activity_step_through) return colour_blue;
+    if (bench.show_elims == 0) return bench.aux_grid[x][y][d] == 1 ? colour_cyan : colour_blue;
+    return bench.cand_next[x][y][d] != bench.cand[x][y][d] ? colour_red : colour_blue;
 }
 
 void draw_candidates(Workbench& bench, int x, int y) {
@@ -102,7 +102,7 @@ void draw_candidates(Workbench& bench, int x, int y) {
             const int centre_y = board::candidate_y(y, d);
             bench.place_pen(centre_x, centre_y);
             if (bench.cand[x][y][d] == 1) {
-                bench.glyph_colour = candidate_colour(bench, x, y, d);
+                bench.glyph_colour = pen_colour_commands[candidate_colour(bench, x, y, d)];
                 bench.glyph_digit = static_cast<Int>(d);
                 bench.draw_glyph();
             } else {
