@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/job.h"
@@ -14,7 +14,8 @@ namespace kelno::batch {
 
 struct Entry {
     Item item;
-    std::optional<LineError> error;  // set for a line that is not a puzzle
+    std::string_view file;  // its input's name, which lives as long as the run
+    std::string problem;    // why its line is not a puzzle; empty for a puzzle
 };
 
 struct Chunk {

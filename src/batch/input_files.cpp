@@ -90,8 +90,9 @@ bool InputFiles::fill(Chunk& chunk, std::size_t most) {
         if (read.kind == LineKind::skipped) continue;
         Entry entry;
         entry.item.line = line_;
+        entry.file = inputs_[current_].name;
         if (read.kind == LineKind::bad) {
-            entry.error = LineError{reader_->name(), line_, read.problem};
+            entry.problem = read.problem;
         } else {
             entry.item.ordinal = ordinal_++;
             entry.item.grid = read.grid;

@@ -21,7 +21,6 @@ public:
     // feed) removed; false at the end of the stream. A last line without a
     // line end is a line all the same. Throws ReadError when reading fails.
     bool next(LineText& line);
-    const std::string& name() const { return name_; }
 
 private:
     bool fill();

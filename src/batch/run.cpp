@@ -26,22 +26,23 @@ std::uint64_t run_seed(const Options& options, std::FILE* err) {
     return seed;
 }
 
+// A job that fails on a puzzle (it never should) is reported like a bad
+// line, so that the run still ends with every other result.
 void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk) {
-    const LineError* error = entry.error ? &*entry.error : nullptr;
-    LineError failure;
+    std::string problem = entry.problem;
     std::vector<Record> records;
-    if (error == nullptr) {
+    if (problem.empty()) {
         try {
             job.run(bench, entry.item, records);
         } catch (const std::exception& exception) {
-            failure = {"", entry.item.line, std::string("failed: ") + exception.what()};
-            error = &failure;
+            problem = std::string("failed: ") + exception.what();
         }
     }
-    if (error != nullptr) {
-        chunk.output += formatted_error(format, job.columns(), *error);
-        chunk.messages += std::string(program) + ": " + error->file + ":" + std::to_string(error->line) + ": " +
-                          error->problem + "\n";
+    if (!problem.empty()) {
+        const LineError error{std::string(entry.file), entry.item.line, problem};
+        chunk.output += formatted_error(format, job.columns(), error);
+        chunk.messages += std::string(program) + ": " + error.file + ":" + std::to_string(error.line) + ": " +
+                          error.problem + "\n";
         chunk.bad = true;
         return;
     }
@@ -58,6 +59,7 @@ struct Counter {
             Entry entry;
             entry.item.ordinal = static_cast<std::size_t>(next);
             entry.item.line = next + 1;
+            entry.file = "generate";
             chunk.entries.push_back(entry);
             ++chunk.lines;
         }
