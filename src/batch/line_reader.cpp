@@ -1,5 +1,6 @@
 #include "batch/line_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -9,15 +10,15 @@ namespace kelno::batch {
 namespace {
 
 void take(LineText& line, const char* text, std::size_t count) {
-    const std::size_t room = kept_length + 1 - std::min(line.start.size(), kept_length + 1);
+    const std::size_t room = kept_length - std::min(line.start.size(), kept_length);
     line.start.append(text, std::min(count, room));
     for (std::size_t i = 0; i < count && line.only_blanks; ++i)
         line.only_blanks = text[i] == ' ' || text[i] == '\t' || text[i] == '\r';
     line.length += count;
 }
 
-// The carriage return of a CR LF line end; one character more than the
-// rules look at is kept so that it can still be seen here.
+// The carriage return of a CR LF line end, seen as the line's last
+// character however long the line is.
 void drop_carriage_return(LineText& line, char last) {
     if (line.length == 0 || last != '\r') return;
     --line.length;
@@ -50,12 +51,10 @@ bool LineReader::next(LineText& line) {
         if (end != nullptr) {
             ++position_;
             drop_carriage_return(line, last);
-            line.start.resize(std::min(line.start.size(), kept_length));
             return true;
         }
     }
     drop_carriage_return(line, last);
-    line.start.resize(std::min(line.start.size(), kept_length));
     return any;
 }
 
