@@ -34,7 +34,7 @@ protected:
     }
     int switched_on() const {
         int on = 0;
-        for (const auto& row : bench.tech) on += row[0];
+        for (const auto& row : bench.tech) on += row[tech_on];
         return on;
     }
 
@@ -137,7 +137,7 @@ TEST_F(Editor, CursorWrapsAroundTheEdges) {
 
 TEST_F(Editor, TechniqueLetterTogglesAndStartsNothing) {
     edit(easy_puzzle, "s\x1b");
-    EXPECT_EQ(bench.tech[7][0], 0);
+    EXPECT_EQ(bench.tech[7][tech_on], 0);
     EXPECT_EQ(switched_on(), 10);
     EXPECT_EQ(bench.activity, 2);
     EXPECT_EQ(scenario.row(2).substr(0, 38), "type number to fill cell '0' clears it");
@@ -155,7 +155,7 @@ TEST_F(Editor, AllKeyAndLettersSwitchTheSolver) {
     again.bench.key = "d";
     again.bench.puzzle_editor();
     int on = 0;
-    for (const auto& row : again.bench.tech) on += row[0];
+    for (const auto& row : again.bench.tech) on += row[tech_on];
     EXPECT_EQ(on, 0);
 }
 

@@ -79,7 +79,7 @@ TEST(RemoveClues, LeavesWholeOrbitsThatTheLevelStillCompletes) {
                 for (int y = 0; y < 9; ++y) bench.aux_grid[x][y][0] = solution[x][y];
             bench.symmetry = static_cast<Int>(symmetry);
             bench.set_image_range();
-            bench.activity = 5;
+            bench.activity = activity_generation;
             bench.solver_level = static_cast<Int>(level);
             bench.remove_clues();
             EXPECT_EQ(bench.solver_mode, 1);

@@ -95,7 +95,7 @@ TEST(Symmetry, CellImageChangesOnlyTheCursor) {
 
 TEST(SymmetryMenu, ShowsTheTenLinesAndThePatternChoice) {
     Lab lab;
-    lab.bench.activity = 5;
+    lab.bench.activity = activity_generation;
     lab.keys("S7");
     lab.bench.choose_symmetry();
     EXPECT_EQ(lab.bench.work_string, "7");
@@ -125,7 +125,7 @@ TEST(SymmetryMenu, ShowsTheTenLinesAndThePatternChoice) {
 TEST(SymmetryMenu, AcceptsTheDigitsAndSmallS) {
     for (const std::string key : {"0", "5", "9", "s"}) {
         Lab lab;
-        lab.bench.activity = 5;
+        lab.bench.activity = activity_generation;
         lab.platform.push_key("\x1b[A");
         lab.keys("aS" + key + "1");
         lab.bench.choose_symmetry();
@@ -136,7 +136,7 @@ TEST(SymmetryMenu, AcceptsTheDigitsAndSmallS) {
 
 TEST(SymmetryMenu, RedundantClueSearchOffersNoPatternChoice) {
     Lab lab;
-    lab.bench.activity = 8;
+    lab.bench.activity = activity_redundant_clues;
     lab.keys("s3");
     lab.bench.choose_symmetry();
     EXPECT_EQ(lab.bench.work_string, "3");

@@ -149,12 +149,12 @@ TEST_F(Rating, PuzzlesWithTwoSolutionsAreNotSolved) {
 
 TEST_F(Rating, TechniquesOfTheLevelStayOn) {
     rate("000006007007050000054090100090304080003060700010907050006080410000070900900100000");
-    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(bench.tech[t][0], t <= 1 ? 1 : 0) << t;
+    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(bench.tech[t][tech_on], t <= 1 ? 1 : 0) << t;
     test::Scenario failed;
     failed.bench.start_up();
     failed.keys("\x1b");
     failed.bench.rate_puzzle();
-    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(failed.bench.tech[t][0], 1) << t;
+    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(failed.bench.tech[t][tech_on], 1) << t;
 }
 
 // Stale switches from an earlier feature must not lift a puzzle's rating.

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(SolverScreen, FrameLinesAndColours) {
-    bench.activity = 1;
+    bench.activity = activity_step_through;
     bench.draw_frame();
     EXPECT_EQ(pixel(18, 30), 4);   // thin vertical line of the main grid
     EXPECT_EQ(pixel(10, 43), 4);   // thin horizontal line
@@ -51,7 +51,7 @@ TEST_F(SolverScreen, FrameLinesAndColours) {
 }
 
 TEST_F(SolverScreen, RatingFrameHasTheUpperMiniBoardOnly) {
-    bench.activity = 6;
+    bench.activity = activity_rating;
     bench.draw_frame();
     EXPECT_EQ(pixel(175, 31), 3);
     EXPECT_EQ(pixel(199, 80), 3);
@@ -73,8 +73,8 @@ TEST_F(SolverScreen, LegendColourAndAnswerFollowTheSwitches) {
                               "r  ht:", "s  sf:", "q  nq:", "u  hq:", "v  jf:"};
     for (const auto& c : cases) {
         for (int t = 0; t < technique_count; ++t) {
-            bench.tech[t][0] = c.on;
-            bench.tech[t][1] = c.helps;
+            bench.tech[t][tech_on] = c.on;
+            bench.tech[t][tech_would_help] = c.helps;
         }
         show(1);
         for (int t = 0; t < technique_count; ++t) {
@@ -112,7 +112,7 @@ TEST_F(SolverScreen, WhatEachActivityDraws) {
     rating.bench.start_up();
     rating.set_puzzle(easy_puzzle);
     rating.bench.init_candidates();
-    rating.bench.activity = 6;
+    rating.bench.activity = activity_rating;
     rating.bench.draw_frame();
     rating.bench.refresh_board();
     EXPECT_TRUE(test::place_colours(rating.platform.screen(), 0, 0, 7).empty());

@@ -44,7 +44,7 @@ protected:
     }
     int switched_on() const {
         int on = 0;
-        for (const auto& row : bench.tech) on += row[0];
+        for (const auto& row : bench.tech) on += row[tech_on];
         return on;
     }
 
@@ -111,7 +111,7 @@ TEST_F(StepThrough, EveryStepEndsWithAllTechniquesOff) {
 
 TEST_F(StepThrough, ALetterTwiceLeavesItOffAndMarksNothing) {
     run(locked_puzzle, "b\x1b");
-    ASSERT_EQ(bench.tech[0][0], 1);
+    ASSERT_EQ(bench.tech[0][tech_on], 1);
     ASSERT_GT(count_places_in(3), 0);
 
     test::Scenario twice;
@@ -119,7 +119,7 @@ TEST_F(StepThrough, ALetterTwiceLeavesItOffAndMarksNothing) {
     twice.set_puzzle(locked_puzzle);
     twice.keys("bb\x1b");
     twice.bench.step_through();
-    EXPECT_EQ(twice.bench.tech[0][0], 0);
+    EXPECT_EQ(twice.bench.tech[0][tech_on], 0);
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y)
             for (int d = 1; d <= 9; ++d) {
@@ -140,7 +140,7 @@ TEST_F(StepThrough, AllKeySwitchesAllOnThenAllOff) {
         fresh.keys(c.keys);
         fresh.bench.step_through();
         int on = 0;
-        for (const auto& row : fresh.bench.tech) on += row[0];
+        for (const auto& row : fresh.bench.tech) on += row[tech_on];
         EXPECT_EQ(on, c.on) << c.keys;
     }
 }

@@ -10,11 +10,11 @@ namespace {
 class Switches : public testing::Test {
 protected:
     void set(const std::string& states) {
-        for (int t = 0; t < technique_count; ++t) bench.tech[t][0] = static_cast<Int>(states[t] - '0');
+        for (int t = 0; t < technique_count; ++t) bench.tech[t][tech_on] = static_cast<Int>(states[t] - '0');
     }
     std::string states() const {
         std::string s;
-        for (int t = 0; t < technique_count; ++t) s += static_cast<char>('0' + bench.tech[t][0]);
+        for (int t = 0; t < technique_count; ++t) s += static_cast<char>('0' + bench.tech[t][tech_on]);
         return s;
     }
 

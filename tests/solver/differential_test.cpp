@@ -37,7 +37,7 @@ void set_up(E& e, const Grid& puzzle, const Call& call, char letter) {
     e.solver_level = call.solver_level;
     e.activity = call.activity;
     e.key = std::string(1, letter);
-    for (int t = 0; t < technique_count; ++t) e.tech[t][0] = static_cast<Int>((call.switches >> t) & 1);
+    for (int t = 0; t < technique_count; ++t) e.tech[t][tech_on] = static_cast<Int>((call.switches >> t) & 1);
 }
 
 // The name of the first global that differs, or "" when all agree.
@@ -153,7 +153,7 @@ TEST(Differential, PassesOnHandEditedGridsEndAsThePlainSolver) {
         set_up(fast, puzzle, call, techniques[static_cast<std::size_t>(index % technique_count)].letter);
         set_up(plain, puzzle, call, techniques[static_cast<std::size_t>(index % technique_count)].letter);
         fast.solver_level = plain.solver_level = 0;
-        fast.solver_mode = plain.solver_mode = 2;
+        fast.solver_mode = plain.solver_mode = counting_mode;
         fast.solve();
         plain.solve();
         for (int i = 0; i < 12; ++i) {

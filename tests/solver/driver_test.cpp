@@ -69,7 +69,7 @@ TEST(Driver, CountingModePassCountIsThePassesThatPlacedADigit) {
 // In the normal mode pass_count counts the passes that removed a flag.
 TEST(Driver, NormalModePassCountIsThePassesThatRemovedAFlag) {
     for (const std::string& line : read_puzzles("sudoku_exchange_hard.txt", 20)) {
-        for (Int mode : {Int{0}, Int{1}}) {
+        for (Int mode : {Int{technique_mode}, Int{generation_mode}}) {
             Engine engine = solving_engine(line, mode, 2);
             switch_all(engine, 1);
             engine.solve();
@@ -79,7 +79,7 @@ TEST(Driver, NormalModePassCountIsThePassesThatRemovedAFlag) {
             by_hand.init_candidates();
             int changing_passes = 0;
             for (int flags = flag_total(by_hand.cand);;) {
-                if (mode == 0) by_hand.technique_pass(); else by_hand.generation_pass();
+                if (mode == technique_mode) by_hand.technique_pass(); else by_hand.generation_pass();
                 const int now = flag_total(by_hand.cand);
                 if (now == flags) break;
                 flags = now;
@@ -133,7 +133,7 @@ TEST(Driver, ImpossiblePuzzlesStopAfterTheFirstPass) {
     impossible.push_back("012345678" + std::string(18, '0') + "900000000" + std::string(45, '0'));
     for (const std::string& line : impossible) {
         ASSERT_EQ(count_solutions(grid_from_text(line), 1), 0) << line;
-        for (Int mode : {Int{0}, Int{1}, Int{2}}) {
+        for (Int mode : {Int{technique_mode}, Int{generation_mode}, Int{counting_mode}}) {
             Engine engine = solving_engine(line, mode, 2);
             switch_all(engine, 1);
             engine.solve();

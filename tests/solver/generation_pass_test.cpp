@@ -33,10 +33,10 @@ bool only_placement_eliminations(const Engine& engine) {
 // flag, in both of the generators' counting modes.
 TEST(GenerationPass, LevelZeroMakesOnlyThePlacementsEliminations) {
     for (const std::string& line : read_puzzles("sudoku_exchange_hard.txt", 10)) {
-        for (Int mode : {Int{1}, Int{2}}) {
+        for (Int mode : {Int{generation_mode}, Int{counting_mode}}) {
             Engine engine = solving_engine(line, mode, 0);
             engine.solve();
-            if (mode == 1) {
+            if (mode == generation_mode) {
                 EXPECT_GT(engine.solve_count, 81);
             } else {
                 EXPECT_LT(engine.solve_count, 81);
@@ -80,7 +80,7 @@ TEST(GenerationPass, RecordsNothing) {
         engine.puzzle = grid_from_text(line);
         engine.solver_mode = generation_mode;
         engine.solver_level = 2;
-        engine.activity = 1;
+        engine.activity = activity_step_through;
         engine.key = "x";
         engine.solve();
         EXPECT_EQ(engine.aux_grid, marks_before);
@@ -101,8 +101,8 @@ TEST(GenerationPass, LaterSearchesSeeEarlierEliminations) {
     remove_digit(engine, 6, {{0, 4}, {0, 5}, {1, 3}, {2, 3}, {1, 5}, {2, 5}});
     Engine technique = engine;
     switch_all(technique, 0);
-    technique.tech[0][0] = 1;
-    technique.tech[1][0] = 1;
+    technique.tech[0][tech_on] = 1;
+    technique.tech[1][tech_on] = 1;
     technique.technique_pass();
     EXPECT_EQ(technique.cand[0][3][6], 0);
     EXPECT_EQ(technique.cand[3][4][6], 1);

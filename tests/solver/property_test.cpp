@@ -131,7 +131,7 @@ TEST(SolverProperties, SeveralSolutionsAreNeverFinished) {
             std::string failure;
             EXPECT_TRUE(passes_keep(puzzle, solution, level, false, failure)) << failure << ": " << line;
             EXPECT_TRUE(passes_keep(puzzle, solution, level, true, failure)) << failure << ": " << line;
-            for (Int mode : {Int{0}, Int{1}, Int{2}}) {
+            for (Int mode : {Int{technique_mode}, Int{generation_mode}, Int{counting_mode}}) {
                 Engine engine = solving_engine(puzzle, mode, level);
                 switch_for_level(engine, level);
                 engine.solve();

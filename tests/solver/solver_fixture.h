@@ -16,12 +16,12 @@
 namespace kelno::test {
 
 inline void switch_all(Engine& engine, int on) {
-    for (auto& row : engine.tech) row[0] = static_cast<Int>(on);
+    for (auto& row : engine.tech) row[tech_on] = static_cast<Int>(on);
 }
 
 // Techniques 0..last on, the rest off.
 inline void switch_up_to(Engine& engine, int last) {
-    for (int t = 0; t < technique_count; ++t) engine.tech[t][0] = static_cast<Int>(t <= last ? 1 : 0);
+    for (int t = 0; t < technique_count; ++t) engine.tech[t][tech_on] = static_cast<Int>(t <= last ? 1 : 0);
 }
 
 inline int flag_total(const CandGrid& grid) {
@@ -96,7 +96,7 @@ inline Flags marks(const Engine& engine) {
 // A preview pass with only technique t switched on; returns what it would remove.
 inline Flags preview_with_only(Engine& engine, int t) {
     switch_all(engine, 0);
-    if (t >= 0) engine.tech[t][0] = 1;
+    if (t >= 0) engine.tech[t][tech_on] = 1;
     engine.preview_only = 1;
     engine.technique_pass();
     engine.preview_only = 0;

@@ -93,7 +93,7 @@ TEST_F(TechniqueCases, OnePassWithOnlyTheTechniqueFindsTheExpectedStep) {
         Engine engine = engine_for(c);
         const CandGrid before = engine.cand;
         switch_all(engine, 0);
-        if (t >= 0) engine.tech[t][0] = 1;
+        if (t >= 0) engine.tech[t][tech_on] = 1;
         engine.technique_pass();
         const Flags removed = cleared(before, engine.cand_next);
         for (const Flag& flag : c.eliminations) {
@@ -119,7 +119,7 @@ TEST_F(TechniqueCases, SwitchedOffTheTechniqueWouldHelp) {
         if (t < 0) continue;
         Engine engine = engine_for(c);
         preview_with_only(engine, -1);
-        EXPECT_EQ(engine.tech[t][1], 1) << c.technique << " line " << c.line;
+        EXPECT_EQ(engine.tech[t][tech_would_help], 1) << c.technique << " line " << c.line;
         EXPECT_TRUE(cleared(engine.cand, engine.cand_next).empty()) << "line " << c.line;
     }
 }

@@ -141,7 +141,7 @@ TEST(Techniques, HandBuiltPatternsRemoveExactlyTheirTargets) {
         const CandGrid before = engine.cand;
         EXPECT_EQ(preview_with_only(engine, c.technique), c.eliminated) << c.name;
         EXPECT_EQ(engine.cand, before) << c.name;
-        EXPECT_EQ(engine.tech[c.technique][1], 0) << c.name;
+        EXPECT_EQ(engine.tech[c.technique][tech_would_help], 0) << c.name;
     }
 }
 
@@ -151,7 +151,7 @@ TEST(Techniques, DisabledTechniqueOnlySetsItsWouldHelpFlag) {
         Engine engine = engine_for(c);
         preview_with_only(engine, -1);
         EXPECT_TRUE(cleared(engine.cand, engine.cand_next).empty()) << c.name;
-        EXPECT_EQ(engine.tech[c.technique][1], 1) << c.name;
+        EXPECT_EQ(engine.tech[c.technique][tech_would_help], 1) << c.name;
     }
 }
 
@@ -161,13 +161,13 @@ TEST(Techniques, MarksOnlyForThePressedLetter) {
     for (const HandCase& c : hand_cases()) {
         for (int t = 0; t < technique_count; ++t) {
             Engine engine = engine_for(c);
-            engine.activity = 1;
+            engine.activity = activity_step_through;
             engine.key = std::string(1, techniques[t].letter);
             switch_all(engine, 1);
             engine.preview_only = 1;
             engine.technique_pass();
             Engine alone = engine_for(c);
-            alone.activity = 1;
+            alone.activity = activity_step_through;
             alone.key = engine.key;
             preview_with_only(alone, t);
             EXPECT_EQ(marks(engine), marks(alone)) << c.name << " key " << engine.key;
@@ -181,11 +181,11 @@ TEST(Techniques, MarksOnlyForThePressedLetter) {
 TEST(Techniques, NoMarksOutsideTheStepThroughOrForADisabledTechnique) {
     for (const HandCase& c : hand_cases()) {
         Engine engine = engine_for(c);
-        engine.activity = 2;
+        engine.activity = activity_editor;
         engine.key = std::string(1, techniques[c.technique].letter);
         preview_with_only(engine, c.technique);
         EXPECT_TRUE(marks(engine).empty()) << c.name;
-        engine.activity = 1;
+        engine.activity = activity_step_through;
         preview_with_only(engine, -1);
         EXPECT_TRUE(marks(engine).empty()) << c.name;
     }
@@ -228,7 +228,7 @@ TEST(LockedCandidates, PlacedDigitLocksNothing) {
     engine.puzzle[4][4] = 5;
     engine.init_candidates();
     preview_with_only(engine, -1);
-    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(engine.tech[t][1], 0) << t;
+    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(engine.tech[t][tech_would_help], 0) << t;
     EXPECT_TRUE(cleared(engine.cand, engine.cand_next).empty());
 }
 
@@ -240,7 +240,7 @@ TEST(LockedCandidates, HiddenSingleOfABoxIsLocked) {
     remove_digit(engine, 2, {{6, 3}, {7, 3}, {6, 4}, {7, 4}, {8, 4}, {6, 5}, {7, 5}, {8, 5}});
     EXPECT_EQ(preview_with_only(engine, 0), unite(column_except(8, {3, 4, 5}, "2"), row_except(3, {6, 7, 8}, "2")));
     preview_with_only(engine, -1);
-    EXPECT_EQ(engine.tech[0][1], 1);
+    EXPECT_EQ(engine.tech[0][tech_would_help], 1);
 }
 
 // Cells outside a subset that hold none of its digits are targets that
@@ -253,7 +253,7 @@ TEST(Techniques, TargetsWithoutTheCandidateAreNoFind) {
     restrict_cell(engine, 4, 0, "12");
     EXPECT_TRUE(preview_with_only(engine, 2).empty());
     preview_with_only(engine, -1);
-    EXPECT_EQ(engine.tech[2][1], 0);
+    EXPECT_EQ(engine.tech[2][tech_would_help], 0);
 }
 
 }  // namespace
