@@ -1,6 +1,7 @@
 #include "solver/grid_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kelno {
 
@@ -10,11 +11,11 @@ bool is_cell_character(char c) { return c == '.' || (c >= '0' && c <= '9'); }
 
 }  // namespace
 
+// The last character of the cell's decimal text, without making the text.
 std::string grid_to_text(const Grid& grid) {
-    std::string text;
-    text.reserve(grid_text_length);
+    std::string text(grid_text_length, '0');
     for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) text += std::to_string(grid[x][y]).back();
+        for (int x = 0; x < 9; ++x) text[9 * y + x] = static_cast<char>('0' + std::abs(grid[x][y]) % 10);
     return text;
 }
 
