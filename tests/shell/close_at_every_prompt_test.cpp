@@ -12,6 +12,7 @@
 #include "platform/headless_platform.h"
 #include "scenario.h"
 #include "shell/workbench.h"
+#include "solver/grid_text.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -73,13 +74,6 @@ void fill_directory(Scenario& scenario, const std::vector<std::string>& puzzles)
     std::filesystem::create_directory(scenario.dir / "dir.txt");
 }
 
-std::string grid_line(const Grid& grid) {
-    std::string line;
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 9; ++x) line += static_cast<char>('0' + grid[x][y]);
-    return line;
-}
-
 // One run of the walk's first `cut` keys.
 struct Cut {
     explicit Cut(const std::string& keys, bool keep_screens = false) {
@@ -109,7 +103,7 @@ TEST(CloseAtEveryPrompt, RecoveryHoldsThePuzzleOfThatPrompt) {
             SCOPED_TRACE(testing::Message() << "closed after " << cut << " keys");
             Cut run(walk.keys.substr(0, cut));
             ++runs;
-            EXPECT_EQ(run.scenario.read_file("recovery.txt"), grid_line(run.platform.seen_puzzle) + "\r\n");
+            EXPECT_EQ(run.scenario.read_file("recovery.txt"), grid_to_text(run.platform.seen_puzzle) + "\r\n");
             EXPECT_TRUE(run.platform.reports.empty()) << run.platform.reports.front();
             for (const auto& entry : std::filesystem::directory_iterator(run.scenario.dir)) {
                 const std::string name = entry.path().filename().string();
