@@ -1,8 +1,11 @@
 // A whole key session of the workbench on the headless platform, from start
 // to the end of its keys: afterwards "recovery.txt" holds the final puzzle,
 // no temporary or empty file is left, and nothing was reported as failed.
-// Each input byte picks one key from those the features listen to; a budget
-// of solves ends a long search as a closed window would.
+// The first input byte picks a file-size limit for the session (none, or one
+// that saves and exports soon run into, though "recovery.txt" fits), each
+// further byte one key from those the features listen to; a budget of solves
+// ends a long search as a closed window would.
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include <sys/resource.h>
 
 #include "platform/headless_platform.h"
 #include "scratch_directory.h"
@@ -20,6 +25,9 @@ namespace {
 constexpr std::string_view keys_heard =
     "lgcdsrfpvxe0123456789ijkmnyabwutqo\r\x1b\b .,";
 constexpr long solve_budget = 3000;
+// No limit, one that the third record saved to a file runs into, one that
+// the second RTF export to a name runs into.
+constexpr rlim_t file_size_limits[] = {RLIM_INFINITY, 200, 2048};
 
 const char* const puzzle_lines[] = {
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079",
@@ -82,6 +90,30 @@ void check_files(const kelno::Workbench& bench) {
     }
 }
 
+// The limit holds for the session only: libFuzzer writes its own files after.
+// Meanwhile SIGXFSZ is ignored, as the program does at start-up, so that a
+// write beyond the limit fails instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_handler_)(int) = nullptr;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -90,11 +122,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
     seed_files();
     SessionPlatform platform;
-    for (std::size_t i = 0; i < size; ++i) platform.push_keys(keys_heard.substr(data[i] % keys_heard.size(), 1));
+    for (std::size_t i = 1; i < size; ++i) platform.push_keys(keys_heard.substr(data[i] % keys_heard.size(), 1));
     kelno::Workbench bench(platform);
-    bench.run();
+    {
+        FileSizeLimit limit(file_size_limits[data[0] % std::size(file_size_limits)]);
+        bench.run();
+    }
     check_files(bench);
     return 0;
 }

@@ -30,7 +30,8 @@ int code_of(int error) {
     switch (error) {
     case ENOENT: return error_code::file_not_found;
     case ENOSPC:
-    case EDQUOT: return error_code::disk_full;
+    case EDQUOT:
+    case EFBIG: return error_code::disk_full;
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ: return error_code::bad_file_name;

@@ -111,13 +111,19 @@ TEST(TextFileWriting, AFailedAppendLeavesTheFileAsItWas) {
 }
 
 // A save to a new name on a full disk: the file the failed write created is
-// removed, so no empty file is left to load later as the wrong format.
+// removed, so no empty file is left to load later as the wrong format. A
+// file-size limit is a full disk to the program.
 TEST(TextFileWriting, AFailedAppendToANewNameLeavesNoFile) {
     Scenario scenario;
     {
         FileSizeLimit limit(0);
         scenario.platform.open_append(2, "new.txt");
-        EXPECT_THROW(scenario.platform.write_line(2, std::string(81, '5')), PlatformError);
+        try {
+            scenario.platform.write_line(2, std::string(81, '5'));
+            FAIL() << "wrote beyond the limit";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.code, error_code::disk_full);
+        }
     }
     EXPECT_EQ(names_in(scenario.dir), std::set<std::string>{});
 }
