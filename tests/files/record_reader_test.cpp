@@ -84,13 +84,15 @@ TEST(RecordReading, AMissingFileIsError53) {
     }
 }
 
-// Only files of the current directory may be opened, and a directory is no
-// text file; after the refusal the file number is free again.
+// Only files of the current directory may be opened, and only regular files
+// are text files; after the refusal the file number is free again.
 TEST(RecordReading, NamesOutsideTheDirectoryAndDirectoriesAreRefused) {
     Scenario scenario;
     std::filesystem::create_directory(scenario.dir / "sub");
     scenario.write_file("sub/in.txt", "A\r\n");
     std::filesystem::create_directory(scenario.dir / "folder.txt");
+    // A device would read for ever; the loader's fifo is in the program's fault table.
+    std::filesystem::create_symlink("/dev/zero", scenario.dir / "zero.txt");
     const struct {
         std::string name;
         int code;
@@ -100,6 +102,7 @@ TEST(RecordReading, NamesOutsideTheDirectoryAndDirectoriesAreRefused) {
         {std::string("in\0.txt", 7), error_code::bad_file_name},
         {"", error_code::bad_file_name},
         {"folder.txt", error_code::file_access},
+        {"zero.txt", error_code::file_access},
     };
     for (const auto& refusal : refusals) {
         try {
