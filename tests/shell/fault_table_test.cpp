@@ -133,6 +133,17 @@ const FaultCase fault_cases[] = {
          recovery_holds_the_puzzle(scenario, run);
          EXPECT_LT(run.max_rss_kib, huge_line_bytes / 2 / 1024) << "the line was held in memory";
      }},
+    // A write into a pipe nobody reads fails instead of ending the program.
+    {"ScreenTextIntoAPipeNobodyReads",
+     [](Scenario& scenario, RunLimits& limits) {
+         limits.screen_unread = true;
+         return with_one(scenario, limits);
+     },
+     "lone\r", {}, {"one.txt", "recovery.txt"},
+     [](Scenario& scenario, const ProgramRun& run) {
+         recovery_holds_the_puzzle(scenario, run);
+         EXPECT_NE(run.errors.find("cannot write /dev/stdout"), std::string::npos) << run.errors;
+     }},
     {"EmptyAndDotNamesAreAskedAgain", with_one, "lone\rf\r.\r..\rok\r", {}, {"ok.txt", "one.txt", "recovery.txt"},
      [](Scenario& scenario, const ProgramRun&) {
          EXPECT_EQ(scenario.read_file("ok.txt"), some_puzzle + "\r\n");

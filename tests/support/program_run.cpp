@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
@@ -91,6 +92,10 @@ ProgramRun run_program(const std::string& keys, const RunLimits& limits) {
     ::close(in.read);
     ::close(out.write);
     ::close(err.write);
+    if (limits.screen_unread) {
+        ::close(out.read);
+        out.read = ::open("/dev/null", O_RDONLY);
+    }
     // A few keys fit the pipe at once; the program reads them all at start.
     const ssize_t written = ::write(in.write, keys.data(), keys.size());
     ::close(in.write);

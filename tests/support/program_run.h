@@ -12,6 +12,7 @@ namespace kelno::test {
 struct RunLimits {
     std::optional<rlim_t> file_size;  // bytes a file may grow to
     bool as_nobody = false;           // drop root to the user "nobody"
+    bool screen_unread = false;       // nobody reads the screen-text pipe
     int timeout_seconds = 60;
 };
 
