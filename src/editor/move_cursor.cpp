@@ -29,6 +29,14 @@ Int wrapped(int coordinate) {
 
 }  // namespace
 
+bool Workbench::is_cursor_key(const std::string& key) {
+    if (key.size() != 1) return false;
+    for (const CursorMove& move : cursor_moves) {
+        if (move.key == key[0]) return true;
+    }
+    return false;
+}
+
 void Workbench::move_cursor() {
     if (key.size() == 1) {
         for (const CursorMove& move : cursor_moves) {

@@ -16,10 +16,9 @@ namespace kelno {
 
 namespace {
 
-// Besides these, every technique letter.
+// Besides these, every technique letter and the cursor keys.
 constexpr auto editor_keys = std::to_array<std::string_view>({
-    escape_key, enter_key, "l", "f", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "i", "j", "k", "m", "e", "a",
+    escape_key, enter_key, "l", "f", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "e", "a",
 });
 
 constexpr std::array<PlacedText, 5> help_texts{{
@@ -31,11 +30,9 @@ constexpr std::array<PlacedText, 5> help_texts{{
 }};
 
 bool is_editor_key(const std::string& key) {
-    return is_technique_key(key) || std::find(editor_keys.begin(), editor_keys.end(), key) != editor_keys.end();
+    return is_technique_key(key) || Workbench::is_cursor_key(key) ||
+           std::find(editor_keys.begin(), editor_keys.end(), key) != editor_keys.end();
 }
-
-bool is_cursor_key(const std::string& key) { return key == "i" || key == "j" || key == "k" || key == "m"; }
-
 
 bool ends_editing(const std::string& key) { return is_leave_key(key) || key == "f" || key == "l"; }
 
@@ -59,7 +56,7 @@ void start(Workbench& bench) {
 // a move away from a given must solve again, since the given-cell view left
 // `cand` describing the puzzle without that given.
 void recompute(Workbench& bench) {
-    if (is_cursor_key(bench.key) && bench.puzzle[bench.highlight_x][bench.highlight_y] == 0) return;
+    if (Workbench::is_cursor_key(bench.key) && bench.puzzle[bench.highlight_x][bench.highlight_y] == 0) return;
     bench.solve();
     bench.refresh_board();
 }

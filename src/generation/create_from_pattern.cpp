@@ -19,8 +19,7 @@ constexpr int most_extra_candidates = 4;
 constexpr Int sweeps_before_asking = 10;
 
 bool is_pattern_key(const std::string& k) {
-    return k == "1" || k == "0" || k == "s" || k == "i" || k == "j" || k == "k" || k == "m" ||
-           is_leave_key(k);
+    return k == "1" || k == "0" || k == "s" || Workbench::is_cursor_key(k) || is_leave_key(k);
 }
 
 bool is_yes_or_no(const std::string& k) { return k == "y" || k == "n"; }

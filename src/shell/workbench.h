@@ -155,6 +155,8 @@ public:
 
     void puzzle_editor();
     void move_cursor();
+    // The keys move_cursor moves by; the editor and the pattern drawing take them.
+    static bool is_cursor_key(const std::string& key);
 
 protected:
     void keep_alive() override { platform.keep_alive(); }
