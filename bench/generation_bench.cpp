@@ -46,8 +46,9 @@ Grid puzzle_with_clues(const std::string& file_name, int clues) {
     throw std::runtime_error("no puzzle with that many clues in " + file_name);
 }
 
-// One generation per iteration, each from a seed of its own.
-void generate(benchmark::State& state) {
+// One generation per iteration, each from a seed of its own; with fast_core
+// off every solve runs on the engine (the figure before the fast core).
+void generate_with(benchmark::State& state, bool fast_core) {
     const char difficulty = static_cast<char>('1' + state.range(0));
     unsigned seed = 1;
     long attempts = 0;
@@ -55,6 +56,7 @@ void generate(benchmark::State& state) {
         HeadlessPlatform platform;
         Workbench bench(platform);
         bench.start_up();
+        bench.fast_core = fast_core;
         platform.seed_random(seed++);
         platform.push_keys(std::string(1, difficulty) + escape);
         bench.generate_puzzle();
@@ -65,7 +67,10 @@ void generate(benchmark::State& state) {
     state.counters["attempts_per_puzzle"] =
         benchmark::Counter(static_cast<double>(attempts) / static_cast<double>(state.iterations()));
 }
+void generate(benchmark::State& state) { generate_with(state, true); }
+void generate_on_engine(benchmark::State& state) { generate_with(state, false); }
 BENCHMARK(generate)->DenseRange(0, 3)->ArgName("difficulty")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(generate_on_engine)->DenseRange(0, 3)->ArgName("difficulty")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 Grid benchmark_puzzle(int clues) {
     return clues == 17 ? puzzle_with_clues("17_clue.txt", 17) : puzzle_with_clues("sudoku_exchange_medium.txt", clues);

@@ -48,7 +48,7 @@ void Workbench::fill_grid() {
             // this clue and all that follows from it. Digits copied from the
             // solution do not depend on the candidates, so there only the
             // orbit's last solve, whose results are kept, is needed.
-            if (fill_from_solution == 0 || image_number + image_step > image_last) solve();
+            if (fill_from_solution == 0 || image_number + image_step > image_last) fast_solve(fill_from_solution == 1);
         });
     } while (solve_count != 81 && contradiction != 1);
 }

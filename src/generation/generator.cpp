@@ -93,7 +93,7 @@ void rate_by_level(Workbench& bench) {
     bench.solver_level = -1;
     do {
         ++bench.solver_level;
-        bench.solve();
+        bench.fast_solve(true);
     } while (bench.solve_count != 81);
 }
 

@@ -53,7 +53,9 @@ bool judged_elsewhere(const Workbench& bench, int x, int y) {
 
 void try_orbit(Workbench& bench, int x, int y) {
     generation::walk_orbit(bench, x, y, [&bench](int cx, int cy) { bench.puzzle[cx][cy] = 0; });
-    bench.solve();
+    // The generator's clues come from a complete grid; a user's puzzle may
+    // have no solution at all.
+    bench.fast_solve(bench.activity != activity_redundant_clues);
     const bool completed = bench.solve_count == 81;
     if (completed && bench.activity != activity_redundant_clues) return;
     generation::walk_orbit(bench, x, y, [&bench, completed](int cx, int cy) {

@@ -3,6 +3,7 @@
 #include "rating/rating_result.h"
 #include "shell/keys.h"
 #include "shell/workbench.h"
+#include "solver/fast/rating.h"
 
 namespace kelno {
 
@@ -27,6 +28,18 @@ void solve_up_the_levels(Workbench& bench) {
             bench.solve();
         }
     } while (bench.solve_count != 81 && bench.rating_level <= last_level);
+}
+
+// The fast core's rating leaves what the loop above leaves of what is read
+// afterwards: the level, the techniques on, the last solve's count, the
+// steps of the singles level, and no contradiction.
+void take_rating(Workbench& bench, const fast::Rating& rating) {
+    bench.rating_level = rating.rating_level;
+    bench.activity = rating.rating_level == singles_level ? activity_rating_singles : activity_rating;
+    for (int t = 0; t <= rating.rating_level && t <= last_level; ++t) bench.tech[t][tech_on] = 1;
+    bench.solve_count = rating.solve_count;
+    bench.pass_count = rating.singles_passes;
+    bench.contradiction = 0;
 }
 
 void print_result(Workbench& bench) {
@@ -71,7 +84,15 @@ void Workbench::find_rating_level() {
     solver_mode = technique_mode;
     preview_only = 0;
     disable_all_techniques();
-    solve_up_the_levels(*this);
+    const std::optional<fast::Rating> rating = fast_core ? fast::rate(puzzle) : std::nullopt;
+    if (rating) {
+        // As often as the loop would solve, so the window is served alike.
+        for (Int level = singles_level; level <= rating->rating_level && level <= last_level; level += level_step)
+            keep_alive();
+        take_rating(*this, *rating);
+    } else {
+        solve_up_the_levels(*this);
+    }
 }
 
 void Workbench::rate_puzzle() {

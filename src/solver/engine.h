@@ -83,6 +83,16 @@ public:
     void place_digit();
     void check_consistency();
     void solve();
+    // A solve in solver_mode 1 or 2 for the generation features, on the fast
+    // core where that gives what solve() gives, else by solve(). Either way
+    // puzzle, cand, solve_count, previous_count, empty_cells with
+    // empty_count and contradiction end as solve() leaves them; the rest of
+    // the solver's globals are left alone by the fast core. With
+    // solution_known the caller vouches that the puzzle has a solution.
+    void fast_solve(bool solution_known);
+    // Off, the rating and fast_solve run on the engine's own passes only:
+    // the reference against which the fast core is tested.
+    bool fast_core = true;
     void technique_pass();
     void generation_pass();
 
@@ -105,6 +115,9 @@ private:
         Int cross_base;
         const PairMap* pair_map;
     };
+
+    // solve() without the keep_alive call that starts it.
+    void solve_from_givens();
 
     // --- the pieces of a pass; both kinds of pass run the same searches ---
     void load_bits();

@@ -6,6 +6,10 @@ namespace kelno {
 
 void Engine::solve() {
     keep_alive();
+    solve_from_givens();
+}
+
+void Engine::solve_from_givens() {
     init_candidates();
     solve_count = 729;
     pass_count = -1;

@@ -1,0 +1,53 @@
+// Fish (X-wing, swordfish, jellyfish): n base lines in which a digit lies in
+// only n cover lines; the cover lines lose the digit outside the base lines.
+// Columns and rows only.
+#include "solver/fast/combinations.h"
+#include "solver/fast/searches.h"
+
+namespace kelno::fast {
+
+namespace {
+
+// lines[i]: the cross lines holding the digit in base line i; cell(i, j) is
+// the cell of base line i and cross line j.
+template <class CellAt>
+void fish_on(Board& board, int d, int n, const std::array<Mask, 9>& lines, CellAt cell_at) {
+    std::array<Mask, 9> masks{};
+    std::array<std::uint8_t, 9> line{};
+    int count = 0;
+    for (int i = 0; i < 9; ++i) {
+        const int k = count_of(lines[i]);
+        if (k < 2 || k > n) continue;
+        masks[count] = lines[i];
+        line[count++] = static_cast<std::uint8_t>(i);
+    }
+    find_spanning(masks.data(), count, n, [&](Mask chosen, Mask cover) {
+        Mask base = 0;
+        for (Mask m = chosen; m != 0; m = static_cast<Mask>(m & (m - 1))) base = static_cast<Mask>(base | bit(line[__builtin_ctz(m)]));
+        for (int i = 0; i < 9; ++i) {
+            if ((base & bit(i)) != 0) continue;
+            for (Mask m = cover; m != 0; m = static_cast<Mask>(m & (m - 1))) board.remove(cell_at(i, __builtin_ctz(m)), bit(d));
+        }
+    });
+}
+
+void fish_of(Board& board, int d, int n) {
+    std::array<Mask, 9> columns{}, rows{};
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const Mask has = static_cast<Mask>((board.cell[cell_of(x, y)] >> d) & 1);
+            columns[x] = static_cast<Mask>(columns[x] | (has << y));
+            rows[y] = static_cast<Mask>(rows[y] | (has << x));
+        }
+    }
+    fish_on(board, d, n, columns, [](int x, int y) { return cell_of(x, y); });
+    fish_on(board, d, n, rows, [](int y, int x) { return cell_of(x, y); });
+}
+
+}  // namespace
+
+void fish(Board& board, Mask digits, int n) {
+    for (Mask m = static_cast<Mask>(digits & all_digits); m != 0; m = static_cast<Mask>(m & (m - 1))) fish_of(board, __builtin_ctz(m), n);
+}
+
+}  // namespace kelno::fast

@@ -1,0 +1,51 @@
+#include "solver/fast/fixpoint.h"
+
+#include "solver/fast/searches.h"
+#include "solver/fast/singles.h"
+
+namespace kelno::fast {
+
+void Fixpoint::collect(Board& board) {
+    for (Pending& p : pending) {
+        p.units |= board.touched_units;
+        p.digits = static_cast<Mask>(p.digits | board.touched_digits);
+    }
+    board.touched_units = 0;
+    board.touched_digits = 0;
+}
+
+Fixpoint::Pending Fixpoint::take(int search) {
+    const Pending p = pending[search];
+    pending[search] = {0, 0};
+    return p;
+}
+
+// The cheapest search that removes something, then back to the singles.
+bool Fixpoint::removes(Board& board, Techniques techniques) {
+    const int before = board.removed;
+    if (techniques.locked_candidates) {
+        collect(board);
+        locked_candidates(board, take(0).units);
+        if (board.removed != before) return true;
+    }
+    for (int n = 2; n <= techniques.largest_size; ++n) {
+        collect(board);
+        const Pending p = take(n - 1);
+        naked_subsets(board, p.units, n);
+        hidden_subsets(board, p.units, n);
+        fish(board, p.digits, n);
+        check(board);
+        if (board.removed != before) return true;
+    }
+    return false;
+}
+
+// A completed grid without a contradiction holds nothing to remove.
+bool Fixpoint::run(Board& board, Techniques techniques) {
+    do {
+        if (!propagate_singles(board)) return false;
+    } while (board.filled != 81 && removes(board, techniques));
+    return true;
+}
+
+}  // namespace kelno::fast

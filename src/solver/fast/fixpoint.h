@@ -1,0 +1,43 @@
+// Running a group of techniques on the board until none of them removes
+// anything. Eliminations only remove, and each technique that holds on a
+// grid holds on every grid with fewer flags (up to the singles and smaller
+// subsets it leaves, or a contradiction), so the grid where this stops is
+// the one where the engine's passes stop, whatever order finds it. The
+// searches of one size run only once the singles and every smaller size
+// are exhausted, and each only where the grid changed since it last looked.
+#pragma once
+
+#include <array>
+
+#include "solver/fast/board.h"
+
+namespace kelno::fast {
+
+struct Techniques {
+    bool locked_candidates = false;
+    // Subsets and fish of sizes 2 up to this; below 2 none.
+    int largest_size = 0;
+};
+
+class Fixpoint {
+public:
+    // False when the grid met a contradiction on the way.
+    bool run(Board& board, Techniques techniques);
+
+private:
+    // What each search has still to look at: the units for the locked
+    // candidates, and per size the units of the subsets and the digits of
+    // the fish. Everything at first; a search that finds nothing on a unit
+    // finds nothing there again until the unit changes.
+    struct Pending {
+        std::uint32_t units = all_units;
+        Mask digits = all_digits;
+    };
+    void collect(Board& board);
+    Pending take(int search);
+    bool removes(Board& board, Techniques techniques);
+
+    std::array<Pending, 4> pending{};  // locked candidates, sizes 2, 3, 4
+};
+
+}  // namespace kelno::fast

@@ -1,0 +1,70 @@
+// The generation-mode solve on the fast core. The generation pass acts on
+// every find at once and skips the subsets of units with few empty cells, so
+// in general its result depends on the order of its searches. It does not
+// where the grid stays free of contradictions: with singles and locked
+// candidates only (solver_level 0 and 1), which hold on every smaller grid;
+// and with every technique on a puzzle that has a solution, where a skipped
+// subset is always matched by a smaller one of the other kind. A completed
+// grid is itself a solution, so a solve that completes the puzzle needs no
+// word from the caller. Counting mode ends by filled cells, not flags; only
+// at level 0, where only placements remove flags, is that the same end.
+#include "solver/engine.h"
+#include "solver/fast/board.h"
+#include "solver/fast/fixpoint.h"
+
+namespace kelno {
+
+namespace {
+
+fast::Techniques techniques_of_level(Int level) {
+    if (level <= 0) return {false, 0};
+    if (level == 1) return {true, 0};
+    return {true, 4};
+}
+
+void write_grid(const fast::Board& board, CandGrid& cand) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const int c = fast::cell_of(x, y);
+            const fast::Mask m = board.cell[c];
+            auto& flags = cand[x][y];
+            for (int d = 1; d <= 9; ++d) flags[d] = static_cast<Int>((m >> d) & 1);
+            flags[0] = static_cast<Int>(board.placed[c] == 0 ? 0 : __builtin_ctz(board.placed[c]));
+        }
+    }
+}
+
+}  // namespace
+
+void Engine::fast_solve(bool solution_known) {
+    const bool counting = solver_mode == counting_mode || activity == activity_rating_singles;
+    if (!fast_core || solver_mode == technique_mode || (counting && solver_level > 0)) {
+        solve();
+        return;
+    }
+    keep_alive();
+    fast::Board board;
+    board.load(puzzle);
+    fast::Fixpoint fixpoint;
+    const bool settled = fixpoint.run(board, techniques_of_level(solver_level));
+    if (!settled || (solver_level >= 2 && board.filled != 81 && !solution_known)) {
+        solve_from_givens();
+        return;
+    }
+    write_grid(board, cand);
+    contradiction = 0;
+    if (counting) {
+        solve_count = static_cast<Int>(board.filled);
+        empty_count = 0;
+        for (int c = 0; c < 81; ++c) {
+            if (board.placed[c] == 0) empty_cells[empty_count++] = static_cast<Int>(10 * (c / 9) + c % 9);
+        }
+    } else {
+        solve_count = static_cast<Int>(board.flag_count());
+    }
+    // The last pass of a solve that meets no contradiction changes nothing
+    // that is counted.
+    previous_count = solve_count;
+}
+
+}  // namespace kelno

@@ -1,0 +1,37 @@
+// Naked subsets: n cells of a unit whose candidates together are n digits;
+// the unit's other cells lose those digits.
+#include "solver/fast/combinations.h"
+#include "solver/fast/searches.h"
+
+namespace kelno::fast {
+
+namespace {
+
+void naked_subsets_in(Board& board, int u, int n) {
+    const UnitCells& cells = unit_cells[u];
+    std::array<Mask, 9> masks{};
+    std::array<std::uint8_t, 9> where{};
+    int count = 0;
+    for (int i = 0; i < 9; ++i) {
+        const Mask m = board.cell[cells[i]];
+        const int k = count_of(m);
+        if (k < 2 || k > n) continue;
+        masks[count] = m;
+        where[count++] = static_cast<std::uint8_t>(i);
+    }
+    find_spanning(masks.data(), count, n, [&](Mask chosen, Mask digits) {
+        Mask inside = 0;
+        for (Mask m = chosen; m != 0; m = static_cast<Mask>(m & (m - 1))) inside = static_cast<Mask>(inside | bit(where[__builtin_ctz(m)]));
+        for (int i = 0; i < 9; ++i) {
+            if ((inside & bit(i)) == 0) board.remove(cells[i], digits);
+        }
+    });
+}
+
+}  // namespace
+
+void naked_subsets(Board& board, std::uint32_t units, int n) {
+    for (std::uint32_t m = units; m != 0; m &= m - 1) naked_subsets_in(board, __builtin_ctz(m), n);
+}
+
+}  // namespace kelno::fast

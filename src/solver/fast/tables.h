@@ -1,0 +1,77 @@
+// The geometry of the grid as tables for the fast core. A cell is numbered
+// 9x + y, so ascending cell numbers walk the grid x outer, y inner, as the
+// engine's loops do. Units are numbered columns 0..8, rows 9..17, boxes
+// 18..26, box b lying in column stack b / 3 and row band b % 3.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kelno::fast {
+
+using Mask = std::uint16_t;
+
+constexpr Mask bit(int i) { return static_cast<Mask>(1u << i); }
+
+// Digits 1..9 are bits 1..9 of a cell mask, as in the engine.
+constexpr Mask all_digits = 0x3fe;
+
+constexpr int cell_of(int x, int y) { return 9 * x + y; }
+constexpr int box_of(int x, int y) { return 3 * (x / 3) + y / 3; }
+
+constexpr int column_unit(int x) { return x; }
+constexpr int row_unit(int y) { return 9 + y; }
+constexpr int box_unit(int b) { return 18 + b; }
+
+using UnitCells = std::array<std::uint8_t, 9>;
+
+// The cells of each unit: a column from the top, a row from the left, a box
+// row by row from its top row.
+inline constexpr std::array<UnitCells, 27> unit_cells = [] {
+    std::array<UnitCells, 27> units{};
+    for (int u = 0; u < 9; ++u) {
+        for (int i = 0; i < 9; ++i) {
+            units[column_unit(u)][i] = static_cast<std::uint8_t>(cell_of(u, i));
+            units[row_unit(u)][i] = static_cast<std::uint8_t>(cell_of(i, u));
+            units[box_unit(u)][i] = static_cast<std::uint8_t>(cell_of(3 * (u / 3) + i % 3, 3 * (u % 3) + i / 3));
+        }
+    }
+    return units;
+}();
+
+// The three units through each cell, one bit per unit.
+inline constexpr std::array<std::uint32_t, 81> units_of = [] {
+    std::array<std::uint32_t, 81> units{};
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            units[cell_of(x, y)] = (1u << column_unit(x)) | (1u << row_unit(y)) | (1u << box_unit(box_of(x, y)));
+        }
+    }
+    return units;
+}();
+
+// The 20 peers of each cell: the other cells of its column, row and box.
+inline constexpr std::array<std::array<std::uint8_t, 20>, 81> peers = [] {
+    std::array<std::array<std::uint8_t, 20>, 81> table{};
+    for (int c = 0; c < 81; ++c) {
+        int n = 0;
+        for (int p = 0; p < 81; ++p) {
+            if (p != c && (units_of[p] & units_of[c]) != 0) table[c][n++] = static_cast<std::uint8_t>(p);
+        }
+    }
+    return table;
+}();
+
+// Masks use bits 0..9 only; a table, because without a popcount
+// instruction in the target std::popcount becomes a library call.
+inline constexpr std::array<std::uint8_t, 1024> bit_counts = [] {
+    std::array<std::uint8_t, 1024> counts{};
+    for (unsigned m = 0; m < 1024; ++m) {
+        for (unsigned r = m; r != 0; r &= r - 1) ++counts[m];
+    }
+    return counts;
+}();
+
+constexpr int count_of(Mask m) { return bit_counts[m]; }
+
+}  // namespace kelno::fast

@@ -1,0 +1,141 @@
+// The generation features with the fast core against the same features on
+// the engine alone: the same seed must give the same puzzle, the same
+// solution, the same draws and the same solves. Seeds 1 to 200 at every
+// difficulty, in shards that run side by side; the sanitizer build takes
+// every ninth seed (KELNO_SAMPLED_DIFFERENTIAL).
+#include <gtest/gtest.h>
+
+#include "generation_fixture.h"
+#include "solver/grid_text.h"
+#include "test_data.h"
+
+namespace kelno::test {
+namespace {
+
+#ifdef KELNO_SAMPLED_DIFFERENTIAL
+constexpr unsigned seed_stride = 9;
+#else
+constexpr unsigned seed_stride = 1;
+#endif
+
+constexpr char escape = 27;
+
+// Everything of a finished feature that a later feature or the user sees.
+struct Outcome {
+    Grid puzzle{};
+    CandGrid aux_grid{};
+    Int symmetry = 0;
+    Int attempt_count = 0;
+    Int rating_level = 0;
+    Int pass_count = 0;
+    Int contradiction = 0;
+    Int variant_count = 0;
+    long solves = 0;
+    std::string variants_file;
+    std::vector<std::string> rows;
+
+};
+
+// The name of the first part that differs, or "".
+std::string difference(const Outcome& a, const Outcome& b) {
+    if (a.puzzle != b.puzzle) return "puzzle";
+    if (a.aux_grid != b.aux_grid) return "aux_grid";
+    if (a.symmetry != b.symmetry) return "symmetry";
+    if (a.attempt_count != b.attempt_count) return "attempt_count";
+    if (a.rating_level != b.rating_level || a.pass_count != b.pass_count || a.contradiction != b.contradiction)
+        return "rating";
+    if (a.variant_count != b.variant_count || a.variants_file != b.variants_file) return "variants";
+    if (a.solves != b.solves) return "solves";
+    if (a.rows != b.rows) return "screen";
+    return "";
+}
+
+Outcome outcome_of(Lab& lab) {
+    Outcome o;
+    const Workbench& bench = lab.bench;
+    o.puzzle = bench.puzzle;
+    o.aux_grid = bench.aux_grid;
+    o.symmetry = bench.symmetry;
+    o.attempt_count = bench.attempt_count;
+    o.rating_level = bench.rating_level;
+    // The steps are shown for one star only; otherwise pass_count is the
+    // last solve's, which nothing reads.
+    o.pass_count = bench.rating_level == -2 ? bench.pass_count : 0;
+    o.contradiction = bench.contradiction;
+    o.variant_count = bench.variant_count;
+    o.solves = lab.platform.solves;
+    if (lab.scene.file_exists("variants.txt")) o.variants_file = lab.scene.read_file("variants.txt");
+    for (int r = 1; r <= 25; ++r) o.rows.push_back(lab.row(r));
+    return o;
+}
+
+template <class Run>
+Outcome run_feature(bool fast_core, unsigned seed, const std::string& keys, const Grid& puzzle, Run run) {
+    Lab lab(seed);
+    lab.bench.fast_core = fast_core;
+    lab.bench.puzzle = puzzle;
+    lab.keys(keys);
+    run(lab.bench);
+    return outcome_of(lab);
+}
+
+template <class Run>
+void expect_same_with_and_without(unsigned seed, const std::string& keys, const Grid& puzzle, Run run) {
+    const Outcome fast = run_feature(true, seed, keys, puzzle, run);
+    const Outcome engine = run_feature(false, seed, keys, puzzle, run);
+    EXPECT_EQ(difference(fast, engine), "") << "seed " << seed << " keys " << keys;
+}
+
+struct SeedShard {
+    char difficulty;
+    unsigned first_seed;
+    unsigned last_seed;
+};
+
+class FastCoreGeneration : public testing::TestWithParam<SeedShard> {};
+
+TEST_P(FastCoreGeneration, EverySeedGivesThePuzzleOfTheEngine) {
+    const SeedShard shard = GetParam();
+    for (unsigned seed = shard.first_seed; seed <= shard.last_seed; seed += seed_stride) {
+        expect_same_with_and_without(seed, std::string(1, shard.difficulty) + escape, Grid{},
+                                     [](Workbench& bench) { bench.generate_puzzle(); });
+        if (HasFailure()) return;
+    }
+}
+
+std::vector<SeedShard> seed_shards() {
+    std::vector<SeedShard> shards;
+    for (const char difficulty : {'1', '2', '3', '4'}) {
+        for (unsigned first = 1; first <= 200; first += 50) shards.push_back({difficulty, first, first + 49});
+    }
+    return shards;
+}
+
+std::string seed_shard_name(const testing::TestParamInfo<SeedShard>& info) {
+    return std::string("key_") + info.param.difficulty + "_seeds_" + std::to_string(info.param.first_seed) + "_to_" +
+           std::to_string(info.param.last_seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FastCoreGeneration, testing::ValuesIn(seed_shards()), seed_shard_name);
+
+// Variants and redundant clues on puzzles of several collections, which
+// also meet puzzles without a solution (a changed given) and with several.
+TEST(FastCoreGeneration, VariantsAndRedundantCluesAreThoseOfTheEngine) {
+    std::vector<std::string> puzzles = read_puzzles("17_clue.txt", 6, 7001);
+    for (const char* file : {"sudoku_exchange_medium.txt", "sudoku_exchange_diabolical.txt", "norvig_top95.txt"}) {
+        for (const std::string& p : read_puzzles(file, 4, 23)) puzzles.push_back(p);
+    }
+    for (const std::string& p : puzzles) {
+        const Grid puzzle = grid_from_text(p);
+        expect_same_with_and_without(1, std::string(1, escape), puzzle,
+                                     [](Workbench& bench) { bench.list_variants(); });
+        for (const char symmetry : {'0', '6'}) {
+            expect_same_with_and_without(1, std::string(1, symmetry) + escape, puzzle,
+                                         [](Workbench& bench) { bench.find_redundant_clues(); });
+        }
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace kelno::test

@@ -1,0 +1,200 @@
+// The fast core against the engine: the rating and the generation-mode
+// solves over every puzzle of every collection, each output a caller reads
+// compared. The engine is itself held to the plain solver by
+// differential_test.cpp. Each collection is cut into shards, each its own
+// test, so that the shards run side by side; the sanitizer build takes an
+// evenly spread sample of each shard instead (KELNO_SAMPLED_DIFFERENTIAL).
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "brute_force.h"
+#include "solver/engine.h"
+#include "solver/grid_text.h"
+#include "solver/fast/rating.h"
+#include "test_data.h"
+
+namespace kelno::test {
+namespace {
+
+#ifdef KELNO_SAMPLED_DIFFERENTIAL
+constexpr std::size_t sample_stride = 97;
+#else
+constexpr std::size_t sample_stride = 1;
+#endif
+
+struct EngineRating {
+    Int rating_level = 0;
+    Int pass_count = 0;
+    Int solve_count = 0;
+    Int contradiction = 0;
+    bool met_contradiction = false;
+};
+
+// The rating's loop over the levels, on the engine alone.
+EngineRating rate_on_engine(const Grid& puzzle) {
+    Engine engine;
+    engine.puzzle = puzzle;
+    engine.solver_mode = 0;
+    engine.preview_only = 0;
+    EngineRating r;
+    r.rating_level = -5;
+    do {
+        r.rating_level = static_cast<Int>(r.rating_level + 3);
+        engine.activity = r.rating_level == -2 ? 7 : 6;
+        if (r.rating_level <= 10) {
+            for (int t = 0; t <= r.rating_level; ++t) engine.tech[t][0] = 1;
+            engine.solve();
+            r.met_contradiction = r.met_contradiction || engine.contradiction != 0;
+        }
+    } while (engine.solve_count != 81 && r.rating_level <= 10);
+    r.pass_count = engine.pass_count;
+    r.solve_count = engine.solve_count;
+    r.contradiction = engine.contradiction;
+    return r;
+}
+
+// The fast core rates exactly the puzzles whose solves meet no
+// contradiction, and rates them as the engine does.
+void expect_same_rating(const Grid& puzzle, const std::string& cells) {
+    const EngineRating expected = rate_on_engine(puzzle);
+    const std::optional<fast::Rating> rating = fast::rate(puzzle);
+    ASSERT_EQ(rating.has_value(), !expected.met_contradiction) << cells;
+    if (!rating) return;
+    ASSERT_EQ(rating->rating_level, expected.rating_level) << cells;
+    ASSERT_EQ(rating->solve_count, expected.solve_count) << cells;
+    if (expected.rating_level == -2) {
+        ASSERT_EQ(rating->singles_passes, expected.pass_count) << cells;
+    }
+}
+
+struct GenerationCall {
+    Int solver_mode;
+    Int solver_level;
+};
+
+// The generators' calls: counting at level 0, and every level in mode 1.
+constexpr GenerationCall generation_calls[] = {{2, 0}, {1, 0}, {1, 1}, {1, 2}};
+
+std::string generation_difference(const Engine& a, const Engine& b) {
+    if (a.cand != b.cand) return "cand";
+    if (a.solve_count != b.solve_count) return "solve_count";
+    if (a.previous_count != b.previous_count) return "previous_count";
+    if (a.contradiction != b.contradiction) return "contradiction";
+    if (a.empty_count != b.empty_count) return "empty_count";
+    for (int i = 0; i < a.empty_count; ++i) {
+        if (a.empty_cells[i] != b.empty_cells[i]) return "empty_cells";
+    }
+    return "";
+}
+
+void expect_same_generation_solves(const Grid& puzzle, bool solution_known, const std::string& cells) {
+    for (const GenerationCall& call : generation_calls) {
+        Engine fast, plain;
+        for (Engine* e : {&fast, &plain}) {
+            e->puzzle = puzzle;
+            e->solver_mode = call.solver_mode;
+            e->solver_level = call.solver_level;
+            e->activity = 5;
+        }
+        fast.fast_solve(solution_known);
+        plain.solve();
+        ASSERT_EQ(generation_difference(fast, plain), "")
+            << cells << " mode " << call.solver_mode << " level " << call.solver_level;
+    }
+}
+
+// Clues taken away (still a solution, often several) and two clues
+// overwritten (often no solution, often clashing givens).
+Grid with_fewer_clues(Grid puzzle, std::mt19937& random) {
+    std::uniform_int_distribution<int> cell(0, 8);
+    for (int i = 0; i < 6; ++i) puzzle[cell(random)][cell(random)] = 0;
+    return puzzle;
+}
+
+Grid with_clashes(Grid puzzle, std::mt19937& random) {
+    std::uniform_int_distribution<int> cell(0, 8), value(1, 9);
+    for (int i = 0; i < 2; ++i) puzzle[cell(random)][cell(random)] = static_cast<Int>(value(random));
+    return puzzle;
+}
+
+struct Shard {
+    const char* file;
+    int index;
+    int count;
+};
+
+std::string shard_name(const testing::TestParamInfo<Shard>& info) {
+    std::string name = info.param.file;
+    name = name.substr(0, name.find('.'));
+    return name + "_" + std::to_string(info.param.index + 1) + "_of_" + std::to_string(info.param.count);
+}
+
+// The puzzles of one shard: every count-th line of the collection from the
+// shard's index on, and of those every sample_stride-th.
+std::vector<std::string> puzzles_of(const Shard& shard) {
+    std::vector<std::string> all = read_puzzles(shard.file);
+    std::vector<std::string> mine;
+    for (std::size_t i = static_cast<std::size_t>(shard.index); i < all.size();
+         i += static_cast<std::size_t>(shard.count) * sample_stride) {
+        mine.push_back(all[i]);
+    }
+    return mine;
+}
+
+class FastCoreDifferential : public testing::TestWithParam<Shard> {};
+
+// Every puzzle as it is, for the rating and the generation solves; every
+// tenth also with clues taken away and with clashing clues. A puzzle of the
+// collections has a solution, so it keeps one when clues go; with clues
+// overwritten the fast core is told nothing.
+TEST_P(FastCoreDifferential, RatingAndGenerationSolvesEndAsOnTheEngine) {
+    const std::vector<std::string> puzzles = puzzles_of(GetParam());
+    ASSERT_FALSE(puzzles.empty());
+    std::mt19937 random(static_cast<unsigned>(GetParam().index + 1));
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const Grid puzzle = grid_from_text(puzzles[i]);
+        expect_same_rating(puzzle, puzzles[i]);
+        expect_same_generation_solves(puzzle, true, puzzles[i]);
+        if (i % 10 == 0) {
+            const Grid fewer = with_fewer_clues(puzzle, random), clashing = with_clashes(puzzle, random);
+            expect_same_rating(fewer, puzzles[i] + " with fewer clues");
+            expect_same_generation_solves(fewer, true, puzzles[i] + " with fewer clues");
+            expect_same_rating(clashing, puzzles[i] + " with clashes");
+            expect_same_generation_solves(clashing, false, puzzles[i] + " with clashes");
+        }
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Shards of about 3,000 puzzles; the small collections whole.
+constexpr Shard shards_of(const char* file, int count, int index) { return {file, index, count}; }
+
+std::vector<Shard> all_shards() {
+    const std::pair<const char*, int> collections[] = {
+        {"17_clue.txt", 16},
+        {"forum_hardest_1905_11plus.txt", 16},
+        {"sudoku_exchange_by_se.txt", 14},
+        {"serg_benchmark.txt", 4},
+        {"magictour_top1465.txt", 1},
+        {"forum_hardest_1106_rated.txt", 1},
+        {"norvig_top95.txt", 1},
+        {"sudoku_exchange_easy.txt", 1},
+        {"sudoku_exchange_medium.txt", 1},
+        {"sudoku_exchange_hard.txt", 1},
+        {"sudoku_exchange_diabolical.txt", 1},
+        {"technique_cases.txt", 1},
+    };
+    std::vector<Shard> shards;
+    for (const auto& [file, count] : collections) {
+        for (int i = 0; i < count; ++i) shards.push_back(shards_of(file, count, i));
+    }
+    return shards;
+}
+
+INSTANTIATE_TEST_SUITE_P(Collections, FastCoreDifferential, testing::ValuesIn(all_shards()), shard_name);
+
+}  // namespace
+}  // namespace kelno::test
