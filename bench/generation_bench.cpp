@@ -76,35 +76,31 @@ Grid benchmark_puzzle(int clues) {
     return clues == 17 ? puzzle_with_clues("17_clue.txt", 17) : puzzle_with_clues("sudoku_exchange_medium.txt", clues);
 }
 
-void variants(benchmark::State& state) {
-    work_in_temporary_directory();
+// One run of `feature` per iteration on a fresh workbench holding the
+// benchmark puzzle with state.range(0) clues, `keys` answering its questions.
+void run_feature(benchmark::State& state, void (Workbench::*feature)(), const std::string& keys) {
     const Grid puzzle = benchmark_puzzle(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         HeadlessPlatform platform;
         Workbench bench(platform);
         bench.start_up();
         bench.puzzle = puzzle;
-        platform.push_keys(escape);
-        bench.list_variants();
+        platform.push_keys(keys);
+        (bench.*feature)();
+        benchmark::DoNotOptimize(bench.aux_grid);
         benchmark::DoNotOptimize(bench.variant_count);
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+// The variants are appended to "variants.txt", so they run in a scratch directory.
+void variants(benchmark::State& state) {
+    work_in_temporary_directory();
+    run_feature(state, &Workbench::list_variants, escape);
+}
 BENCHMARK(variants)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
 
-void redundant_clues(benchmark::State& state) {
-    const Grid puzzle = benchmark_puzzle(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        HeadlessPlatform platform;
-        Workbench bench(platform);
-        bench.start_up();
-        bench.puzzle = puzzle;
-        platform.push_keys("0" + escape);
-        bench.find_redundant_clues();
-        benchmark::DoNotOptimize(bench.aux_grid);
-    }
-    state.SetItemsProcessed(state.iterations());
-}
+void redundant_clues(benchmark::State& state) { run_feature(state, &Workbench::find_redundant_clues, "0" + escape); }
 BENCHMARK(redundant_clues)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
 
 }  // namespace
