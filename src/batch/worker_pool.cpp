@@ -14,9 +14,12 @@ namespace kelno::batch {
 
 namespace {
 
+// The chunks between reading and writing are few enough to keep memory
+// flat, and many enough that the other threads keep working while one
+// chunk of hard puzzles (or one long search) holds up the writing.
 class Pool {
 public:
-    Pool(unsigned threads, const PoolWork& work) : work_(work), most_in_flight_(4 * threads) {}
+    Pool(unsigned threads, const PoolWork& work) : work_(work), most_in_flight_(16 * threads) {}
 
     void read_all();
     void finish_reading();

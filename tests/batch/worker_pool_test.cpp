@@ -41,7 +41,7 @@ TEST(WorkerPool, WritesEveryChunkOnceInIndexOrderAndReadsBoundedAhead) {
         run_pool(threads, work);
         ASSERT_EQ(order.size(), chunks) << threads;
         for (std::size_t i = 0; i < chunks; ++i) EXPECT_EQ(order[i], i) << threads;
-        EXPECT_LE(most_ahead, 4 * threads + 1) << threads;
+        EXPECT_LE(most_ahead, 16 * threads + 1) << threads;
     }
 }
 
