@@ -32,6 +32,8 @@ void Board::load(const Grid& puzzle) {
         }
     }
     filled = 0;
+    open.fill(9);
+    placed_of_digit.fill(0);
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const int c = cell_of(x, y);
@@ -43,7 +45,10 @@ void Board::load(const Grid& puzzle) {
             const int g = puzzle[x][y];
             cell[c] = g == 0 ? static_cast<Mask>(all_digits & ~once) : static_cast<Mask>(bit(g) & ~twice);
             placed[c] = g == 0 ? 0 : bit(g);
-            filled += g != 0;
+            if (g == 0) continue;
+            ++filled;
+            ++placed_of_digit[g];
+            for (std::uint32_t u = units_of[c]; u != 0; u &= u - 1) --open[__builtin_ctz(u)];
         }
     }
     contradiction = false;
@@ -65,6 +70,11 @@ void Board::check_invariant() const {
         }
     }
     if (count != filled) std::abort();
+    for (int u = 0; u < 27; ++u) {
+        int open_cells = 0;
+        for (const std::uint8_t c : unit_cells[u]) open_cells += placed[c] == 0;
+        if (open_cells != open[u]) std::abort();
+    }
 }
 
 }  // namespace kelno::fast

@@ -40,6 +40,10 @@ struct Board {
     // bit(d) for a cell where digit d is placed, 0 for an empty cell.
     std::array<Mask, 81> placed{};
     int filled = 0;
+    // The cells of each unit without a placed digit, and the placed cells
+    // of each digit.
+    std::array<std::uint8_t, 27> open{};
+    std::array<std::uint8_t, 10> placed_of_digit{};
     bool contradiction = false;
     // Work left for the singles: cells whose mask changed (naked singles,
     // empty cells) and the units holding them (hidden singles, units without
@@ -68,6 +72,8 @@ struct Board {
     void place(int c, int d) {
         placed[c] = bit(d);
         ++filled;
+        ++placed_of_digit[d];
+        for (std::uint32_t u = units_of[c]; u != 0; u &= u - 1) --open[__builtin_ctz(u)];
         remove(c, static_cast<Mask>(~bit(d)));
         for (const std::uint8_t p : peers[c]) remove(p, bit(d));
     }

@@ -20,6 +20,18 @@ Fixpoint::Pending Fixpoint::take(int search) {
     return p;
 }
 
+std::uint32_t Fixpoint::wide_units(const Board& board, int n) {
+    std::uint32_t units = 0;
+    for (int u = 0; u < 27; ++u) units |= static_cast<std::uint32_t>(board.open[u] >= 2 * n) << u;
+    return units;
+}
+
+Mask Fixpoint::wide_digits(const Board& board, int n) {
+    Mask digits = 0;
+    for (int d = 1; d <= 9; ++d) digits = static_cast<Mask>(digits | ((9 - board.placed_of_digit[d] >= 2 * n) << d));
+    return digits;
+}
+
 // The cheapest search that removes something, then back to the singles.
 bool Fixpoint::removes(Board& board, Techniques techniques) {
     const int before = board.removed;
@@ -30,7 +42,13 @@ bool Fixpoint::removes(Board& board, Techniques techniques) {
     }
     for (int n = 2; n <= techniques.largest_size; ++n) {
         collect(board);
-        const Pending p = take(n - 1);
+        // A unit or digit passed over stays so: open cells and lines only
+        // get fewer.
+        Pending p = take(n - 1);
+        if (techniques.only_wide) {
+            p.units &= wide_units(board, n);
+            p.digits = static_cast<Mask>(p.digits & wide_digits(board, n));
+        }
         naked_subsets(board, p.units, n);
         hidden_subsets(board, p.units, n);
         fish(board, p.digits, n);

@@ -17,6 +17,13 @@ struct Techniques {
     bool locked_candidates = false;
     // Subsets and fish of sizes 2 up to this; below 2 none.
     int largest_size = 0;
+    // Searches of size n only in units with 2n open cells or more, and fish
+    // only of digits open in 2n lines or more. On a puzzle with a solution
+    // the others are matched by smaller searches of the other kind (the
+    // remaining open cells of the unit, the remaining open lines), which
+    // remove the same flags: so the grid where this stops is the same, as
+    // long as the puzzle has a solution.
+    bool only_wide = false;
 };
 
 class Fixpoint {
@@ -36,6 +43,8 @@ private:
     void collect(Board& board);
     Pending take(int search);
     bool removes(Board& board, Techniques techniques);
+    static std::uint32_t wide_units(const Board& board, int n);
+    static Mask wide_digits(const Board& board, int n);
 
     std::array<Pending, 4> pending{};  // locked candidates, sizes 2, 3, 4
 };

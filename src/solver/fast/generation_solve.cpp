@@ -16,10 +16,12 @@ namespace kelno {
 
 namespace {
 
+// A result of all techniques is kept only where the puzzle has a solution,
+// so the searches can keep to the wide units.
 fast::Techniques techniques_of_level(Int level) {
-    if (level <= 0) return {false, 0};
-    if (level == 1) return {true, 0};
-    return {true, 4};
+    if (level <= 0) return {false, 0, false};
+    if (level == 1) return {true, 0, false};
+    return {true, 4, true};
 }
 
 void write_grid(const fast::Board& board, CandGrid& cand) {

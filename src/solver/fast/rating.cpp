@@ -16,12 +16,16 @@ struct Level {
     Techniques techniques;
 };
 
+// The levels keep to the wide units: a level that completes the puzzle
+// shows it has a solution, and there that changes nothing. Where no level
+// does, the last level is run again over every unit.
 constexpr std::array<Level, 4> levels{{
-    {1, {true, 0}},
-    {4, {true, 2}},
-    {7, {true, 3}},
-    {10, {true, 4}},
+    {1, {true, 0, true}},
+    {4, {true, 2, true}},
+    {7, {true, 3, true}},
+    {10, {true, 4, true}},
 }};
+constexpr Techniques every_unit{true, 4, false};
 
 constexpr Int past_last_level = 13;
 constexpr Int singles_level = -2;
@@ -34,9 +38,10 @@ std::optional<Rating> rate(const Grid& puzzle) {
     // As the driver counts in counting mode: 729 before the first pass.
     Rating rating{singles_level, -1, 729};
     Int previous = 0;
+    SinglesPasses passes(board);
     do {
         previous = rating.solve_count;
-        singles_pass(board, rating.singles_passes == -1);
+        passes.pass();
         ++rating.singles_passes;
         rating.solve_count = static_cast<Int>(board.filled);
     } while (rating.solve_count != previous && !board.contradiction);
@@ -49,7 +54,9 @@ std::optional<Rating> rate(const Grid& puzzle) {
         rating.solve_count = static_cast<Int>(board.flag_count());
         if (board.filled == 81) return rating;
     }
+    if (!Fixpoint().run(board, every_unit)) return std::nullopt;
     rating.rating_level = past_last_level;
+    rating.solve_count = static_cast<Int>(board.flag_count());
     return rating;
 }
 

@@ -44,17 +44,34 @@ constexpr std::array<int, 3> scan_order{18, 0, 9};
 
 }  // namespace
 
-void singles_pass(Board& board, bool whole_grid) {
-    const std::uint32_t units = whole_grid ? all_units : board.changed_units;
-    const CellSet cells = whole_grid ? CellSet::all() : board.changed_cells;
+// A contradiction of the loaded grid stays after the first pass, so it is
+// found here already; the first pass looks at every cell for naked singles.
+SinglesPasses::SinglesPasses(Board& b) : board(b), cells_changed(CellSet::all()) {
+    read_changes(all_units, CellSet::all());
     board.changed_units = 0;
     board.changed_cells = {};
-    std::array<std::uint8_t, 81> found{};
+}
+
+void SinglesPasses::read_changes(std::uint32_t units, const CellSet& cells) {
+    units_read = units;
+    for (std::uint32_t m = units; m != 0; m &= m - 1) {
+        const int u = __builtin_ctz(m);
+        const UnitFlags f = flags_of_unit(board, u);
+        if (f.once != all_digits) board.contradiction = true;
+        singles[u] = f.singles();
+    }
+    cells.for_each([&](int c) {
+        if (board.placed[c] == 0 && board.cell[c] == 0) board.contradiction = true;
+    });
+}
+
+void SinglesPasses::pass() {
+    std::array<std::uint8_t, 81> found;
     CellSet found_cells;
     for (const int first : scan_order) {
-        for (std::uint32_t m = (units >> first) & 0x1ff; m != 0; m &= m - 1) {
+        for (std::uint32_t m = (units_read >> first) & 0x1ff; m != 0; m &= m - 1) {
             const int u = first + __builtin_ctz(m);
-            for (Mask s = flags_of_unit(board, u).singles(); s != 0; s = static_cast<Mask>(s & (s - 1))) {
+            for (Mask s = singles[u]; s != 0; s = static_cast<Mask>(s & (s - 1))) {
                 const int d = only_digit(s);
                 // A single's one flag is always there; the test keeps the
                 // index in range for the compiler's sake.
@@ -65,22 +82,18 @@ void singles_pass(Board& board, bool whole_grid) {
             }
         }
     }
-    cells.for_each([&](int c) {
+    cells_changed.for_each([&](int c) {
         if (!naked_single(board, c)) return;
         found[c] = static_cast<std::uint8_t>(only_digit(board.cell[c]));
         found_cells.add(c);
     });
     found_cells.for_each([&](int c) { board.place(c, found[c]); });
     // The grid passed the check before this pass; only what changed can fail
-    // it now (with whole_grid nothing was checked yet).
-    const std::uint32_t checked_units = whole_grid ? all_units : board.changed_units;
-    const CellSet checked_cells = whole_grid ? CellSet::all() : board.changed_cells;
-    for (std::uint32_t m = checked_units; m != 0; m &= m - 1) {
-        if (flags_of_unit(board, __builtin_ctz(m)).once != all_digits) board.contradiction = true;
-    }
-    checked_cells.for_each([&](int c) {
-        if (board.placed[c] == 0 && board.cell[c] == 0) board.contradiction = true;
-    });
+    // it now.
+    cells_changed = board.changed_cells;
+    read_changes(board.changed_units, board.changed_cells);
+    board.changed_units = 0;
+    board.changed_cells = {};
     check(board);
 }
 
