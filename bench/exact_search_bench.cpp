@@ -2,29 +2,16 @@
 // (mostly settled by propagation) and on the hardest one (deep searches).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "collections.h"
 #include "solver/exact_search.h"
-#include "solver/grid_text.h"
 
 namespace {
 
 using kelno::Grid;
-
-std::vector<Grid> read_collection(const std::string& file_name) {
-    std::ifstream in(std::string(KELNO_DATA_DIR) + "/" + file_name);
-    if (!in) throw std::runtime_error("cannot open " + file_name);
-    std::vector<Grid> puzzles;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() < 81) continue;
-        puzzles.push_back(kelno::grid_from_text(line));
-    }
-    return puzzles;
-}
+using kelno::bench::read_collection;
 
 void count_collection(benchmark::State& state, const char* file_name) {
     const std::vector<Grid> puzzles = read_collection(file_name);

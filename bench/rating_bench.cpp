@@ -2,11 +2,10 @@
 // the rating's loop on the engine alone (the figure before the fast core).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "collections.h"
 #include "solver/engine.h"
 #include "solver/fast/rating.h"
 
@@ -14,34 +13,18 @@ namespace {
 
 using kelno::Engine;
 using kelno::Grid;
+using kelno::bench::read_collection;
 using kelno::Int;
 
-std::vector<Grid> read_collection(const std::string& file_name, std::size_t stride) {
-    std::ifstream in(std::string(KELNO_DATA_DIR) + "/" + file_name);
-    if (!in) throw std::runtime_error("cannot open " + file_name);
-    std::vector<Grid> puzzles;
-    std::string line;
-    for (std::size_t index = 0; std::getline(in, line); ++index) {
-        if (line.size() < 81 || index % stride != 0) continue;
-        Grid grid{};
-        for (int i = 0; i < 81; ++i) {
-            const char ch = line[i];
-            grid[i % 9][i / 9] = static_cast<Int>(ch >= '1' && ch <= '9' ? ch - '0' : 0);
-        }
-        puzzles.push_back(grid);
-    }
-    return puzzles;
-}
-
 Int rate_on_engine(Engine& engine) {
-    engine.solver_mode = 0;
-    for (auto& row : engine.tech) row[0] = 0;
+    engine.solver_mode = kelno::technique_mode;
+    for (auto& row : engine.tech) row[kelno::tech_on] = 0;
     Int level = -5;
     do {
         level = static_cast<Int>(level + 3);
-        engine.activity = level == -2 ? 7 : 6;
+        engine.activity = level == -2 ? kelno::activity_rating_singles : kelno::activity_rating;
         if (level <= 10) {
-            for (int t = 0; t <= level; ++t) engine.tech[t][0] = 1;
+            for (int t = 0; t <= level; ++t) engine.tech[t][kelno::tech_on] = 1;
             engine.solve();
         }
     } while (engine.solve_count != 81 && level <= 10);

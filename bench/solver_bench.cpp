@@ -5,33 +5,18 @@
 // generator building grids).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "collections.h"
 #include "solver/engine.h"
-#include "solver/grid_text.h"
 
 namespace {
 
 using kelno::Engine;
 using kelno::Grid;
-using kelno::grid_from_text;
+using kelno::bench::read_collection;
 using kelno::Int;
-
-// Every puzzle of a collection, or every stride-th one.
-std::vector<Grid> read_collection(const std::string& file_name, std::size_t stride) {
-    std::ifstream in(std::string(KELNO_DATA_DIR) + "/" + file_name);
-    if (!in) throw std::runtime_error("cannot open " + file_name);
-    std::vector<Grid> puzzles;
-    std::string line;
-    for (std::size_t index = 0; std::getline(in, line); ++index) {
-        if (line.size() < 81 || index % stride != 0) continue;
-        puzzles.push_back(grid_from_text(line));
-    }
-    return puzzles;
-}
 
 struct SolverCall {
     Int solver_mode;

@@ -37,15 +37,15 @@ struct EngineRating {
 EngineRating rate_on_engine(const Grid& puzzle) {
     Engine engine;
     engine.puzzle = puzzle;
-    engine.solver_mode = 0;
+    engine.solver_mode = technique_mode;
     engine.preview_only = 0;
     EngineRating r;
     r.rating_level = -5;
     do {
         r.rating_level = static_cast<Int>(r.rating_level + 3);
-        engine.activity = r.rating_level == -2 ? 7 : 6;
+        engine.activity = r.rating_level == -2 ? activity_rating_singles : activity_rating;
         if (r.rating_level <= 10) {
-            for (int t = 0; t <= r.rating_level; ++t) engine.tech[t][0] = 1;
+            for (int t = 0; t <= r.rating_level; ++t) engine.tech[t][tech_on] = 1;
             engine.solve();
             r.met_contradiction = r.met_contradiction || engine.contradiction != 0;
         }
@@ -97,7 +97,7 @@ void expect_same_generation_solves(const Grid& puzzle, bool solution_known, cons
             e->puzzle = puzzle;
             e->solver_mode = call.solver_mode;
             e->solver_level = call.solver_level;
-            e->activity = 5;
+            e->activity = activity_generation;
         }
         fast.fast_solve(solution_known);
         plain.solve();
