@@ -11,11 +11,9 @@
 #include <bit>
 #include <cstdint>
 
+#include "solver/digit_mask.h"
+
 namespace kelno {
-
-using Mask = std::uint16_t;
-
-constexpr Mask bit(int i) { return static_cast<Mask>(1u << i); }
 
 // Masks use bits 0..9 only. A table, because without a popcount instruction
 // in the target std::popcount becomes a library call.

@@ -10,17 +10,6 @@ namespace kelno {
 
 namespace {
 
-// The digits given in one unit, and those given there more than once.
-struct GivenDigits {
-    Mask once = 0;
-    Mask twice = 0;
-
-    void add(Mask m) {
-        twice = static_cast<Mask>(twice | (once & m));
-        once = static_cast<Mask>(once | m);
-    }
-};
-
 // The flags of a cell mask, digit d at entry d.
 inline constexpr std::array<std::array<Int, 10>, 1024> flags_of = [] {
     std::array<std::array<Int, 10>, 1024> table{};
@@ -30,7 +19,7 @@ inline constexpr std::array<std::array<Int, 10>, 1024> flags_of = [] {
     return table;
 }();
 
-constexpr std::array<Int, 10> all_flags = flags_of[0x3fe];
+constexpr std::array<Int, 10> all_flags = flags_of[all_digits];
 
 }  // namespace
 
@@ -42,7 +31,7 @@ constexpr std::array<Int, 10> all_flags = flags_of[0x3fe];
 // check of the solve reports the flagless cell). As after the placements,
 // cell_x, cell_y and digit name the last given.
 void Engine::init_candidates() {
-    std::array<GivenDigits, 9> column{}, row{}, box{};
+    std::array<SeenDigits, 9> column{}, row{}, box{};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             if (puzzle[x][y] == 0) continue;
@@ -56,7 +45,7 @@ void Engine::init_candidates() {
         for (int y = 0; y < 9; ++y) {
             const int b = 3 * (x / 3) + y / 3;
             const Int given = puzzle[x][y];
-            const Mask m = given == 0 ? static_cast<Mask>(0x3fe & ~(column[x].once | row[y].once | box[b].once))
+            const Mask m = given == 0 ? static_cast<Mask>(all_digits & ~(column[x].once | row[y].once | box[b].once))
                                       : static_cast<Mask>(bit(given) & ~(column[x].twice | row[y].twice | box[b].twice));
             bits.cell[x][y] = m;
             bits.placed[x][y] = bit(given);
@@ -136,7 +125,6 @@ void Engine::check_consistency() {
 // counts through the flag of its own digit); an empty cell without a flag
 // has no digit left.
 void Engine::check_loaded_bits() {
-    constexpr Mask all_digits = 0x3fe;
     std::array<Mask, 9> column{}, row{}, box{};
     contradiction = 0;
     for (int x = 0; x < 9; ++x) {

@@ -11,7 +11,6 @@ namespace {
 
 // Cells are numbered 9y + x. Units 0..8 are the rows, 9..17 the columns,
 // 18..26 the boxes.
-constexpr Mask all_digits = 0x3FE;  // bits 1..9
 
 // Where a box meets a row or a column: its three cells, the six other cells
 // of the line and the six other cells of the box.

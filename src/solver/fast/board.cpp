@@ -4,26 +4,11 @@
 
 namespace kelno::fast {
 
-namespace {
-
-// The digits given in one unit, and those given there more than once.
-struct GivenDigits {
-    Mask once = 0;
-    Mask twice = 0;
-
-    void add(Mask m) {
-        twice = static_cast<Mask>(twice | (once & m));
-        once = static_cast<Mask>(once | m);
-    }
-};
-
-}  // namespace
-
 // Placements only clear flags, so the order of the givens does not matter:
 // an empty cell loses every digit given in its units, a given keeps its own
 // flag unless the digit is given again in one of its units.
 void Board::load(const Grid& puzzle) {
-    std::array<GivenDigits, 27> given{};
+    std::array<SeenDigits, 27> given{};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             if (puzzle[x][y] == 0) continue;

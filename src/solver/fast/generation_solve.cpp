@@ -28,7 +28,7 @@ void write_grid(const fast::Board& board, CandGrid& cand) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const int c = fast::cell_of(x, y);
-            const fast::Mask m = board.cell[c];
+            const Mask m = board.cell[c];
             auto& flags = cand[x][y];
             for (int d = 1; d <= 9; ++d) flags[d] = static_cast<Int>((m >> d) & 1);
             flags[0] = static_cast<Int>(board.placed[c] == 0 ? 0 : __builtin_ctz(board.placed[c]));

@@ -7,14 +7,9 @@
 #include <array>
 #include <cstdint>
 
+#include "solver/digit_mask.h"
+
 namespace kelno::fast {
-
-using Mask = std::uint16_t;
-
-constexpr Mask bit(int i) { return static_cast<Mask>(1u << i); }
-
-// Digits 1..9 are bits 1..9 of a cell mask, as in the engine.
-constexpr Mask all_digits = 0x3fe;
 
 constexpr int cell_of(int x, int y) { return 9 * x + y; }
 constexpr int box_of(int x, int y) { return 3 * (x / 3) + y / 3; }
