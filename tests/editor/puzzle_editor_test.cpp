@@ -8,6 +8,7 @@
 #include "board_pixels.h"
 #include "brute_force.h"
 #include "scenario.h"
+#include "solving_engine.h"
 
 namespace kelno {
 namespace {
@@ -31,11 +32,6 @@ protected:
     int cell(int x, int y) const { return bench.puzzle[x][y]; }
     std::set<int> place(int x, int y, int d) const {
         return test::place_colours(scenario.platform.screen(), x, y, d);
-    }
-    int switched_on() const {
-        int on = 0;
-        for (const auto& row : bench.tech) on += row[tech_on];
-        return on;
     }
 
     test::Scenario scenario;
@@ -138,7 +134,7 @@ TEST_F(Editor, CursorWrapsAroundTheEdges) {
 TEST_F(Editor, TechniqueLetterTogglesAndStartsNothing) {
     edit(easy_puzzle, "s\x1b");
     EXPECT_EQ(bench.tech[7][tech_on], 0);
-    EXPECT_EQ(switched_on(), 10);
+    EXPECT_EQ(test::switched_on(bench), 10);
     EXPECT_EQ(bench.activity, 2);
     EXPECT_EQ(scenario.row(2).substr(0, 38), "type number to fill cell '0' clears it");
     EXPECT_EQ(scenario.platform.screen().text_colour_at(14, 33), 8);  // the legend shows "s" off
@@ -147,16 +143,14 @@ TEST_F(Editor, TechniqueLetterTogglesAndStartsNothing) {
 
 TEST_F(Editor, AllKeyAndLettersSwitchTheSolver) {
     edit(easy_puzzle, "a\x1b");
-    EXPECT_EQ(switched_on(), 0);
+    EXPECT_EQ(test::switched_on(bench), 0);
     test::Scenario again;
     again.bench.start_up();
     again.set_puzzle(easy_puzzle);
     again.keys("baa\x1b");
     again.bench.key = "d";
     again.bench.puzzle_editor();
-    int on = 0;
-    for (const auto& row : again.bench.tech) on += row[tech_on];
-    EXPECT_EQ(on, 0);
+    EXPECT_EQ(test::switched_on(again.bench), 0);
 }
 
 TEST_F(Editor, SaveRestartsAtHomeWithEverythingOn) {
@@ -164,7 +158,7 @@ TEST_F(Editor, SaveRestartsAtHomeWithEverythingOn) {
     EXPECT_EQ(scenario.read_file("mine.txt"), easy_puzzle + "\r\n");
     EXPECT_EQ(bench.cursor_x, 0);
     EXPECT_EQ(bench.cursor_y, 0);
-    EXPECT_EQ(switched_on(), 11);
+    EXPECT_EQ(test::switched_on(bench), 11);
     EXPECT_EQ(bench.key, "\x1b");
     EXPECT_EQ(scenario.row(22).substr(32, 7), "ret new");
 }

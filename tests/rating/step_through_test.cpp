@@ -6,6 +6,7 @@
 #include "board_pixels.h"
 #include "brute_force.h"
 #include "scenario.h"
+#include "solving_engine.h"
 #include "solver/grid_text.h"
 #include "singles_oracle.h"
 
@@ -41,11 +42,6 @@ protected:
             for (int y = 0; y < 9; ++y)
                 for (int d = 1; d <= 9; ++d) count += place(x, y, d).count(colour) ? 1 : 0;
         return count;
-    }
-    int switched_on() const {
-        int on = 0;
-        for (const auto& row : bench.tech) on += row[tech_on];
-        return on;
     }
 
     test::Scenario scenario;
@@ -106,7 +102,7 @@ TEST_F(StepThrough, HashRightAfterAStepAppliesNothing) {
 
 TEST_F(StepThrough, EveryStepEndsWithAllTechniquesOff) {
     run(locked_puzzle, "a \x1b");
-    EXPECT_EQ(switched_on(), 0);
+    EXPECT_EQ(test::switched_on(bench), 0);
 }
 
 TEST_F(StepThrough, ALetterTwiceLeavesItOffAndMarksNothing) {
@@ -139,9 +135,7 @@ TEST_F(StepThrough, AllKeySwitchesAllOnThenAllOff) {
         fresh.set_puzzle(locked_puzzle);
         fresh.keys(c.keys);
         fresh.bench.step_through();
-        int on = 0;
-        for (const auto& row : fresh.bench.tech) on += row[tech_on];
-        EXPECT_EQ(on, c.on) << c.keys;
+        EXPECT_EQ(test::switched_on(fresh.bench), c.on) << c.keys;
     }
 }
 
@@ -274,7 +268,7 @@ TEST_F(StepThrough, StuckWhileASwitchedOffTechniqueHelpsGoesOn) {
 TEST_F(StepThrough, OtherKeysAreIgnored) {
     run(locked_puzzle, "zB\r0?e");
     EXPECT_EQ(bench.key, "e");
-    EXPECT_EQ(switched_on(), 0);
+    EXPECT_EQ(test::switched_on(bench), 0);
     expect_plain_candidates(bench, grid_from_text(locked_puzzle));
     EXPECT_EQ(message(), prompt);
     EXPECT_EQ(scenario.row(3).substr(28, 8), "esc=menu");

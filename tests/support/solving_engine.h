@@ -1,5 +1,5 @@
 // An engine set up to solve one puzzle, as the solver tests and the
-// generation tests make it again and again.
+// generation tests make it again and again, and what its switches say.
 #pragma once
 
 #include <string_view>
@@ -22,6 +22,13 @@ inline Engine solving_engine(const Grid& puzzle, Int mode, int level) {
 // The same from an 81-character line ('.' or '0' for an empty cell).
 inline Engine solving_engine(std::string_view line, Int mode, int level) {
     return solving_engine(grid_from_text(line), mode, level);
+}
+
+// How many techniques are switched on.
+inline int switched_on(const Engine& engine) {
+    int on = 0;
+    for (const auto& row : engine.tech) on += row[tech_on];
+    return on;
 }
 
 }  // namespace kelno::test
