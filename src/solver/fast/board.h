@@ -39,18 +39,23 @@ struct Board {
     std::array<Mask, 81> cell{};
     // bit(d) for a cell where digit d is placed, 0 for an empty cell.
     std::array<Mask, 81> placed{};
+    // where[u][d]: the positions of digit d's flags in unit u (bit i for the
+    // cell unit_cells[u][i]), kept with every change of the cell masks.
+    std::array<std::array<Mask, 10>, 27> where{};
     int filled = 0;
     // The cells of each unit without a placed digit, and the placed cells
     // of each digit.
     std::array<std::uint8_t, 27> open{};
     std::array<std::uint8_t, 10> placed_of_digit{};
     bool contradiction = false;
-    // Work left for the singles: cells whose mask changed (naked singles,
-    // empty cells) and the units holding them (hidden singles, units without
-    // room for a digit). A cell or unit that did not change since the singles
-    // last looked at it holds nothing new for them.
+    // Work left for the singles: the cells whose mask changed (naked
+    // singles, empty cells), and per unit the digits that came down to one
+    // position or none (hidden singles, units without room for a digit). A
+    // digit of a unit that has not come down since the singles last looked
+    // holds nothing new for them.
     CellSet changed_cells;
-    std::uint32_t changed_units = 0;
+    std::array<Mask, 27> thin{};
+    std::uint32_t thin_units = 0;
     // Units and digits that lost a flag since the searches last took them.
     std::uint32_t touched_units = 0;
     Mask touched_digits = 0;
@@ -64,18 +69,36 @@ struct Board {
         const Mask gone = static_cast<Mask>(cell[c] & m);
         if (gone == 0) return;
         cell[c] = static_cast<Mask>(cell[c] ^ gone);
-        note_change(c, gone);
+        changed_cells.add(c);
+        touched_units |= units_of[c];
+        touched_digits = static_cast<Mask>(touched_digits | gone);
+        removed += count_of(gone);
+        const CellPlace& at = cell_places[c];
+        for (Mask g = gone; g != 0; g = static_cast<Mask>(g & (g - 1))) {
+            const int d = __builtin_ctz(g);
+            for (int k = 0; k < 3; ++k) {
+                Mask& w = where[at.unit[k]][d];
+                w = static_cast<Mask>(w & ~at.position[k]);
+                if ((w & (w - 1)) == 0) note_thin(at.unit[k], d);
+            }
+        }
     }
 
     // As the engine places a digit: the cell keeps only the flag of its digit
-    // (none if that was already gone) and every peer loses the digit.
+    // (none if that was already gone) and every peer loses the digit. The
+    // peers holding it are read from the unit masks.
     void place(int c, int d) {
         placed[c] = bit(d);
         ++filled;
         ++placed_of_digit[d];
         for (std::uint32_t u = units_of[c]; u != 0; u &= u - 1) --open[__builtin_ctz(u)];
         remove(c, static_cast<Mask>(~bit(d)));
-        for (const std::uint8_t p : peers[c]) remove(p, bit(d));
+        const CellPlace& at = cell_places[c];
+        for (int k = 0; k < 3; ++k) {
+            const std::uint8_t u = at.unit[k];
+            for (Mask w = static_cast<Mask>(where[u][d] & ~at.position[k]); w != 0; w = static_cast<Mask>(w & (w - 1)))
+                remove(unit_cells[u][__builtin_ctz(w)], bit(d));
+        }
     }
 
     int flag_count() const {
@@ -84,18 +107,17 @@ struct Board {
         return count;
     }
 
-    // The masks against the placed digits: a placed cell holds no flag but
-    // its own, no peer holds it, and `filled` counts the placed cells.
+    // The masks against each other and the placed digits: where[][] and the
+    // cell masks hold the same flags, a placed cell holds no flag but its
+    // own, no peer holds it, and the counts of placed cells are right.
     // Checked after every step in the sanitizer build.
     void check_invariant() const;
 
 private:
-    void note_change(int c, Mask gone) {
-        changed_cells.add(c);
-        changed_units |= units_of[c];
-        touched_units |= units_of[c];
-        touched_digits = static_cast<Mask>(touched_digits | gone);
-        removed += count_of(gone);
+    void load_where_from_cells();
+    void note_thin(int u, int d) {
+        thin[u] = static_cast<Mask>(thin[u] | bit(d));
+        thin_units |= 1u << u;
     }
 };
 

@@ -31,14 +31,12 @@ void fish_on(Board& board, int d, int n, const std::array<Mask, 9>& lines, CellA
     });
 }
 
+// A column's positions are its rows, a row's its columns.
 void fish_of(Board& board, int d, int n) {
     std::array<Mask, 9> columns{}, rows{};
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y) {
-            const Mask has = static_cast<Mask>((board.cell[cell_of(x, y)] >> d) & 1);
-            columns[x] = static_cast<Mask>(columns[x] | (has << y));
-            rows[y] = static_cast<Mask>(rows[y] | (has << x));
-        }
+    for (int i = 0; i < 9; ++i) {
+        columns[i] = board.where[column_unit(i)][d];
+        rows[i] = board.where[row_unit(i)][d];
     }
     fish_on(board, d, n, columns, [](int x, int y) { return cell_of(x, y); });
     fish_on(board, d, n, rows, [](int y, int x) { return cell_of(x, y); });

@@ -9,14 +9,7 @@ namespace {
 
 void hidden_subsets_in(Board& board, int u, int n) {
     const UnitCells& cells = unit_cells[u];
-    // The positions (0..8) of each digit in the unit.
-    std::array<Mask, 10> positions{};
-    for (int i = 0; i < 9; ++i) {
-        for (Mask m = board.cell[cells[i]]; m != 0; m = static_cast<Mask>(m & (m - 1))) {
-            const int d = __builtin_ctz(m);
-            positions[d] = static_cast<Mask>(positions[d] | bit(i));
-        }
-    }
+    const std::array<Mask, 10>& positions = board.where[u];
     std::array<Mask, 9> masks{};
     std::array<std::uint8_t, 9> digit{};
     int count = 0;

@@ -9,51 +9,66 @@ namespace kelno::fast {
 
 namespace {
 
-// The digits held by exactly one of three segments, for each segment.
-std::array<Mask, 3> locked_in(const std::array<Mask, 3>& held) {
-    std::array<Mask, 3> locked{};
-    for (int s = 0; s < 3; ++s) locked[s] = static_cast<Mask>(held[s] & ~held[(s + 1) % 3] & ~held[(s + 2) % 3]);
-    return locked;
+// The third (0, 1, 2) of nine positions that holds every bit of w, or -1;
+// thirds are positions 0..2, 3..5, 6..8 (the rows of a box, the box parts of
+// a line). -1 also for no bit at all.
+inline constexpr std::array<std::int8_t, 512> third_of = [] {
+    std::array<std::int8_t, 512> table{};
+    for (int w = 0; w < 512; ++w) {
+        table[w] = -1;
+        for (int t = 0; t < 3; ++t) {
+            if (w != 0 && (w & ~(7 << (3 * t))) == 0) table[w] = static_cast<std::int8_t>(t);
+        }
+    }
+    return table;
+}();
+
+// The same for the columns of a box: positions t, t + 3, t + 6.
+inline constexpr std::array<std::int8_t, 512> box_column_of = [] {
+    std::array<std::int8_t, 512> table{};
+    for (int w = 0; w < 512; ++w) {
+        table[w] = -1;
+        for (int t = 0; t < 3; ++t) {
+            if (w != 0 && (w & ~(0x49 << t)) == 0) table[w] = static_cast<std::int8_t>(t);
+        }
+    }
+    return table;
+}();
+
+// Removes digit d from the cells of unit u at the positions of `targets`.
+void clear_positions(Board& board, int u, int d, Mask targets) {
+    for (Mask t = static_cast<Mask>(board.where[u][d] & targets); t != 0; t = static_cast<Mask>(t & (t - 1)))
+        board.remove(unit_cells[u][__builtin_ctz(t)], bit(d));
 }
 
 void box_to_lines(Board& board, int b) {
-    const int left = 3 * (b / 3), top = 3 * (b % 3);
-    std::array<Mask, 3> rows{}, columns{};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            const Mask m = board.cell[cell_of(left + i, top + j)];
-            columns[i] = static_cast<Mask>(columns[i] | m);
-            rows[j] = static_cast<Mask>(rows[j] | m);
+    const int stack = b / 3, band = b % 3;
+    for (int d = 1; d <= 9; ++d) {
+        const Mask w = board.where[box_unit(b)][d];
+        if (const int row = third_of[w]; row >= 0) {
+            clear_positions(board, row_unit(3 * band + row), d, static_cast<Mask>(0x1ff & ~(7 << (3 * stack))));
         }
-    }
-    const std::array<Mask, 3> in_row = locked_in(rows), in_column = locked_in(columns);
-    for (int s = 0; s < 3; ++s) {
-        if (in_row[s] != 0) {
-            for (int x = 0; x < 9; ++x) {
-                if (x / 3 != b / 3) board.remove(cell_of(x, top + s), in_row[s]);
-            }
-        }
-        if (in_column[s] != 0) {
-            for (int y = 0; y < 9; ++y) {
-                if (y / 3 != b % 3) board.remove(cell_of(left + s, y), in_column[s]);
-            }
+        if (const int column = box_column_of[w]; column >= 0) {
+            clear_positions(board, column_unit(3 * stack + column), d, static_cast<Mask>(0x1ff & ~(7 << (3 * band))));
         }
     }
 }
 
-// A column (or row) in its three boxes; the segment s of the line lies in
-// box box_at(s), whose other six cells lose the digits locked there.
-void line_to_boxes(Board& board, int u) {
-    const UnitCells& cells = unit_cells[u];
-    std::array<Mask, 3> parts{};
-    for (int i = 0; i < 9; ++i) parts[i / 3] = static_cast<Mask>(parts[i / 3] | board.cell[cells[i]]);
-    const std::array<Mask, 3> locked = locked_in(parts);
-    for (int s = 0; s < 3; ++s) {
-        if (locked[s] == 0) continue;
-        const int box = box_unit(__builtin_ctz(units_of[cells[3 * s]] >> 18));
-        for (const std::uint8_t c : unit_cells[box]) {
-            if ((units_of[c] & (1u << u)) == 0) board.remove(c, locked[s]);
-        }
+// Column x in its three boxes: the part in band s lies in box (x / 3, s),
+// whose cells off the column lose the digits locked there.
+void column_to_boxes(Board& board, int x) {
+    for (int d = 1; d <= 9; ++d) {
+        const int band = third_of[board.where[column_unit(x)][d]];
+        if (band < 0) continue;
+        clear_positions(board, box_unit(3 * (x / 3) + band), d, static_cast<Mask>(0x1ff & ~(0x49 << (x % 3))));
+    }
+}
+
+void row_to_boxes(Board& board, int y) {
+    for (int d = 1; d <= 9; ++d) {
+        const int stack = third_of[board.where[row_unit(y)][d]];
+        if (stack < 0) continue;
+        clear_positions(board, box_unit(3 * stack + y / 3), d, static_cast<Mask>(0x1ff & ~(7 << (3 * (y % 3)))));
     }
 }
 
@@ -61,7 +76,8 @@ void line_to_boxes(Board& board, int u) {
 
 void locked_candidates(Board& board, std::uint32_t units) {
     for (std::uint32_t m = units >> 18; m != 0; m &= m - 1) box_to_lines(board, __builtin_ctz(m));
-    for (std::uint32_t m = units & 0x3ffff; m != 0; m &= m - 1) line_to_boxes(board, __builtin_ctz(m));
+    for (std::uint32_t m = units & 0x1ff; m != 0; m &= m - 1) column_to_boxes(board, __builtin_ctz(m));
+    for (std::uint32_t m = (units >> 9) & 0x1ff; m != 0; m &= m - 1) row_to_boxes(board, __builtin_ctz(m));
 }
 
 }  // namespace kelno::fast

@@ -8,26 +8,20 @@
 namespace kelno::fast {
 
 // Technique passes with every technique off, one by one, on a freshly
-// loaded board. Only the cells and units that changed in the last pass can
-// hold a new single or a new contradiction. Each unit that changed is read
-// once: the check at the end of a pass and the next pass's hidden singles
-// look at the same grid.
+// loaded board. Only the cells that changed and the digits of a unit that
+// came down to one position or none in the last pass can hold a new single
+// or a new contradiction; those the check at the end of a pass looks at are
+// the next pass's.
 class SinglesPasses {
 public:
     explicit SinglesPasses(Board& board);
     void pass();
 
 private:
-    // Reads the changed units (the check and their singles) and checks the
-    // changed cells.
-    void read_changes(std::uint32_t units, const CellSet& cells);
+    // The check of the grid as it stands, on what changed.
+    void check_changes();
 
     Board& board;
-    // The hidden singles of each unit read, on the grid as it stands.
-    std::array<Mask, 27> singles{};
-    std::uint32_t units_read = 0;
-    // The cells that changed in the last pass, where naked singles appear.
-    CellSet cells_changed;
 };
 
 // Places singles until the cells and units that changed hold none; false on

@@ -34,6 +34,26 @@ inline constexpr std::array<UnitCells, 27> unit_cells = [] {
     return units;
 }();
 
+// Where each cell lies in its three units: the unit numbers (column, row,
+// box) and the cell's position bit in each, in the order of unit_cells.
+struct CellPlace {
+    std::array<std::uint8_t, 3> unit;
+    std::array<Mask, 3> position;
+};
+
+inline constexpr std::array<CellPlace, 81> cell_places = [] {
+    std::array<CellPlace, 81> places{};
+    for (int u = 0; u < 27; ++u) {
+        for (int i = 0; i < 9; ++i) {
+            CellPlace& place = places[unit_cells[u][i]];
+            const int k = u / 9;
+            place.unit[k] = static_cast<std::uint8_t>(u);
+            place.position[k] = bit(i);
+        }
+    }
+    return places;
+}();
+
 // The three units through each cell, one bit per unit.
 inline constexpr std::array<std::uint32_t, 81> units_of = [] {
     std::array<std::uint32_t, 81> units{};
