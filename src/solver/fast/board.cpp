@@ -6,18 +6,6 @@ namespace kelno::fast {
 
 namespace {
 
-// The digits given in one unit, those given there more than once, and the
-// positions of the givens of each digit.
-struct GivenDigits {
-    SeenDigits digits;
-    std::array<Mask, 10> at{};
-
-    void add(int d, Mask position) {
-        digits.add(bit(d));
-        at[d] = static_cast<Mask>(at[d] | position);
-    }
-};
-
 // Three bits spread over nine positions: bit t becomes the third t (rows of
 // a box, box parts of a line), or the box column t.
 inline constexpr std::array<Mask, 8> spread_thirds = [] {
@@ -40,43 +28,36 @@ inline constexpr std::array<Mask, 8> spread_box_columns = [] {
     return table;
 }();
 
-// The units (by bit) of one kind, from 0 for columns, 9 rows, 18 boxes,
-// that lack a given d.
-Mask lacking(const std::array<GivenDigits, 27>& given, int first, int d) {
-    Mask m = 0;
-    for (int i = 0; i < 9; ++i) m = static_cast<Mask>(m | (((given[first + i].digits.once >> d) & 1) ^ 1) << i);
-    return m;
+// For box units by stack and band: the boxes of stack s are 3s..3s + 2, so
+// the bands of a stack are three bits of the box mask; the stacks of a band
+// are every third bit.
+constexpr Mask bands_of_stack(Mask boxes, int s) { return static_cast<Mask>((boxes >> (3 * s)) & 7); }
+constexpr Mask stacks_of_band(Mask boxes, int t) {
+    return static_cast<Mask>(((boxes >> t) & 1) | ((boxes >> (t + 2)) & 2) | ((boxes >> (t + 4)) & 4));
 }
 
 // Without clashing givens a digit given in a unit lies there at its given
-// only; elsewhere it lies in the unit's empty cells whose lines and boxes
-// lack it.
-void where_from_givens(std::array<std::array<Mask, 10>, 27>& where, const std::array<GivenDigits, 27>& given,
+// only (where already holds it); elsewhere it lies in the unit's empty cells
+// whose lines and boxes lack it. lacking[k][d]: the units of kind k
+// (columns, rows, boxes) without a given d.
+void where_from_givens(std::array<std::array<Mask, 10>, 27>& where, const std::array<std::array<Mask, 10>, 3>& lacking,
                        const std::array<Mask, 27>& empty) {
     for (int d = 1; d <= 9; ++d) {
-        const Mask columns = lacking(given, 0, d), rows = lacking(given, 9, d), boxes = lacking(given, 18, d);
-        // Box (s, t) is box 3s + t: per stack the bands lacking d, per band
-        // the stacks.
-        std::array<Mask, 3> bands_of_stack{}, stacks_of_band{};
-        for (int s = 0; s < 3; ++s) {
-            for (int t = 0; t < 3; ++t) {
-                const Mask lacks = (boxes >> (3 * s + t)) & 1;
-                bands_of_stack[s] = static_cast<Mask>(bands_of_stack[s] | (lacks << t));
-                stacks_of_band[t] = static_cast<Mask>(stacks_of_band[t] | (lacks << s));
-            }
+        const Mask columns = lacking[0][d], rows = lacking[1][d], boxes = lacking[2][d];
+        for (Mask m = columns; m != 0; m = static_cast<Mask>(m & (m - 1))) {
+            const int x = __builtin_ctz(m);
+            where[column_unit(x)][d] =
+                static_cast<Mask>(empty[column_unit(x)] & rows & spread_thirds[bands_of_stack(boxes, x / 3)]);
         }
-        for (int i = 0; i < 9; ++i) {
-            const int column = column_unit(i), row = row_unit(i), box = box_unit(i);
-            where[column][d] = (columns >> i) & 1
-                                   ? static_cast<Mask>(empty[column] & rows & spread_thirds[bands_of_stack[i / 3]])
-                                   : given[column].at[d];
-            where[row][d] = (rows >> i) & 1
-                                ? static_cast<Mask>(empty[row] & columns & spread_thirds[stacks_of_band[i / 3]])
-                                : given[row].at[d];
-            const int s = i / 3, t = i % 3;
-            where[box][d] = (boxes >> i) & 1 ? static_cast<Mask>(empty[box] & spread_thirds[(rows >> (3 * t)) & 7] &
-                                                                 spread_box_columns[(columns >> (3 * s)) & 7])
-                                             : given[box].at[d];
+        for (Mask m = rows; m != 0; m = static_cast<Mask>(m & (m - 1))) {
+            const int y = __builtin_ctz(m);
+            where[row_unit(y)][d] =
+                static_cast<Mask>(empty[row_unit(y)] & columns & spread_thirds[stacks_of_band(boxes, y / 3)]);
+        }
+        for (Mask m = boxes; m != 0; m = static_cast<Mask>(m & (m - 1))) {
+            const int b = __builtin_ctz(m);
+            where[box_unit(b)][d] = static_cast<Mask>(empty[box_unit(b)] & spread_thirds[(rows >> (3 * (b % 3))) & 7] &
+                                                      spread_box_columns[(columns >> (3 * (b / 3))) & 7]);
         }
     }
 }
@@ -87,46 +68,51 @@ void where_from_givens(std::array<std::array<Mask, 10>, 27>& where, const std::a
 // an empty cell loses every digit given in its units, a given keeps its own
 // flag unless the digit is given again in one of its units.
 void Board::load(const Grid& puzzle) {
-    std::array<GivenDigits, 27> given{};
-    std::array<Mask, 27> empty_positions{};
+    std::array<SeenDigits, 27> given{};
+    std::array<Mask, 27> empty{};
+    std::array<std::array<Mask, 10>, 3> lacking;
+    for (auto& kind : lacking) kind.fill(0x1ff);
+    for (auto& unit : where) unit.fill(0);
     filled = 0;
     open.fill(9);
     placed_of_digit.fill(0);
     for (int c = 0; c < 81; ++c) {
         const int g = puzzle[c / 9][c % 9];
         const CellPlace& at = cell_places[c];
-        for (int k = 0; k < 3; ++k) {
-            if (g == 0) {
-                empty_positions[at.unit[k]] = static_cast<Mask>(empty_positions[at.unit[k]] | at.position[k]);
-            } else {
-                given[at.unit[k]].add(g, at.position[k]);
-                --open[at.unit[k]];
-            }
-        }
         placed[c] = g == 0 ? 0 : bit(g);
-        if (g == 0) continue;
+        if (g == 0) {
+            for (int k = 0; k < 3; ++k) empty[at.unit[k]] = static_cast<Mask>(empty[at.unit[k]] | at.position[k]);
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const int u = at.unit[k];
+            given[u].add(bit(g));
+            where[u][g] = static_cast<Mask>(where[u][g] | at.position[k]);
+            lacking[k][g] = static_cast<Mask>(lacking[k][g] & ~bit(u - 9 * k));
+            --open[u];
+        }
         ++filled;
         ++placed_of_digit[g];
     }
     Mask clashing = 0;
     for (int c = 0; c < 81; ++c) {
         const CellPlace& at = cell_places[c];
-        const GivenDigits &column = given[at.unit[0]], &row = given[at.unit[1]], &box = given[at.unit[2]];
-        cell[c] = placed[c] == 0 ? static_cast<Mask>(all_digits & ~(column.digits.once | row.digits.once | box.digits.once))
-                                 : static_cast<Mask>(placed[c] & ~(column.digits.twice | row.digits.twice | box.digits.twice));
-        clashing = static_cast<Mask>(clashing | column.digits.twice | row.digits.twice | box.digits.twice);
+        const SeenDigits &column = given[at.unit[0]], &row = given[at.unit[1]], &box = given[at.unit[2]];
+        cell[c] = placed[c] == 0 ? static_cast<Mask>(all_digits & ~(column.once | row.once | box.once))
+                                 : static_cast<Mask>(placed[c] & ~(column.twice | row.twice | box.twice));
+        clashing = static_cast<Mask>(clashing | column.twice | row.twice | box.twice);
     }
     if (clashing != 0) {
         load_where_from_cells();
     } else {
-        where_from_givens(where, given, empty_positions);
+        where_from_givens(where, lacking, empty);
     }
     thin_units = 0;
     for (int u = 0; u < 27; ++u) {
-        thin[u] = 0;
-        for (int d = 1; d <= 9; ++d) {
-            if ((where[u][d] & (where[u][d] - 1)) == 0) note_thin(u, d);
-        }
+        Mask t = 0;
+        for (int d = 1; d <= 9; ++d) t = static_cast<Mask>(t | (((where[u][d] & (where[u][d] - 1)) == 0) << d));
+        thin[u] = t;
+        thin_units |= static_cast<std::uint32_t>(t != 0) << u;
     }
     contradiction = false;
     changed_cells = CellSet::all();

@@ -24,14 +24,21 @@ fast::Techniques techniques_of_level(Int level) {
     return {true, 4, true};
 }
 
+// The flags of a cell mask, digit d at entry d.
+inline constexpr std::array<std::array<Int, 10>, 1024> flags_of = [] {
+    std::array<std::array<Int, 10>, 1024> table{};
+    for (unsigned m = 0; m < 1024; ++m) {
+        for (int d = 1; d <= 9; ++d) table[m][d] = static_cast<Int>((m >> d) & 1);
+    }
+    return table;
+}();
+
 void write_grid(const fast::Board& board, CandGrid& cand) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const int c = fast::cell_of(x, y);
-            const Mask m = board.cell[c];
-            auto& flags = cand[x][y];
-            for (int d = 1; d <= 9; ++d) flags[d] = static_cast<Int>((m >> d) & 1);
-            flags[0] = static_cast<Int>(board.placed[c] == 0 ? 0 : __builtin_ctz(board.placed[c]));
+            cand[x][y] = flags_of[board.cell[c]];
+            cand[x][y][0] = static_cast<Int>(board.placed[c] == 0 ? 0 : __builtin_ctz(board.placed[c]));
         }
     }
 }
