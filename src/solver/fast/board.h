@@ -59,7 +59,8 @@ struct Board {
     // Units and digits that lost a flag since the searches last took them.
     std::uint32_t touched_units = 0;
     Mask touched_digits = 0;
-    // Flags removed so far: a search made progress when it moved this.
+    // Removals so far (of one flag or more): a search made progress when it
+    // moved this.
     int removed = 0;
 
     // The grid that placing every given would leave, as the engine builds it.
@@ -72,7 +73,7 @@ struct Board {
         changed_cells.add(c);
         touched_units |= units_of[c];
         touched_digits = static_cast<Mask>(touched_digits | gone);
-        removed += count_of(gone);
+        ++removed;
         const CellPlace& at = cell_places[c];
         for (Mask g = gone; g != 0; g = static_cast<Mask>(g & (g - 1))) {
             const int d = __builtin_ctz(g);
@@ -91,9 +92,9 @@ struct Board {
         placed[c] = bit(d);
         ++filled;
         ++placed_of_digit[d];
-        for (std::uint32_t u = units_of[c]; u != 0; u &= u - 1) --open[__builtin_ctz(u)];
-        remove(c, static_cast<Mask>(~bit(d)));
         const CellPlace& at = cell_places[c];
+        for (const std::uint8_t u : at.unit) --open[u];
+        remove(c, static_cast<Mask>(~bit(d)));
         for (int k = 0; k < 3; ++k) {
             const std::uint8_t u = at.unit[k];
             for (Mask w = static_cast<Mask>(where[u][d] & ~at.position[k]); w != 0; w = static_cast<Mask>(w & (w - 1)))

@@ -23,30 +23,17 @@ constexpr std::array<int, 3> scan_order{18, 0, 9};
 
 }  // namespace
 
-// A contradiction of the loaded grid stays after the first pass, so it is
-// found here already.
-SinglesPasses::SinglesPasses(Board& b) : board(b) { check_changes(); }
+SinglesPasses::SinglesPasses(Board& b) : board(b) { check_and_find(); }
 
-void SinglesPasses::check_changes() {
-    for (std::uint32_t m = board.thin_units; m != 0; m &= m - 1) {
-        const int u = __builtin_ctz(m);
-        for (Mask t = board.thin[u]; t != 0; t = static_cast<Mask>(t & (t - 1))) {
-            if (board.where[u][only_digit(t)] == 0) board.contradiction = true;
-        }
-    }
-    board.changed_cells.for_each([&](int c) {
-        if (board.placed[c] == 0 && board.cell[c] == 0) board.contradiction = true;
-    });
-}
-
-void SinglesPasses::pass() {
-    std::array<std::uint8_t, 81> found;
-    CellSet found_cells;
+// A later find for the same cell replaces an earlier one.
+void SinglesPasses::check_and_find() {
+    found_cells = {};
     for (const int first : scan_order) {
         for (std::uint32_t m = (board.thin_units >> first) & 0x1ff; m != 0; m &= m - 1) {
             const int u = first + __builtin_ctz(m);
             for (Mask t = board.thin[u]; t != 0; t = static_cast<Mask>(t & (t - 1))) {
                 const int d = only_digit(t);
+                if (board.where[u][d] == 0) board.contradiction = true;
                 const int c = hidden_single(board, u, d);
                 if (c < 0) continue;
                 found[c] = static_cast<std::uint8_t>(d);
@@ -57,15 +44,20 @@ void SinglesPasses::pass() {
     }
     board.thin_units = 0;
     board.changed_cells.for_each([&](int c) {
-        if (!naked_single(board, c)) return;
+        if (board.placed[c] != 0) return;
+        if (board.cell[c] == 0) board.contradiction = true;
+        if (count_of(board.cell[c]) != 1) return;
         found[c] = static_cast<std::uint8_t>(only_digit(board.cell[c]));
         found_cells.add(c);
     });
     board.changed_cells = {};
-    found_cells.for_each([&](int c) { board.place(c, found[c]); });
-    // The grid passed the check before this pass; only what changed can fail
-    // it now.
-    check_changes();
+}
+
+// The grid passed the check before this pass; only what changed can fail it.
+void SinglesPasses::pass() {
+    const CellSet cells = found_cells;
+    cells.for_each([&](int c) { board.place(c, found[c]); });
+    check_and_find();
     check(board);
 }
 
