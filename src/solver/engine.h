@@ -7,6 +7,7 @@
 #include <string>
 
 #include "solver/candidate_bits.h"
+#include "solver/fast/kept_board.h"
 #include "solver/grid_types.h"
 #include "solver/subset_enumeration.h"
 #include "solver/techniques.h"
@@ -118,6 +119,8 @@ private:
 
     // solve() without the keep_alive call that starts it.
     void solve_from_givens();
+    // The fast core's board of the last counting solve at level 0.
+    fast::KeptBoard kept_board;
 
     // --- the pieces of a pass; both kinds of pass run the same searches ---
     void load_bits();

@@ -106,6 +106,43 @@ void expect_same_generation_solves(const Grid& puzzle, bool solution_known, cons
     }
 }
 
+// The generator's fill: clue after clue in counting mode at level 0, one
+// engine kept throughout (the fast core then goes on from its last board),
+// each solve against a fresh engine's. The clues are the puzzle's own, then
+// a clashing one, then the puzzle afresh.
+void expect_same_growing_solves(const Grid& puzzle, const std::string& cells) {
+    Engine fast;
+    fast.solver_mode = counting_mode;
+    fast.solver_level = 0;
+    fast.activity = activity_generation;
+    Grid grown{};
+    auto solve_both = [&](const Grid& p, const char* step) {
+        Engine plain;
+        plain.puzzle = fast.puzzle = p;
+        plain.solver_mode = counting_mode;
+        plain.activity = activity_generation;
+        fast.fast_solve(false);
+        plain.solve();
+        ASSERT_EQ(generation_difference(fast, plain), "") << cells << " " << step;
+    };
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (puzzle[x][y] == 0) continue;
+            grown[x][y] = puzzle[x][y];
+            solve_both(grown, "growing");
+        }
+    }
+    Grid clashing = grown;
+    for (int x = 0; x < 9; ++x) {
+        if (clashing[x][4] == 0) {
+            clashing[x][4] = static_cast<Int>(1 + x);
+            break;
+        }
+    }
+    solve_both(clashing, "with a clash");
+    solve_both(puzzle, "afresh");
+}
+
 // Clues taken away (still a solution, often several) and two clues
 // overwritten (often no solution, often clashing givens).
 Grid with_fewer_clues(Grid puzzle, std::mt19937& random) {
@@ -159,6 +196,7 @@ TEST_P(FastCoreDifferential, RatingAndGenerationSolvesEndAsOnTheEngine) {
         expect_same_rating(puzzle, puzzles[i]);
         expect_same_generation_solves(puzzle, true, puzzles[i]);
         if (i % 10 == 0) {
+            expect_same_growing_solves(puzzle, puzzles[i]);
             const Grid fewer = with_fewer_clues(puzzle, random), clashing = with_clashes(puzzle, random);
             expect_same_rating(fewer, puzzles[i] + " with fewer clues");
             expect_same_generation_solves(fewer, true, puzzles[i] + " with fewer clues");

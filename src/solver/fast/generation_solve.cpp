@@ -52,13 +52,19 @@ void Engine::fast_solve(bool solution_known) {
         return;
     }
     keep_alive();
-    fast::Board board;
-    board.load(puzzle);
+    fast::Board& board = kept_board.board;
+    const bool growing = counting && solver_level == 0;
+    if (!growing || !kept_board.add_clues(puzzle)) board.load(puzzle);
+    kept_board.kept = false;
     fast::Fixpoint fixpoint;
     const bool settled = fixpoint.run(board, techniques_of_level(solver_level));
     if (!settled || (solver_level >= 2 && board.filled != 81 && !solution_known)) {
         solve_from_givens();
         return;
+    }
+    if (growing) {
+        kept_board.puzzle = puzzle;
+        kept_board.kept = true;
     }
     write_grid(board, cand);
     contradiction = 0;
