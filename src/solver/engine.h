@@ -91,6 +91,12 @@ public:
     // the solver's globals are left alone by the fast core. With
     // solution_known the caller vouches that the puzzle has a solution.
     void fast_solve(bool solution_known);
+    // fast_solve for a puzzle that takes clues away from `completable`, a
+    // puzzle that this level completes, with `solution`. Once the solve has
+    // placed every clue taken away, its grid lies on the way of the solve of
+    // `completable` (it has all of its clues and fewer flags), so it ends
+    // with `solution` too: the solve stops there and takes that.
+    void fast_solve_within(const Grid& completable, const Grid& solution);
     // Off, the rating and fast_solve run on the engine's own passes only:
     // the reference against which the fast core is tested.
     bool fast_core = true;
@@ -119,6 +125,8 @@ private:
 
     // solve() without the keep_alive call that starts it.
     void solve_from_givens();
+    // The results of a fast solve that ended on `board`.
+    void take_fast_board(const fast::Board& board, bool counting);
     // The fast core's board of the last counting solve at level 0.
     fast::KeptBoard kept_board;
 

@@ -143,6 +143,36 @@ void expect_same_growing_solves(const Grid& puzzle, const std::string& cells) {
     solve_both(puzzle, "afresh");
 }
 
+// The generator's clue removal: at each level that completes the puzzle,
+// the puzzle with a few clues taken away, solved knowing the puzzle and its
+// solution, against the engine's solve.
+void expect_same_solves_within(const Grid& puzzle, std::mt19937& random, const std::string& cells) {
+    std::uniform_int_distribution<int> cell(0, 8), count(1, 4);
+    for (const Int level : {0, 1, 2}) {
+        Engine whole;
+        whole.puzzle = puzzle;
+        whole.solver_mode = generation_mode;
+        whole.solver_level = level;
+        whole.solve();
+        if (whole.solve_count != 81 || whole.contradiction != 0) continue;
+        Grid solution{};
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 9; ++y) solution[x][y] = whole.cand[x][y][0];
+        Grid fewer = puzzle;
+        for (int i = count(random); i > 0; --i) fewer[cell(random)][cell(random)] = 0;
+        Engine fast, plain;
+        for (Engine* e : {&fast, &plain}) {
+            e->puzzle = fewer;
+            e->solver_mode = generation_mode;
+            e->solver_level = level;
+            e->activity = activity_generation;
+        }
+        fast.fast_solve_within(puzzle, solution);
+        plain.solve();
+        ASSERT_EQ(generation_difference(fast, plain), "") << cells << " within, level " << level;
+    }
+}
+
 // Clues taken away (still a solution, often several) and two clues
 // overwritten (often no solution, often clashing givens).
 Grid with_fewer_clues(Grid puzzle, std::mt19937& random) {
@@ -197,6 +227,7 @@ TEST_P(FastCoreDifferential, RatingAndGenerationSolvesEndAsOnTheEngine) {
         expect_same_generation_solves(puzzle, true, puzzles[i]);
         if (i % 10 == 0) {
             expect_same_growing_solves(puzzle, puzzles[i]);
+            expect_same_solves_within(puzzle, random, puzzles[i]);
             const Grid fewer = with_fewer_clues(puzzle, random), clashing = with_clashes(puzzle, random);
             expect_same_rating(fewer, puzzles[i] + " with fewer clues");
             expect_same_generation_solves(fewer, true, puzzles[i] + " with fewer clues");

@@ -66,4 +66,16 @@ bool Fixpoint::run(Board& board, Techniques techniques) {
     return true;
 }
 
+bool Fixpoint::run_until_placed(Board& board, Techniques techniques, const CellSet& goal) {
+    const auto reached = [&] {
+        bool all = true;
+        goal.for_each([&](int c) { all = all && board.placed[c] != 0; });
+        return all;
+    };
+    do {
+        if (!propagate_singles(board)) return false;
+    } while (board.filled != 81 && !reached() && removes(board, techniques));
+    return true;
+}
+
 }  // namespace kelno::fast

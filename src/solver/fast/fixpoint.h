@@ -30,6 +30,8 @@ class Fixpoint {
 public:
     // False when the grid met a contradiction on the way.
     bool run(Board& board, Techniques techniques);
+    // Also stops, early, once every cell of `goal` is placed.
+    bool run_until_placed(Board& board, Techniques techniques, const CellSet& goal);
 
 private:
     // What each search has still to look at: the units for the locked

@@ -66,6 +66,45 @@ void Engine::fast_solve(bool solution_known) {
         kept_board.puzzle = puzzle;
         kept_board.kept = true;
     }
+    take_fast_board(board, counting);
+}
+
+void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
+    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+        solve();
+        return;
+    }
+    keep_alive();
+    fast::Board& board = kept_board.board;
+    board.load(puzzle);
+    kept_board.kept = false;
+    fast::CellSet taken_away;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (completable[x][y] != 0 && puzzle[x][y] == 0) taken_away.add(fast::cell_of(x, y));
+        }
+    }
+    fast::Fixpoint fixpoint;
+    if (!fixpoint.run_until_placed(board, techniques_of_level(solver_level), taken_away)) {
+        solve_from_givens();
+        return;
+    }
+    if (board.filled != 81) {
+        bool placed_all = true;
+        taken_away.for_each([&](int c) { placed_all = placed_all && board.placed[c] != 0; });
+        if (placed_all) {
+            for (int x = 0; x < 9; ++x) {
+                for (int y = 0; y < 9; ++y) {
+                    board.cell[fast::cell_of(x, y)] = bit(solution[x][y]);
+                    board.placed[fast::cell_of(x, y)] = bit(solution[x][y]);
+                }
+            }
+        }
+    }
+    take_fast_board(board, false);
+}
+
+void Engine::take_fast_board(const fast::Board& board, bool counting) {
     write_grid(board, cand);
     contradiction = 0;
     if (counting) {
