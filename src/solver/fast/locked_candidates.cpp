@@ -36,15 +36,20 @@ inline constexpr std::array<std::int8_t, 512> box_column_of = [] {
 }();
 
 // Removes digit d from the cells of unit u at the positions of `targets`.
-void clear_positions(Board& board, int u, int d, Mask targets) {
+inline void clear_positions(Board& board, int u, int d, Mask targets) {
     for (Mask t = static_cast<Mask>(board.where[u][d] & targets); t != 0; t = static_cast<Mask>(t & (t - 1)))
         board.remove(unit_cells[u][__builtin_ctz(t)], bit(d));
 }
+
+// The searches run once the singles are placed: a digit with one position
+// in a unit is placed there, and its peers lack it already.
+constexpr bool spread(Mask w) { return (w & (w - 1)) != 0; }
 
 void box_to_lines(Board& board, int b) {
     const int stack = b / 3, band = b % 3;
     for (int d = 1; d <= 9; ++d) {
         const Mask w = board.where[box_unit(b)][d];
+        if (!spread(w)) continue;
         if (const int row = third_of[w]; row >= 0) {
             clear_positions(board, row_unit(3 * band + row), d, static_cast<Mask>(0x1ff & ~(7 << (3 * stack))));
         }
@@ -58,16 +63,18 @@ void box_to_lines(Board& board, int b) {
 // whose cells off the column lose the digits locked there.
 void column_to_boxes(Board& board, int x) {
     for (int d = 1; d <= 9; ++d) {
-        const int band = third_of[board.where[column_unit(x)][d]];
-        if (band < 0) continue;
+        const Mask w = board.where[column_unit(x)][d];
+        const int band = third_of[w];
+        if (band < 0 || !spread(w)) continue;
         clear_positions(board, box_unit(3 * (x / 3) + band), d, static_cast<Mask>(0x1ff & ~(0x49 << (x % 3))));
     }
 }
 
 void row_to_boxes(Board& board, int y) {
     for (int d = 1; d <= 9; ++d) {
-        const int stack = third_of[board.where[row_unit(y)][d]];
-        if (stack < 0) continue;
+        const Mask w = board.where[row_unit(y)][d];
+        const int stack = third_of[w];
+        if (stack < 0 || !spread(w)) continue;
         clear_positions(board, box_unit(3 * stack + y / 3), d, static_cast<Mask>(0x1ff & ~(7 << (3 * (y % 3)))));
     }
 }
