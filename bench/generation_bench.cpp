@@ -69,8 +69,9 @@ void generate_with(benchmark::State& state, bool fast_core) {
 }
 void generate(benchmark::State& state) { generate_with(state, true); }
 void generate_on_engine(benchmark::State& state) { generate_with(state, false); }
-BENCHMARK(generate)->DenseRange(0, 3)->ArgName("difficulty")->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(generate_on_engine)->DenseRange(0, 3)->ArgName("difficulty")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Seeds 1 to 200 for both, so that both make the same puzzles.
+BENCHMARK(generate)->DenseRange(0, 3)->ArgName("difficulty")->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(generate_on_engine)->DenseRange(0, 3)->ArgName("difficulty")->Unit(benchmark::kMillisecond)->Iterations(200);
 
 Grid benchmark_puzzle(int clues) {
     return clues == 17 ? puzzle_with_clues("17_clue.txt", 17) : puzzle_with_clues("sudoku_exchange_medium.txt", clues);
