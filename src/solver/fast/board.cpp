@@ -107,10 +107,13 @@ void Board::load(const Grid& puzzle) {
     } else {
         where_from_givens(where, lacking, empty);
     }
+    // A given is no single; without clashes it is the one position of its
+    // digit in its units.
     thin_units = 0;
     for (int u = 0; u < 27; ++u) {
         Mask t = 0;
         for (int d = 1; d <= 9; ++d) t = static_cast<Mask>(t | (((where[u][d] & (where[u][d] - 1)) == 0) << d));
+        if (clashing == 0) t = static_cast<Mask>(t & ~given[u].once);
         thin[u] = t;
         thin_units |= static_cast<std::uint32_t>(t != 0) << u;
     }

@@ -100,6 +100,10 @@ struct Board {
             for (Mask w = static_cast<Mask>(where[u][d] & ~at.position[k]); w != 0; w = static_cast<Mask>(w & (w - 1)))
                 remove(unit_cells[u][__builtin_ctz(w)], bit(d));
         }
+        // The digit's one position in its units is now where it is placed,
+        // which tells the singles nothing (unless the cell had lost it).
+        if (cell[c] == 0) return;
+        for (const std::uint8_t u : at.unit) thin[u] = static_cast<Mask>(thin[u] & ~bit(d));
     }
 
     int flag_count() const {
