@@ -5,7 +5,6 @@
 // that saves and exports soon run into, though "recovery.txt" fits), each
 // further byte one key from those the features listen to; a budget of solves
 // ends a long search as a closed window would.
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,7 @@
 
 #include <sys/resource.h>
 
+#include "file_size_limit.h"
 #include "platform/headless_platform.h"
 #include "scratch_directory.h"
 #include "shell/workbench.h"
@@ -90,30 +90,6 @@ void check_files(const kelno::Workbench& bench) {
     }
 }
 
-// The limit holds for the session only: libFuzzer writes its own files after.
-// Meanwhile SIGXFSZ is ignored, as the program does at start-up, so that a
-// write beyond the limit fails instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_handler_)(int) = nullptr;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -128,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 1; i < size; ++i) platform.push_keys(keys_heard.substr(data[i] % keys_heard.size(), 1));
     kelno::Workbench bench(platform);
     {
-        FileSizeLimit limit(file_size_limits[data[0] % std::size(file_size_limits)]);
+        // The limit holds for the session only: libFuzzer writes its own files after.
+        kelno::test::FileSizeLimit limit(file_size_limits[data[0] % std::size(file_size_limits)]);
         bench.run();
     }
     check_files(bench);

@@ -3,14 +3,13 @@
 // written.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include "file_size_limit.h"
 #include "files_test_support.h"
 
 namespace kelno::test {
@@ -21,29 +20,6 @@ std::set<std::string> names_in(const std::filesystem::path& dir) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) names.insert(entry.path().filename().string());
     return names;
 }
-
-// Writes beyond `bytes` fail with EFBIG while it is in force (the signal the
-// kernel would send for them is ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_handler_)(int) = nullptr;
-};
 
 TEST(TextFileWriting, ReplacingSwapsTheNewFileInOnlyAtClose) {
     Scenario scenario;
