@@ -51,24 +51,24 @@ bool judged_elsewhere(const Workbench& bench, int x, int y) {
            bench.puzzle[x][8 - y] != 0;
 }
 
-// The generator's puzzle is one the level completes, with the solution in
-// aux_grid; a user's puzzle may have no solution at all.
-void solve_without_orbit(Workbench& bench, const Grid& before) {
+// Whether the level completes the puzzle without the orbit. The generator's
+// puzzle is one the level completes, with the solution in aux_grid; a user's
+// puzzle may have no solution at all.
+bool completes_without_orbit(Workbench& bench, const Grid& before) {
     if (bench.activity == activity_redundant_clues) {
         bench.fast_solve(false);
-        return;
+        return bench.solve_count == 81;
     }
     Grid solution{};
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y) solution[x][y] = bench.aux_grid[x][y][0];
-    bench.fast_solve_within(before, solution);
+    return bench.completes_within(before, solution);
 }
 
 void try_orbit(Workbench& bench, int x, int y) {
     const Grid before = bench.puzzle;
     generation::walk_orbit(bench, x, y, [&bench](int cx, int cy) { bench.puzzle[cx][cy] = 0; });
-    solve_without_orbit(bench, before);
-    const bool completed = bench.solve_count == 81;
+    const bool completed = completes_without_orbit(bench, before);
     if (completed && bench.activity != activity_redundant_clues) return;
     generation::walk_orbit(bench, x, y, [&bench, completed](int cx, int cy) {
         bench.puzzle[cx][cy] = bench.aux_grid[cx][cy][0];

@@ -8,6 +8,7 @@
 
 #include "solver/candidate_bits.h"
 #include "solver/fast/kept_board.h"
+#include "solver/fast/unavoidable_sets.h"
 #include "solver/grid_types.h"
 #include "solver/subset_enumeration.h"
 #include "solver/techniques.h"
@@ -97,6 +98,11 @@ public:
     // `completable` (it has all of its clues and fewer flags), so it ends
     // with `solution` too: the solve stops there and takes that.
     void fast_solve_within(const Grid& completable, const Grid& solution);
+    // Whether the solve of fast_solve_within completes the puzzle, which is
+    // all the clue removal asks. Where the fast core sees from the solution
+    // alone that the puzzle has a second solution, no level can complete it:
+    // then no solve runs, and the solver's grid and counts stay as they were.
+    bool completes_within(const Grid& completable, const Grid& solution);
     // Off, the rating and fast_solve run on the engine's own passes only:
     // the reference against which the fast core is tested.
     bool fast_core = true;
@@ -125,10 +131,15 @@ private:
 
     // solve() without the keep_alive call that starts it.
     void solve_from_givens();
+    // fast_solve_within from its loaded board on; singles may have been
+    // placed on it already.
+    void finish_within(fast::Board& board, const fast::CellSet& taken_away, const Grid& solution);
     // The results of a fast solve that ended on `board`.
     void take_fast_board(const fast::Board& board, bool counting);
     // The fast core's board of the last counting solve at level 0.
     fast::KeptBoard kept_board;
+    // The unavoidable sets of the last solution completes_within was given.
+    fast::UnavoidableSets unavoidable_sets;
 
     // --- the pieces of a pass; both kinds of pass run the same searches ---
     void load_bits();

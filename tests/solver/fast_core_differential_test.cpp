@@ -145,7 +145,8 @@ void expect_same_growing_solves(const Grid& puzzle, const std::string& cells) {
 
 // The generator's clue removal: at each level that completes the puzzle,
 // the puzzle with a few clues taken away, solved knowing the puzzle and its
-// solution, against the engine's solve.
+// solution, against the engine's solve; and whether it completes, as the
+// removal asks it.
 void expect_same_solves_within(const Grid& puzzle, std::mt19937& random, const std::string& cells) {
     std::uniform_int_distribution<int> cell(0, 8), count(1, 4);
     for (const Int level : {0, 1, 2}) {
@@ -167,9 +168,11 @@ void expect_same_solves_within(const Grid& puzzle, std::mt19937& random, const s
             e->solver_level = level;
             e->activity = activity_generation;
         }
+        Engine asked = fast;
         fast.fast_solve_within(puzzle, solution);
         plain.solve();
         ASSERT_EQ(generation_difference(fast, plain), "") << cells << " within, level " << level;
+        ASSERT_EQ(asked.completes_within(puzzle, solution), plain.solve_count == 81) << cells << " level " << level;
     }
 }
 

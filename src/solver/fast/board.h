@@ -25,6 +25,10 @@ struct CellSet {
         }
     }
     bool empty() const { return (low | high) == 0; }
+    bool has(int c) const { return c < 64 ? ((low >> c) & 1) != 0 : ((high >> (c - 64)) & 1) != 0; }
+    bool meets(const CellSet& other) const { return ((low & other.low) | (high & other.high)) != 0; }
+    CellSet without(const CellSet& other) const { return {low & ~other.low, high & ~other.high}; }
+    bool operator==(const CellSet&) const = default;
     // In ascending order: x outer, y inner.
     template <class Act>
     void for_each(Act act) const {
@@ -125,6 +129,23 @@ private:
         thin_units |= 1u << u;
     }
 };
+
+// The cells of a puzzle's clues.
+inline CellSet clue_cells(const Grid& puzzle) {
+    CellSet cells;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (puzzle[x][y] != 0) cells.add(cell_of(x, y));
+        }
+    }
+    return cells;
+}
+
+inline bool all_placed(const Board& board, const CellSet& cells) {
+    bool all = true;
+    cells.for_each([&](int c) { all = all && board.placed[c] != 0; });
+    return all;
+}
 
 #ifdef KELNO_CHECK_FAST_CORE
 inline void check(const Board& board) { board.check_invariant(); }

@@ -67,14 +67,9 @@ bool Fixpoint::run(Board& board, Techniques techniques) {
 }
 
 bool Fixpoint::run_until_placed(Board& board, Techniques techniques, const CellSet& goal) {
-    const auto reached = [&] {
-        bool all = true;
-        goal.for_each([&](int c) { all = all && board.placed[c] != 0; });
-        return all;
-    };
     do {
         if (!propagate_singles(board)) return false;
-    } while (board.filled != 81 && !reached() && removes(board, techniques));
+    } while (board.filled != 81 && !all_placed(board, goal) && removes(board, techniques));
     return true;
 }
 

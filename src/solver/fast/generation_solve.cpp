@@ -78,26 +78,20 @@ void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
     fast::Board& board = kept_board.board;
     board.load(puzzle);
     kept_board.kept = false;
-    fast::CellSet taken_away;
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y) {
-            if (completable[x][y] != 0 && puzzle[x][y] == 0) taken_away.add(fast::cell_of(x, y));
-        }
-    }
+    finish_within(board, fast::clue_cells(completable).without(fast::clue_cells(puzzle)), solution);
+}
+
+void Engine::finish_within(fast::Board& board, const fast::CellSet& taken_away, const Grid& solution) {
     fast::Fixpoint fixpoint;
     if (!fixpoint.run_until_placed(board, techniques_of_level(solver_level), taken_away)) {
         solve_from_givens();
         return;
     }
-    if (board.filled != 81) {
-        bool placed_all = true;
-        taken_away.for_each([&](int c) { placed_all = placed_all && board.placed[c] != 0; });
-        if (placed_all) {
-            for (int x = 0; x < 9; ++x) {
-                for (int y = 0; y < 9; ++y) {
-                    board.cell[fast::cell_of(x, y)] = bit(solution[x][y]);
-                    board.placed[fast::cell_of(x, y)] = bit(solution[x][y]);
-                }
+    if (board.filled != 81 && fast::all_placed(board, taken_away)) {
+        for (int x = 0; x < 9; ++x) {
+            for (int y = 0; y < 9; ++y) {
+                board.cell[fast::cell_of(x, y)] = bit(solution[x][y]);
+                board.placed[fast::cell_of(x, y)] = bit(solution[x][y]);
             }
         }
     }

@@ -87,7 +87,8 @@ bool propagate_singles(Board& board) {
         if (board.contradiction) return false;
     }
     check(board);
-    return true;
+    // A contradiction met by an earlier call stays.
+    return !board.contradiction;
 }
 
 }  // namespace kelno::fast

@@ -1,0 +1,54 @@
+// The clue removal's question on the fast core. Nearly every puzzle it
+// rejects has a second solution, and nearly every one it keeps is completed
+// by the singles alone; so before the level's searches run, unavoidable
+// sets and then a short search for a second solution after the singles give
+// most answers for less.
+#include "solver/engine.h"
+#include "solver/fast/second_solution.h"
+#include "solver/fast/singles.h"
+
+namespace kelno {
+
+namespace {
+
+// Whether every clue of the puzzle is the solution's digit, as when the
+// puzzle was taken from it; only then does the solution speak of the
+// puzzle's other solutions.
+bool taken_from(const Grid& puzzle, const Grid& solution) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (puzzle[x][y] != 0 && puzzle[x][y] != solution[x][y]) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// A puzzle with a second solution keeps the digits of both under every sound
+// technique: no level completes it.
+bool Engine::completes_within(const Grid& completable, const Grid& solution) {
+    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+        solve();
+        return solve_count == 81;
+    }
+    // Once per question, as every solve does, answered by a solve or not.
+    keep_alive();
+    const fast::CellSet clues = fast::clue_cells(puzzle);
+    const bool from_solution = taken_from(puzzle, solution) && unavoidable_sets.use_solution(solution);
+    if (from_solution && unavoidable_sets.missed_by(clues)) return false;
+    fast::Board& board = kept_board.board;
+    board.load(puzzle);
+    kept_board.kept = false;
+    const fast::CellSet taken_away = fast::clue_cells(completable).without(clues);
+    // With a solution there is no contradiction to meet, and the fixpoint
+    // goes on from the singles placed here.
+    if (from_solution && fast::propagate_singles(board) && !fast::all_placed(board, taken_away) &&
+        !fast::second_solution(board, solution, taken_away).empty()) {
+        return false;
+    }
+    finish_within(board, taken_away, solution);
+    return solve_count == 81;
+}
+
+}  // namespace kelno

@@ -1,0 +1,112 @@
+// The clue removal's shortcuts against the brute force: every unavoidable
+// set of a solution, emptied, leaves a puzzle with two solutions or more; a
+// second solution found after the singles is one; and a puzzle with one
+// solution gets none.
+#include "solver/fast/unavoidable_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "brute_force.h"
+#include "solver/fast/second_solution.h"
+#include "solver/fast/singles.h"
+#include "solver/grid_text.h"
+#include "test_data.h"
+
+namespace kelno::test {
+namespace {
+
+Grid solution_of(const std::string& cells) {
+    Grid solution{};
+    EXPECT_EQ(count_solutions(grid_from_text(cells), 2, &solution), 1) << cells;
+    return solution;
+}
+
+Grid without(Grid grid, const fast::CellSet& cells) {
+    cells.for_each([&](int c) { grid[c / 9][c % 9] = 0; });
+    return grid;
+}
+
+std::vector<Grid> sample_solutions() {
+    std::vector<Grid> solutions;
+    for (const std::string& cells : read_puzzles("sudoku_exchange_hard.txt", 0, 25)) solutions.push_back(solution_of(cells));
+    return solutions;
+}
+
+TEST(UnavoidableSets, EachSetEmptiedLeavesASecondSolution) {
+    for (const Grid& solution : sample_solutions()) {
+        fast::UnavoidableSets sets;
+        ASSERT_TRUE(sets.use_solution(solution));
+        // Every grid has a digit pair of which some chain is not the whole
+        // 18 cells, and two lines of a band differ somewhere.
+        ASSERT_GT(sets.all().size(), 27u);
+        for (const fast::CellSet& set : sets.all()) {
+            const fast::CellSet rest = fast::clue_cells(solution).without(set);
+            EXPECT_TRUE(sets.missed_by(rest));
+            EXPECT_GE(count_solutions(without(solution, set), 2), 2);
+        }
+        EXPECT_FALSE(sets.missed_by(fast::clue_cells(solution)));
+    }
+}
+
+TEST(UnavoidableSets, AGridThatIsNoSolutionHasNoSets) {
+    Grid solution = sample_solutions().front();
+    Grid clashing = solution, unfinished = solution, out_of_range = solution;
+    std::swap(clashing[0][0], clashing[0][1]);
+    clashing[1][0] = clashing[0][0];
+    unfinished[4][4] = 0;
+    out_of_range[8][8] = 10;
+    for (const Grid& grid : {clashing, unfinished, out_of_range}) {
+        fast::UnavoidableSets sets;
+        EXPECT_FALSE(sets.use_solution(grid));
+        EXPECT_TRUE(sets.all().empty());
+        EXPECT_FALSE(sets.missed_by({}));
+    }
+    // Taking a valid grid again after an invalid one builds its sets.
+    fast::UnavoidableSets sets;
+    EXPECT_FALSE(sets.use_solution(clashing));
+    EXPECT_TRUE(sets.use_solution(solution));
+    EXPECT_FALSE(sets.all().empty());
+}
+
+// Puzzles of the collections with a few clues taken away: where the rest
+// has several solutions the search finds a set that meets the clues taken
+// away and no clue left; where it has one, the search finds nothing.
+TEST(SecondSolution, FindsOnlyRealSecondSolutions) {
+    std::mt19937 random(7);
+    int several = 0, one = 0;
+    int index = 0;
+    for (const std::string& cells : read_puzzles("sudoku_exchange_medium.txt", 0, 5)) {
+        const Grid puzzle = grid_from_text(cells), solution = solution_of(cells);
+        const fast::CellSet clues = fast::clue_cells(puzzle);
+        std::vector<int> clue_list;
+        clues.for_each([&](int c) { clue_list.push_back(c); });
+        fast::CellSet taken_away;
+        for (int i = 0; i < 1 + index++ % 2; ++i) taken_away.add(clue_list[random() % clue_list.size()]);
+        const Grid fewer = without(puzzle, taken_away);
+        fast::Board board;
+        board.load(fewer);
+        ASSERT_TRUE(fast::propagate_singles(board));
+        const fast::CellSet found = fast::second_solution(board, solution, taken_away);
+        if (count_solutions(fewer, 2) == 1) {
+            ++one;
+            EXPECT_TRUE(found.empty()) << cells;
+            continue;
+        }
+        ++several;
+        // The two solutions differ in a clue taken away, so the singles
+        // cannot have placed them all.
+        ASSERT_FALSE(found.empty()) << cells;
+        EXPECT_TRUE(found.meets(taken_away)) << cells;
+        EXPECT_FALSE(found.meets(fast::clue_cells(fewer))) << cells;
+        EXPECT_GE(count_solutions(without(solution, found), 2), 2) << cells;
+    }
+    EXPECT_GT(several, 10);
+    EXPECT_GT(one, 10);
+}
+
+}  // namespace
+}  // namespace kelno::test
