@@ -6,6 +6,7 @@
 
 #include "solver/fast/fixpoint.h"
 #include "solver/fast/singles.h"
+#include "solver/fast/singles_level.h"
 
 namespace kelno::fast {
 
@@ -30,23 +31,8 @@ constexpr Techniques every_unit{true, 4, false};
 constexpr Int past_last_level = 13;
 constexpr Int singles_level = -2;
 
-}  // namespace
-
-std::optional<Rating> rate(const Grid& puzzle) {
-    Board board;
-    board.load(puzzle);
-    // As the driver counts in counting mode: 729 before the first pass.
-    Rating rating{singles_level, -1, 729};
-    Int previous = 0;
-    SinglesPasses passes(board);
-    do {
-        previous = rating.solve_count;
-        passes.pass();
-        ++rating.singles_passes;
-        rating.solve_count = static_cast<Int>(board.filled);
-    } while (rating.solve_count != previous && !board.contradiction);
-    if (board.contradiction) return std::nullopt;
-    if (board.filled == 81) return rating;
+// The levels above the singles, from the board where the singles stopped.
+std::optional<Rating> rate_above_singles(Board& board, Rating rating) {
     Fixpoint fixpoint;
     for (const Level& level : levels) {
         if (!fixpoint.run(board, level.techniques)) return std::nullopt;
@@ -58,6 +44,47 @@ std::optional<Rating> rate(const Grid& puzzle) {
     rating.rating_level = past_last_level;
     rating.solve_count = static_cast<Int>(board.flag_count());
     return rating;
+}
+
+// As the driver counts in counting mode: 729 before the first pass.
+constexpr Rating before_first_pass{singles_level, -1, 729};
+
+// The singles level on the Board, for the grids where the order of the
+// finds matters (clashes, contradictions, singles that disagree).
+std::optional<Rating> rate_on_board(const Grid& puzzle) {
+    Board board;
+    board.load(puzzle);
+    Rating rating = before_first_pass;
+    Int previous = 0;
+    SinglesPasses passes(board);
+    do {
+        previous = rating.solve_count;
+        passes.pass();
+        ++rating.singles_passes;
+        rating.solve_count = static_cast<Int>(board.filled);
+    } while (rating.solve_count != previous && !board.contradiction);
+    if (board.contradiction) return std::nullopt;
+    if (board.filled == 81) return rating;
+    return rate_above_singles(board, rating);
+}
+
+}  // namespace
+
+std::optional<Rating> rate(const Grid& puzzle) {
+    SinglesLevel singles;
+    if (!singles.load(puzzle)) return rate_on_board(puzzle);
+    Rating rating = before_first_pass;
+    Int previous = 0;
+    do {
+        previous = rating.solve_count;
+        if (!singles.pass()) return rate_on_board(puzzle);
+        ++rating.singles_passes;
+        rating.solve_count = static_cast<Int>(singles.filled());
+    } while (rating.solve_count != previous);
+    if (singles.filled() == 81) return rating;
+    Board board;
+    singles.copy_to(board);
+    return rate_above_singles(board, rating);
 }
 
 }  // namespace kelno::fast

@@ -1,0 +1,205 @@
+#include "solver/fast/singles_level.h"
+
+namespace kelno::fast {
+
+namespace {
+
+constexpr int lanes_in_word(int j) { return j % 2 == 0 ? 6 : 3; }
+
+struct LaneTables {
+    std::array<Lanes, 81> cell{};   // the cell's bit in each kind
+    std::array<Lanes, 81> peers{};  // the bits of its 20 peers
+    std::array<std::array<std::uint8_t, 64>, 6> cell_at{};
+    Lanes low{};    // bit 0 of each lane
+    Lanes spare{};  // bit 9 of each lane
+    Lanes nine{};   // bits 0..8 of each lane
+};
+
+inline constexpr LaneTables lane_tables = [] {
+    LaneTables t{};
+    for (int c = 0; c < 81; ++c) {
+        const CellPlace& at = cell_places[c];
+        for (int k = 0; k < 3; ++k) {
+            const int unit = at.unit[k] - 9 * k;
+            const int j = 2 * k + unit / 6;
+            const int b = 10 * (unit % 6) + __builtin_ctz(at.position[k]);
+            t.cell[c][j] |= 1ull << b;
+            t.cell_at[j][b] = static_cast<std::uint8_t>(c);
+        }
+    }
+    for (int c = 0; c < 81; ++c) {
+        for (const std::uint8_t p : peers[c]) {
+            for (int j = 0; j < 6; ++j) t.peers[c][j] |= t.cell[p][j];
+        }
+    }
+    for (int j = 0; j < 6; ++j) {
+        for (int l = 0; l < lanes_in_word(j); ++l) t.low[j] |= 1ull << (10 * l);
+        t.spare[j] = t.low[j] << 9;
+        t.nine[j] = t.low[j] * 0x1ff;
+    }
+    return t;
+}();
+
+// The spare bit of each lane holding a bit: adding 0x1ff to every lane
+// (at most 0x3fe) carries into it, and never into the next lane.
+inline std::uint64_t filled_lanes(std::uint64_t x, int j) { return (x + lane_tables.nine[j]) & lane_tables.spare[j]; }
+
+// Bits 0..8 of the lanes whose spare bit is set.
+inline std::uint64_t whole_lanes(std::uint64_t spares) { return spares - (spares >> 9); }
+
+}  // namespace
+
+// Without clashing givens an empty cell loses every digit given in its
+// units and a given keeps its own digit, as Board::load leaves them.
+bool SinglesLevel::load(const Grid& puzzle) {
+    std::array<Lanes, 10> given{}, seen{};
+    placed = {};
+    filled_ = 0;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const int d = puzzle[x][y];
+            if (d == 0) continue;
+            const int c = cell_of(x, y);
+            for (int j = 0; j < 6; ++j) {
+                given[d][j] |= lane_tables.cell[c][j];
+                seen[d][j] |= lane_tables.peers[c][j];
+                placed[j] |= lane_tables.cell[c][j];
+            }
+            ++filled_;
+        }
+    }
+    for (int d = 1; d <= 9; ++d) {
+        std::uint64_t clash = 0;
+        for (int j = 0; j < 6; ++j) {
+            clash |= given[d][j] & seen[d][j];
+            cand[d][j] = lane_tables.nine[j] & ~seen[d][j] & ~(placed[j] & ~given[d][j]);
+        }
+        if (clash != 0) return false;
+    }
+    // No lane ever holds all its bits and its spare: every word is new.
+    for (Lanes& l : looked) l.fill(~0ull);
+    found_count = 0;
+    return find_singles();
+}
+
+bool SinglesLevel::note(int c, int d) {
+    if (found[c] == 0) {
+        found[c] = static_cast<std::uint8_t>(d);
+        found_cells[found_count++] = static_cast<std::uint8_t>(c);
+        return true;
+    }
+    return found[c] == d;
+}
+
+// A lane with one bit is a hidden single unless that bit is a placed cell.
+// A word that did not change since the last look holds no new single: the
+// singles it held then have been placed. Returns the lanes found empty.
+template <int j>
+std::uint64_t SinglesLevel::find_hidden(bool& agree) {
+    std::uint64_t lacking = 0;
+    for (int d = 1; d <= 9; ++d) {
+        const std::uint64_t x = cand[d][j];
+        if (x == looked[d][j]) continue;
+        looked[d][j] = x;
+        lacking |= filled_lanes(x, j) ^ lane_tables.spare[j];
+        // Exact only where no lane is empty; otherwise the check fails.
+        const std::uint64_t many = whole_lanes(filled_lanes(x & (x - lane_tables.low[j]), j));
+        for (std::uint64_t h = x & ~many & ~placed[j]; h != 0; h &= h - 1) {
+            agree = note(lane_tables.cell_at[j][__builtin_ctzll(h)], d) && agree;
+        }
+    }
+    return lacking;
+}
+
+bool SinglesLevel::find_singles() {
+    bool agree = true;
+    const std::uint64_t lacking = find_hidden<0>(agree) | find_hidden<1>(agree) | find_hidden<2>(agree) |
+                                  find_hidden<3>(agree) | find_hidden<4>(agree) | find_hidden<5>(agree);
+    if (lacking != 0 || !agree) return false;
+    // Naked singles on the columns' words, which hold every cell once.
+    for (int j = 0; j < 2; ++j) {
+        std::uint64_t once = 0, twice = 0;
+        for (int d = 1; d <= 9; ++d) {
+            twice |= once & cand[d][j];
+            once |= cand[d][j];
+        }
+        const std::uint64_t open = lane_tables.nine[j] & ~placed[j];
+        if ((open & ~once) != 0) return false;
+        for (std::uint64_t n = once & ~twice & open; n != 0; n &= n - 1) {
+            const int b = __builtin_ctzll(n);
+            int d = 1;
+            while (((cand[d][j] >> b) & 1) == 0) ++d;
+            if (!note(lane_tables.cell_at[j][b], d)) return false;
+        }
+    }
+    return true;
+}
+
+// A cell that lost its digit to another single of the pass is a clash of
+// two singles in one unit.
+bool SinglesLevel::pass() {
+    Lanes newly{};
+    for (int i = 0; i < found_count; ++i) {
+        const int c = found_cells[i], d = found[c];
+        const Lanes& at = lane_tables.cell[c];
+        if (((cand[d][0] & at[0]) | (cand[d][1] & at[1])) == 0) return false;
+        for (int j = 0; j < 6; ++j) {
+            cand[d][j] &= ~lane_tables.peers[c][j];
+            newly[j] |= at[j];
+        }
+    }
+    for (int d = 1; d <= 9; ++d) {
+        for (int j = 0; j < 6; ++j) cand[d][j] &= ~newly[j];
+    }
+    for (int i = 0; i < found_count; ++i) {
+        const int c = found_cells[i], d = found[c];
+        for (int j = 0; j < 6; ++j) cand[d][j] |= lane_tables.cell[c][j];
+        found[c] = 0;
+    }
+    for (int j = 0; j < 6; ++j) placed[j] |= newly[j];
+    filled_ += found_count;
+    found_count = 0;
+    return find_singles();
+}
+
+void SinglesLevel::copy_to(Board& board) const {
+    board.cell.fill(0);
+    board.placed.fill(0);
+    board.placed_of_digit.fill(0);
+    for (int d = 1; d <= 9; ++d) {
+        for (int j = 0; j < 2; ++j) {
+            for (std::uint64_t m = cand[d][j]; m != 0; m &= m - 1) {
+                Mask& cell = board.cell[lane_tables.cell_at[j][__builtin_ctzll(m)]];
+                cell = static_cast<Mask>(cell | bit(d));
+            }
+        }
+    }
+    for (int j = 0; j < 2; ++j) {
+        for (std::uint64_t m = placed[j]; m != 0; m &= m - 1) {
+            const int c = lane_tables.cell_at[j][__builtin_ctzll(m)];
+            board.placed[c] = board.cell[c];
+            ++board.placed_of_digit[__builtin_ctz(board.cell[c])];
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < 9; ++i) {
+            const int j = 2 * k + i / 6, shift = 10 * (i % 6);
+            const int u = 9 * k + i;
+            board.where[u][0] = 0;
+            for (int d = 1; d <= 9; ++d) board.where[u][d] = static_cast<Mask>((cand[d][j] >> shift) & 0x1ff);
+            board.open[u] = static_cast<std::uint8_t>(9 - count_of(static_cast<Mask>((placed[j] >> shift) & 0x1ff)));
+        }
+    }
+    board.filled = filled_;
+    board.contradiction = false;
+    board.changed_cells = {};
+    board.thin.fill(0);
+    board.thin_units = 0;
+    // The searches have looked at nothing yet.
+    board.touched_units = all_units;
+    board.touched_digits = all_digits;
+    board.removed = 0;
+    check(board);
+}
+
+}  // namespace kelno::fast

@@ -1,0 +1,53 @@
+// The rating's singles level, pass by pass as the technique pass runs it,
+// on bit-boards made for it: per digit, its positions in the nine units of
+// each kind (columns, rows, boxes) side by side in ten-bit lanes, so that a
+// pass finds every single of a kind with a few word operations, and a
+// placement is one mask per kind.
+//
+// It keeps to grids where the order of the finds cannot matter: no clashing
+// givens, no contradiction, no two singles of a pass that disagree (one cell
+// with two digits, one digit twice in a unit). Anywhere else it gives up,
+// and the caller takes the Board's own passes, which settle those cases.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "solver/fast/board.h"
+
+namespace kelno::fast {
+
+// One digit's positions: for kind k, units 0..5 in word 2k and 6..8 in word
+// 2k + 1, unit i in bits 10(i mod 6) .. 10(i mod 6) + 8, bit p of a lane for
+// position p of the unit's cells (in the order of unit_cells).
+using Lanes = std::array<std::uint64_t, 6>;
+
+class SinglesLevel {
+public:
+    // The grid after the givens, and the singles of the first pass; false
+    // for clashing givens or a contradiction.
+    bool load(const Grid& puzzle);
+    // Places the singles found, then checks the grid and finds the next
+    // pass's singles; false where the Board's passes must decide.
+    bool pass();
+    int filled() const { return filled_; }
+    // The Board as the engine's passes leave it here, for the levels above.
+    void copy_to(Board& board) const;
+
+private:
+    bool find_singles();
+    template <int j>
+    std::uint64_t find_hidden(bool& agree);
+    bool note(int c, int d);
+
+    std::array<Lanes, 10> cand{};   // per digit 1..9; a placed cell keeps its own digit
+    std::array<Lanes, 10> looked{};  // cand when the singles last looked at it
+    Lanes placed{};
+    int filled_ = 0;
+    // The singles found for the next pass: their cells, and each cell's digit.
+    std::array<std::uint8_t, 81> found{};
+    std::array<std::uint8_t, 81> found_cells{};
+    int found_count = 0;
+};
+
+}  // namespace kelno::fast
