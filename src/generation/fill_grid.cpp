@@ -3,6 +3,7 @@
 #include <array>
 
 #include "generation/generation_support.h"
+#include "solver/fast/growing_grid.h"
 
 namespace kelno {
 
@@ -20,17 +21,101 @@ void start_from_empty_grid(Workbench& bench) {
     bench.empty_count = 81;
 }
 
+// The engine's solves, each from all the clues, with the results in the
+// solver's globals.
+class EngineGrowth {
+public:
+    explicit EngineGrowth(Workbench& bench) : bench_(bench) { start_from_empty_grid(bench); }
+
+    int empty_count() const { return bench_.empty_count; }
+    Int empty_cell(int i) const { return bench_.empty_cells[i]; }
+    bool candidate(int x, int y, int d) const { return bench_.cand[x][y][d] == 1; }
+    void add_clue(int, int) {}
+    void solve() { bench_.solve(); }
+    bool finished() const { return bench_.solve_count == 81 || bench_.contradiction == 1; }
+    void finish() {}
+
+private:
+    Workbench& bench_;
+};
+
+// The same solves on one fast board grown with the clues; the results go to
+// the globals when the fill ends. A contradiction, which can come up only
+// while the digits are drawn, hands the rest of the fill to the engine (it
+// ends with that orbit).
+template <class KeepAlive>
+class FastGrowth {
+public:
+    FastGrowth(Workbench& bench, KeepAlive keep_alive)
+        : bench_(bench), engine_(bench), keep_alive_(keep_alive) {}
+
+    int empty_count() const { return on_engine_ ? engine_.empty_count() : grid_.open_count(); }
+    Int empty_cell(int i) const {
+        if (on_engine_) return engine_.empty_cell(i);
+        const int c = grid_.open_cell(i);
+        return static_cast<Int>(10 * (c / 9) + c % 9);
+    }
+    bool candidate(int x, int y, int d) const {
+        return on_engine_ ? engine_.candidate(x, y, d) : (grid_.board().cell[fast::cell_of(x, y)] & bit(d)) != 0;
+    }
+    void add_clue(int x, int y) {
+        usable_ = usable_ && grid_.add_clue(fast::cell_of(x, y), bench_.puzzle[x][y]);
+    }
+    // The engine's solve counts itself as a solve; so does a settled step.
+    void solve() {
+        if (!on_engine_ && usable_ && grid_.settle()) {
+            keep_alive_();
+            return;
+        }
+        on_engine_ = true;
+        engine_.solve();
+    }
+    bool finished() const { return on_engine_ ? engine_.finished() : grid_.open_count() == 0; }
+    void finish() {
+        if (!on_engine_) bench_.take_fast_board(grid_.board(), true);
+    }
+
+private:
+    Workbench& bench_;
+    EngineGrowth engine_;
+    KeepAlive keep_alive_;
+    fast::GrowingGrid grid_;
+    bool usable_ = true;
+    bool on_engine_ = false;
+};
+
 // One of the digits still possible in the cell, at random. A cell with none
 // occurs only in a grid that is already impossible; it gets 0, and the fill
 // ends with the contradiction that discards it. The random number is drawn
 // all the same, so every later draw stays where the algorithm puts it.
-Int random_candidate(Workbench& bench, int x, int y) {
+template <class Growth>
+Int random_candidate(Workbench& bench, const Growth& growth, int x, int y) {
     std::array<Int, 9> digits{};
     int count = 0;
     for (int d = 1; d <= 9; ++d) {
-        if (bench.cand[x][y][d] == 1) digits[count++] = static_cast<Int>(d);
+        if (growth.candidate(x, y, d)) digits[count++] = static_cast<Int>(d);
     }
     return digits[generation::random_below(bench, count)];
+}
+
+template <class Growth>
+void grow(Workbench& bench, Growth& growth) {
+    do {
+        const Int chosen = growth.empty_cell(generation::random_below(bench, growth.empty_count()));
+        bench.set_image_range();
+        generation::walk_orbit(bench, chosen / 10, chosen % 10, [&](int x, int y) {
+            bench.puzzle[x][y] =
+                bench.fill_from_solution == 0 ? random_candidate(bench, growth, x, y) : bench.aux_grid[x][y][0];
+            growth.add_clue(x, y);
+            // Each solve starts again from the clues, so the next image sees
+            // this clue and all that follows from it. Digits copied from the
+            // solution do not depend on the candidates, so there only the
+            // orbit's last solve, whose results are kept, is needed.
+            if (bench.fill_from_solution == 0 || bench.image_number + bench.image_step > bench.image_last)
+                growth.solve();
+        });
+    } while (!growth.finished());
+    growth.finish();
 }
 
 }  // namespace
@@ -38,19 +123,13 @@ Int random_candidate(Workbench& bench, int x, int y) {
 void Workbench::fill_grid() {
     solver_mode = counting_mode;
     solver_level = 0;
-    start_from_empty_grid(*this);
-    do {
-        const Int chosen = empty_cells[generation::random_below(*this, empty_count)];
-        set_image_range();
-        generation::walk_orbit(*this, chosen / 10, chosen % 10, [this](int x, int y) {
-            puzzle[x][y] = fill_from_solution == 0 ? random_candidate(*this, x, y) : aux_grid[x][y][0];
-            // Each solve starts again from the clues, so the next image sees
-            // this clue and all that follows from it. Digits copied from the
-            // solution do not depend on the candidates, so there only the
-            // orbit's last solve, whose results are kept, is needed.
-            if (fill_from_solution == 0 || image_number + image_step > image_last) fast_solve(fill_from_solution == 1);
-        });
-    } while (solve_count != 81 && contradiction != 1);
+    if (fast_core) {
+        FastGrowth growth(*this, [this] { keep_alive(); });
+        grow(*this, growth);
+    } else {
+        EngineGrowth growth(*this);
+        grow(*this, growth);
+    }
 }
 
 }  // namespace kelno

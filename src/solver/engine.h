@@ -103,6 +103,9 @@ public:
     // alone that the puzzle has a second solution, no level can complete it:
     // then no solve runs, and the solver's grid and counts stay as they were.
     bool completes_within(const Grid& completable, const Grid& solution);
+    // The results of a fast solve that ended on `board` without a
+    // contradiction, as solve() leaves them.
+    void take_fast_board(const fast::Board& board, bool counting);
     // Off, the rating and fast_solve run on the engine's own passes only:
     // the reference against which the fast core is tested.
     bool fast_core = true;
@@ -134,9 +137,7 @@ private:
     // fast_solve_within from its loaded board on; singles may have been
     // placed on it already.
     void finish_within(fast::Board& board, const fast::CellSet& taken_away, const Grid& solution);
-    // The results of a fast solve that ended on `board`.
-    void take_fast_board(const fast::Board& board, bool counting);
-    // The fast core's board of the last counting solve at level 0.
+    // The fast core's board of the last solve.
     fast::KeptBoard kept_board;
     // The unavoidable sets of the last solution completes_within was given.
     fast::UnavoidableSets unavoidable_sets;

@@ -118,6 +118,59 @@ std::string seed_shard_name(const testing::TestParamInfo<SeedShard>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FastCoreGeneration, testing::ValuesIn(seed_shards()), seed_shard_name);
 
+// What a fill leaves for its caller: the clues, the solver's grid and
+// counts, the empty cells in their order, and the solves and draws made.
+struct FillOutcome {
+    Grid puzzle{};
+    CandGrid cand{};
+    Int solve_count = 0;
+    Int previous_count = 0;
+    Int contradiction = 0;
+    std::vector<Int> empty_cells;
+    long solves = 0;
+    double next_draw = 0;
+
+    bool operator==(const FillOutcome&) const = default;
+};
+
+// Fills as the generator makes them, for every symmetry: random grids until
+// one is complete (those that end in a contradiction included), then clues
+// from that grid.
+std::vector<FillOutcome> fills(bool fast_core, unsigned seed) {
+    Lab lab(seed);
+    Workbench& bench = lab.bench;
+    bench.fast_core = fast_core;
+    std::vector<FillOutcome> outcomes;
+    const auto fill = [&] {
+        bench.fill_grid();
+        FillOutcome o{bench.puzzle, bench.cand, bench.solve_count, bench.previous_count, bench.contradiction,
+                      std::vector<Int>(bench.empty_cells.begin(), bench.empty_cells.begin() + bench.empty_count),
+                      lab.platform.solves, 0};
+        outcomes.push_back(o);
+    };
+    for (Int symmetry = 0; symmetry <= 9; ++symmetry) {
+        bench.symmetry = symmetry;
+        bench.fill_from_solution = 0;
+        do {
+            fill();
+        } while (bench.contradiction != 0);
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 9; ++y) bench.aux_grid[x][y][0] = bench.cand[x][y][0];
+        bench.fill_from_solution = 1;
+        fill();
+    }
+    outcomes.back().next_draw = lab.platform.random_real();
+    return outcomes;
+}
+
+TEST(FastCoreGeneration, FillsLeaveWhatTheEngineLeaves) {
+    for (unsigned seed = 1; seed <= 60; seed += seed_stride) {
+        const std::vector<FillOutcome> fast = fills(true, seed), engine = fills(false, seed);
+        ASSERT_EQ(fast.size(), engine.size()) << "seed " << seed;
+        for (std::size_t i = 0; i < fast.size(); ++i) ASSERT_TRUE(fast[i] == engine[i]) << "seed " << seed << " fill " << i;
+    }
+}
+
 // Variants and redundant clues on puzzles of several collections, which
 // also meet puzzles without a solution (a changed given) and with several.
 TEST(FastCoreGeneration, VariantsAndRedundantCluesAreThoseOfTheEngine) {

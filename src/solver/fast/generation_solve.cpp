@@ -53,18 +53,12 @@ void Engine::fast_solve(bool solution_known) {
     }
     keep_alive();
     fast::Board& board = kept_board.board;
-    const bool growing = counting && solver_level == 0;
-    if (!growing || !kept_board.add_clues(puzzle)) board.load(puzzle);
-    kept_board.kept = false;
+    board.load(puzzle);
     fast::Fixpoint fixpoint;
     const bool settled = fixpoint.run(board, techniques_of_level(solver_level));
     if (!settled || (solver_level >= 2 && board.filled != 81 && !solution_known)) {
         solve_from_givens();
         return;
-    }
-    if (growing) {
-        kept_board.puzzle = puzzle;
-        kept_board.kept = true;
     }
     take_fast_board(board, counting);
 }
@@ -77,7 +71,6 @@ void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
     keep_alive();
     fast::Board& board = kept_board.board;
     board.load(puzzle);
-    kept_board.kept = false;
     finish_within(board, fast::clue_cells(completable).without(fast::clue_cells(puzzle)), solution);
 }
 

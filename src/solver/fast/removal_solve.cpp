@@ -39,7 +39,6 @@ bool Engine::completes_within(const Grid& completable, const Grid& solution) {
     if (from_solution && unavoidable_sets.missed_by(clues)) return false;
     fast::Board& board = kept_board.board;
     board.load(puzzle);
-    kept_board.kept = false;
     const fast::CellSet taken_away = fast::clue_cells(completable).without(clues);
     // With a solution there is no contradiction to meet, and the fixpoint
     // goes on from the singles placed here.
