@@ -1,11 +1,12 @@
 // The clue removal's shortcuts against the brute force: every unavoidable
 // set of a solution, emptied, leaves a puzzle with two solutions or more; a
 // second solution found after the singles is one; and a puzzle with one
-// solution gets none.
+// solution gets none. Learned sets count until newer ones replace them.
 #include "solver/fast/unavoidable_sets.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,6 +71,37 @@ TEST(UnavoidableSets, AGridThatIsNoSolutionHasNoSets) {
     EXPECT_FALSE(sets.use_solution(clashing));
     EXPECT_TRUE(sets.use_solution(solution));
     EXPECT_FALSE(sets.all().empty());
+}
+
+fast::CellSet cells_of(std::initializer_list<int> cells) {
+    fast::CellSet set;
+    for (const int c : cells) set.add(c);
+    return set;
+}
+
+// Sets of fewer than four cells are never structural, so they show when a
+// learned set counts.
+TEST(UnavoidableSets, LearnedSetsCountUntilNewerOnesTakeTheirPlace) {
+    const Grid solution = sample_solutions().front();
+    const fast::CellSet all = fast::clue_cells(solution);
+    fast::UnavoidableSets sets;
+    ASSERT_TRUE(sets.use_solution(solution));
+    const fast::CellSet first = cells_of({0});
+    EXPECT_FALSE(sets.missed_by(all.without(first)));
+    sets.learn(first);
+    EXPECT_TRUE(sets.missed_by(all.without(first)));
+    fast::CellSet newest;
+    for (int i = 0; i < 300; ++i) {
+        newest = cells_of({1 + i % 80, 1 + (i + 1 + i / 80) % 80});
+        sets.learn(newest);
+    }
+    EXPECT_FALSE(sets.missed_by(all.without(first)));
+    EXPECT_TRUE(sets.missed_by(all.without(newest)));
+    // A new solution starts without them.
+    Grid other = solution;
+    for (auto& column : other) std::swap(column[0], column[1]);
+    ASSERT_TRUE(sets.use_solution(other));
+    EXPECT_FALSE(sets.missed_by(fast::clue_cells(other).without(newest)));
 }
 
 // Puzzles of the collections with a few clues taken away: where the rest

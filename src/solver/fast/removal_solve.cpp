@@ -2,7 +2,7 @@
 // rejects has a second solution, and nearly every one it keeps is completed
 // by the singles alone; so before the level's searches run, unavoidable
 // sets and then a short search for a second solution after the singles give
-// most answers for less.
+// most answers for less. Each second solution found is learned as a set.
 #include "solver/engine.h"
 #include "solver/fast/second_solution.h"
 #include "solver/fast/singles.h"
@@ -42,9 +42,10 @@ bool Engine::completes_within(const Grid& completable, const Grid& solution) {
     const fast::CellSet taken_away = fast::clue_cells(completable).without(clues);
     // With a solution there is no contradiction to meet, and the fixpoint
     // goes on from the singles placed here.
-    if (from_solution && fast::propagate_singles(board) && !fast::all_placed(board, taken_away) &&
-        !fast::second_solution(board, solution, taken_away).empty()) {
-        return false;
+    if (from_solution && fast::propagate_singles(board) && !fast::all_placed(board, taken_away)) {
+        const fast::CellSet other = fast::second_solution(board, solution, taken_away);
+        unavoidable_sets.learn(other);
+        if (!other.empty()) return false;
     }
     finish_within(board, taken_away, solution);
     return solve_count == 81;

@@ -44,6 +44,7 @@ bool UnavoidableSets::use_solution(const Grid& next) {
     if (!valid) return false;
     add_digit_pair_chains();
     add_line_swaps();
+    structural = next_learned = count;
     return true;
 }
 
@@ -52,6 +53,16 @@ bool UnavoidableSets::missed_by(const CellSet& clues) const {
         if (!sets[i].meets(clues)) return true;
     }
     return false;
+}
+
+void UnavoidableSets::learn(const CellSet& cells) {
+    if (!valid || cells.empty()) return;
+    if (count < structural + most_learned) {
+        sets[count++] = cells;
+        return;
+    }
+    sets[next_learned] = cells;
+    next_learned = next_learned + 1 == count ? structural : next_learned + 1;
 }
 
 void UnavoidableSets::add(const CellSet& cells) {

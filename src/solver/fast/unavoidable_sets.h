@@ -24,6 +24,10 @@ public:
     bool use_solution(const Grid& solution);
     // True when every cell of some set is missing from `clues`.
     bool missed_by(const CellSet& clues) const;
+    // A set found elsewhere: the cells where another valid grid differs from
+    // the solution. Later puzzles of the same solution often miss it too.
+    // When all the places for learned sets are taken, the oldest goes.
+    void learn(const CellSet& cells);
     std::span<const CellSet> all() const { return {sets.data(), static_cast<std::size_t>(count)}; }
 
 private:
@@ -36,12 +40,17 @@ private:
 
     // A chain has at least four of a digit pair's 18 cells, a line swap at
     // least two of a line pair's nine crossings: at most 36 * 4 + 18 * 4.
-    static constexpr int capacity = 216;
+    static constexpr int most_structural = 216;
+    static constexpr int most_learned = 256;
     Grid solution{};
     bool built = false;
     bool valid = false;
-    std::array<CellSet, capacity> sets{};
+    std::array<CellSet, most_structural + most_learned> sets{};
     int count = 0;
+    // The sets from structural on are learned; the next learned set takes
+    // the place next_learned once every place is taken.
+    int structural = 0;
+    int next_learned = 0;
 };
 
 }  // namespace kelno::fast
