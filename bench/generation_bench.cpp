@@ -1,13 +1,16 @@
 // Puzzles per second of the generator at each difficulty, driven through its
-// menu keys as a user would, over many seeds; and the variant and redundant
-// clue searches of a 17-clue and a 30-clue puzzle.
+// menu keys as a user would, over many seeds; the create search over the clue
+// patterns of a collection; and the variant and redundant clue searches of a
+// 17-clue and a 30-clue puzzle.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "collections.h"
 #include "platform/headless_platform.h"
 #include "shell/workbench.h"
 #include "solver/grid_text.h"
@@ -21,6 +24,13 @@ using kelno::Int;
 using kelno::Workbench;
 
 const std::string escape(1, '\x1b');
+
+// Every solve calls keep_alive once.
+class CountingPlatform : public HeadlessPlatform {
+public:
+    void keep_alive() override { ++solves; }
+    long solves = 0;
+};
 
 // The searches write "variants.txt"; keep it out of the caller's directory.
 void work_in_temporary_directory() {
@@ -72,6 +82,39 @@ void generate_on_engine(benchmark::State& state) { generate_with(state, false); 
 // Seeds 1 to 200 for both, so that both make the same puzzles.
 BENCHMARK(generate)->DenseRange(0, 3)->ArgName("difficulty")->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(generate_on_engine)->DenseRange(0, 3)->ArgName("difficulty")->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The create search on the clue pattern of every 1000th puzzle of the
+// SE-rated collection (43 patterns of 20 to 35 cells), one pattern and seed
+// per iteration, searching again with the same pattern up to three times as
+// a user answering "n" then "y" would. The counter is the solves per pattern.
+void create_with(benchmark::State& state, bool fast_core) {
+    static const std::vector<Grid> patterns = kelno::bench::read_collection("sudoku_exchange_by_se.txt", 1000);
+    std::size_t next = 0;
+    long solves = 0;
+    for (auto _ : state) {
+        CountingPlatform platform;
+        Workbench bench(platform);
+        bench.start_up();
+        bench.fast_core = fast_core;
+        platform.seed_random(static_cast<unsigned>(next + 1));
+        bench.puzzle = patterns[next++ % patterns.size()];
+        bench.take_pattern();
+        for (int restart = 0; restart < 3 && !bench.search_pattern(); ++restart) {
+            bench.sweep_count = 0;
+            bench.clear_puzzle();
+        }
+        solves += platform.solves;
+        benchmark::DoNotOptimize(bench.puzzle);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["solves_per_pattern"] =
+        benchmark::Counter(static_cast<double>(solves) / static_cast<double>(state.iterations()));
+}
+void create(benchmark::State& state) { create_with(state, true); }
+void create_on_engine(benchmark::State& state) { create_with(state, false); }
+// Each pattern once, with the same seed for both.
+BENCHMARK(create)->Unit(benchmark::kMillisecond)->Iterations(43);
+BENCHMARK(create_on_engine)->Unit(benchmark::kMillisecond)->Iterations(43);
 
 Grid benchmark_puzzle(int clues) {
     return clues == 17 ? puzzle_with_clues("17_clue.txt", 17) : puzzle_with_clues("sudoku_exchange_medium.txt", clues);

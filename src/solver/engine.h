@@ -9,6 +9,7 @@
 #include "solver/candidate_bits.h"
 #include "solver/fast/kept_board.h"
 #include "solver/fast/unavoidable_sets.h"
+#include "solver/fast/trial_base.h"
 #include "solver/grid_types.h"
 #include "solver/subset_enumeration.h"
 #include "solver/techniques.h"
@@ -106,6 +107,11 @@ public:
     // The results of a fast solve that ended on `board` without a
     // contradiction, as solve() leaves them.
     void take_fast_board(const fast::Board& board, bool counting);
+    // fast_solve for a search that tries digits in the cells of one puzzle:
+    // solver_mode 1, any puzzle, with or without a solution. It keeps the
+    // board of the puzzle it tries digits in, so that puzzle again costs
+    // nothing and each trial digit goes on from that board.
+    void fast_trial_solve();
     // Off, the rating and fast_solve run on the engine's own passes only:
     // the reference against which the fast core is tested.
     bool fast_core = true;
@@ -141,6 +147,9 @@ private:
     fast::KeptBoard kept_board;
     // The unavoidable sets of the last solution completes_within was given.
     fast::UnavoidableSets unavoidable_sets;
+    // The fast core's board of the puzzle that fast_trial_solve tries
+    // digits in.
+    fast::TrialBase trial_base;
 
     // --- the pieces of a pass; both kinds of pass run the same searches ---
     void load_bits();

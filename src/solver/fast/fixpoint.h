@@ -18,13 +18,26 @@ struct Techniques {
     // Subsets and fish of sizes 2 up to this; below 2 none.
     int largest_size = 0;
     // Searches of size n only in units with 2n open cells or more, and fish
-    // only of digits open in 2n lines or more. On a puzzle with a solution
-    // the others are matched by smaller searches of the other kind (the
-    // remaining open cells of the unit, the remaining open lines), which
-    // remove the same flags: so the grid where this stops is the same, as
-    // long as the puzzle has a solution.
+    // only of digits open in 2n lines or more. The others are matched by
+    // smaller searches of the other kind (the remaining open cells of the
+    // unit, the remaining open lines), which remove the same flags: so the
+    // grid where this stops is the same, as long as it holds no
+    // contradiction, whether or not the puzzle has a solution. (A unit with
+    // e open cells has e digits to place; a naked subset of n < e cells
+    // leaves the other e - n digits to the other e - n cells, where they
+    // form a hidden subset: had their positions fewer cells, a smaller
+    // hidden subset among them would leave one of them without room.)
     bool only_wide = false;
 };
+
+// The techniques of the generation pass at a solver_level: singles; also
+// locked candidates; also every subset and fish, only in the wide units
+// (there a smaller match stands in for each search left out, see above).
+inline Techniques techniques_of_level(Int level) {
+    if (level <= 0) return {false, 0, false};
+    if (level == 1) return {true, 0, false};
+    return {true, 4, true};
+}
 
 class Fixpoint {
 public:

@@ -16,14 +16,6 @@ namespace kelno {
 
 namespace {
 
-// A result of all techniques is kept only where the puzzle has a solution,
-// so the searches can keep to the wide units.
-fast::Techniques techniques_of_level(Int level) {
-    if (level <= 0) return {false, 0, false};
-    if (level == 1) return {true, 0, false};
-    return {true, 4, true};
-}
-
 // The flags of a cell mask, digit d at entry d.
 inline constexpr std::array<std::array<Int, 10>, 1024> flags_of = [] {
     std::array<std::array<Int, 10>, 1024> table{};
@@ -55,7 +47,7 @@ void Engine::fast_solve(bool solution_known) {
     fast::Board& board = kept_board.board;
     board.load(puzzle);
     fast::Fixpoint fixpoint;
-    const bool settled = fixpoint.run(board, techniques_of_level(solver_level));
+    const bool settled = fixpoint.run(board, fast::techniques_of_level(solver_level));
     if (!settled || (solver_level >= 2 && board.filled != 81 && !solution_known)) {
         solve_from_givens();
         return;
@@ -76,7 +68,7 @@ void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
 
 void Engine::finish_within(fast::Board& board, const fast::CellSet& taken_away, const Grid& solution) {
     fast::Fixpoint fixpoint;
-    if (!fixpoint.run_until_placed(board, techniques_of_level(solver_level), taken_away)) {
+    if (!fixpoint.run_until_placed(board, fast::techniques_of_level(solver_level), taken_away)) {
         solve_from_givens();
         return;
     }

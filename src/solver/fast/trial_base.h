@@ -1,0 +1,41 @@
+// The board where a trial solve ended, kept with its puzzle and the
+// searches' record of what they have still to look at. A search that tries
+// digit after digit in a cell solves the puzzle with the cell empty, then
+// with each digit in it, each time the empty cell again: the kept puzzle
+// again takes the kept result, and the kept puzzle with a clue added goes on
+// from the kept board with the new clue placed. Every technique that holds
+// on a grid holds on every grid with fewer flags (up to the singles and
+// smaller subsets it leaves), so that ends where a solve from all the clues
+// ends, as long as no contradiction comes up (and then the engine solves
+// from the givens).
+#pragma once
+
+#include "solver/fast/board.h"
+#include "solver/fast/fixpoint.h"
+
+namespace kelno::fast {
+
+struct TrialBase {
+    Board board;
+    Fixpoint fixpoint;
+    Grid puzzle{};
+    Int level = 0;
+    bool kept = false;
+
+    // How many clues `next` adds to the kept puzzle at the same level, or -1
+    // when nothing is kept or `next` lacks or changes one of its clues.
+    int clues_added(const Grid& next, Int next_level) const {
+        if (!kept || level != next_level) return -1;
+        int added = 0;
+        for (int x = 0; x < 9; ++x) {
+            for (int y = 0; y < 9; ++y) {
+                if (puzzle[x][y] == next[x][y]) continue;
+                if (puzzle[x][y] != 0) return -1;
+                ++added;
+            }
+        }
+        return added;
+    }
+};
+
+}  // namespace kelno::fast
