@@ -36,7 +36,10 @@ bool LineReader::fill() {
 }
 
 bool LineReader::next(LineText& line) {
-    line = LineText{};
+    // The kept characters' room is used again from line to line.
+    line.start.clear();
+    line.length = 0;
+    line.only_blanks = true;
     bool any = false;
     char last = '\0';
     while (position_ < filled_ || fill()) {
