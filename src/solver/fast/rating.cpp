@@ -19,7 +19,7 @@ struct Level {
 
 // The levels keep to the wide units: a level that completes the puzzle
 // shows it has a solution, and there that changes nothing. Where no level
-// does, the last level is run again over every unit.
+// does, the last level goes on over the narrow units it passed over.
 constexpr std::array<Level, 4> levels{{
     {1, {true, 0, true}},
     {4, {true, 2, true}},
@@ -40,7 +40,8 @@ std::optional<Rating> rate_above_singles(Board& board, Rating rating) {
         rating.solve_count = static_cast<Int>(board.flag_count());
         if (board.filled == 81) return rating;
     }
-    if (!Fixpoint().run(board, every_unit)) return std::nullopt;
+    fixpoint.take_up_narrow(board);
+    if (!fixpoint.run(board, every_unit)) return std::nullopt;
     rating.rating_level = past_last_level;
     rating.solve_count = static_cast<Int>(board.flag_count());
     return rating;
