@@ -97,6 +97,7 @@ bool SinglesLevel::note(int c, int d) {
 template <int j>
 std::uint64_t SinglesLevel::find_hidden(bool& agree) {
     std::uint64_t lacking = 0;
+#pragma GCC unroll 9
     for (int d = 1; d <= 9; ++d) {
         const std::uint64_t x = cand[d][j];
         if (x == looked[d][j]) continue;
