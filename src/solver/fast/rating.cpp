@@ -5,6 +5,7 @@
 #include "solver/fast/rating.h"
 
 #include "solver/fast/fixpoint.h"
+#include "solver/fast/matching.h"
 #include "solver/fast/singles.h"
 #include "solver/fast/singles_level.h"
 
@@ -19,7 +20,8 @@ struct Level {
 
 // The levels keep to the wide units: a level that completes the puzzle
 // shows it has a solution, and there that changes nothing. Where no level
-// does, the last level goes on over the narrow units it passed over.
+// does, the last level goes on over the narrow units it passed over, unless
+// the grid's open cells and digits match, which leaves nothing for them.
 constexpr std::array<Level, 4> levels{{
     {1, {true, 0, true}},
     {4, {true, 2, true}},
@@ -40,8 +42,10 @@ std::optional<Rating> rate_above_singles(Board& board, Rating rating) {
         rating.solve_count = static_cast<Int>(board.flag_count());
         if (board.filled == 81) return rating;
     }
-    fixpoint.take_up_narrow(board);
-    if (!fixpoint.run(board, every_unit)) return std::nullopt;
+    if (!open_cells_match_open_digits(board)) {
+        fixpoint.take_up_narrow(board);
+        if (!fixpoint.run(board, every_unit)) return std::nullopt;
+    }
     rating.rating_level = past_last_level;
     rating.solve_count = static_cast<Int>(board.flag_count());
     return rating;

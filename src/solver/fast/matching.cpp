@@ -1,0 +1,79 @@
+#include "solver/fast/matching.h"
+
+namespace kelno::fast {
+
+namespace {
+
+// Kuhn's augmenting paths between at most nine left nodes and the bits
+// 0..9 of their masks.
+class Matching {
+public:
+    explicit Matching(const std::array<Mask, 9>& left) : left_(left) { owner_.fill(-1); }
+
+    bool augment(int i) {
+        for (Mask m = static_cast<Mask>(left_[i] & ~visited_); m != 0; m = static_cast<Mask>(m & (m - 1))) {
+            const int r = __builtin_ctz(m);
+            visited_ = static_cast<Mask>(visited_ | bit(r));
+            if (owner_[r] < 0 || augment(owner_[r])) {
+                owner_[r] = static_cast<std::int8_t>(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool match(int i) {
+        visited_ = 0;
+        return augment(i);
+    }
+
+private:
+    const std::array<Mask, 9>& left_;
+    std::array<std::int8_t, 10> owner_{};
+    Mask visited_ = 0;
+};
+
+// Every left node matched; the right side has as many open nodes, so the
+// matching is perfect.
+bool all_matched(const std::array<Mask, 9>& left, int count) {
+    Matching matching(left);
+    for (int i = 0; i < count; ++i) {
+        if (!matching.match(i)) return false;
+    }
+    return true;
+}
+
+bool unit_matches(const Board& board, int u) {
+    std::array<Mask, 9> cells{};
+    int count = 0;
+    for (const std::uint8_t c : unit_cells[u]) {
+        if (board.placed[c] == 0) cells[count++] = board.cell[c];
+    }
+    return all_matched(cells, count);
+}
+
+// Positions of d in a column lie in rows where d is not placed.
+bool digit_matches(const Board& board, int d) {
+    std::array<Mask, 9> columns{};
+    int count = 0;
+    for (int x = 0; x < 9; ++x) {
+        const Mask rows = board.where[column_unit(x)][d];
+        const bool placed_here = count_of(rows) == 1 && board.placed[cell_of(x, __builtin_ctz(rows))] == bit(d);
+        if (!placed_here) columns[count++] = rows;
+    }
+    return all_matched(columns, count);
+}
+
+}  // namespace
+
+bool open_cells_match_open_digits(const Board& board) {
+    for (int u = 0; u < 27; ++u) {
+        if (!unit_matches(board, u)) return false;
+    }
+    for (int d = 1; d <= 9; ++d) {
+        if (!digit_matches(board, d)) return false;
+    }
+    return true;
+}
+
+}  // namespace kelno::fast
