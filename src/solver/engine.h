@@ -143,6 +143,9 @@ private:
     // fast_solve_within from its loaded board on; singles may have been
     // placed on it already.
     void finish_within(fast::Board& board, const fast::CellSet& taken_away, const Grid& solution);
+    // The results of a solve that ends with `solution`, every cell placed,
+    // taken through `board`.
+    void take_solution(fast::Board& board, const Grid& solution);
     // The fast core's board of the last solve.
     fast::KeptBoard kept_board;
     // The unavoidable sets of the last solution completes_within was given.

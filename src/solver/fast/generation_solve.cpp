@@ -73,13 +73,20 @@ void Engine::finish_within(fast::Board& board, const fast::CellSet& taken_away, 
         return;
     }
     if (board.filled != 81 && fast::all_placed(board, taken_away)) {
-        for (int x = 0; x < 9; ++x) {
-            for (int y = 0; y < 9; ++y) {
-                board.cell[fast::cell_of(x, y)] = bit(solution[x][y]);
-                board.placed[fast::cell_of(x, y)] = bit(solution[x][y]);
-            }
+        take_solution(board, solution);
+        return;
+    }
+    take_fast_board(board, false);
+}
+
+void Engine::take_solution(fast::Board& board, const Grid& solution) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            board.cell[fast::cell_of(x, y)] = bit(solution[x][y]);
+            board.placed[fast::cell_of(x, y)] = bit(solution[x][y]);
         }
     }
+    board.filled = 81;
     take_fast_board(board, false);
 }
 

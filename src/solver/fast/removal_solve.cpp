@@ -6,6 +6,7 @@
 #include "solver/engine.h"
 #include "solver/fast/second_solution.h"
 #include "solver/fast/singles.h"
+#include "solver/fast/singles_level.h"
 
 namespace kelno {
 
@@ -23,6 +24,25 @@ bool taken_from(const Grid& puzzle, const Grid& solution) {
     return true;
 }
 
+// Every single of the puzzle placed on the bit-boards of the singles level,
+// which place them fastest; false where those leave it to the board. Passes
+// and placements one by one end at the same grid where there is no
+// contradiction.
+bool place_singles(fast::SinglesLevel& singles, const Grid& puzzle) {
+    if (!singles.load(puzzle)) return false;
+    for (int before = -1; singles.filled() != before;) {
+        before = singles.filled();
+        if (!singles.pass()) return false;
+    }
+    return true;
+}
+
+bool all_placed(const fast::SinglesLevel& singles, const fast::CellSet& cells) {
+    bool all = true;
+    cells.for_each([&](int c) { all = all && singles.is_placed(c); });
+    return all;
+}
+
 }  // namespace
 
 // A puzzle with a second solution keeps the digits of both under every sound
@@ -38,8 +58,20 @@ bool Engine::completes_within(const Grid& completable, const Grid& solution) {
     const bool from_solution = taken_from(puzzle, solution) && unavoidable_sets.use_solution(solution);
     if (from_solution && unavoidable_sets.missed_by(clues)) return false;
     fast::Board& board = kept_board.board;
-    board.load(puzzle);
     const fast::CellSet taken_away = fast::clue_cells(completable).without(clues);
+    fast::SinglesLevel singles;
+    const bool on_lanes = from_solution && place_singles(singles, puzzle);
+    // The singles' grid lies on the way of the level's solve, which then ends
+    // with the solution.
+    if (on_lanes && all_placed(singles, taken_away)) {
+        take_solution(board, solution);
+        return true;
+    }
+    if (on_lanes) {
+        singles.copy_to(board);
+    } else {
+        board.load(puzzle);
+    }
     // With a solution there is no contradiction to meet, and the fixpoint
     // goes on from the singles placed here.
     if (from_solution && fast::propagate_singles(board) && !fast::all_placed(board, taken_away)) {

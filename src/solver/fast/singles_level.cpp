@@ -163,6 +163,11 @@ bool SinglesLevel::pass() {
     return find_singles();
 }
 
+// The columns' words hold every cell once.
+bool SinglesLevel::is_placed(int c) const {
+    return ((placed[0] & lane_tables.cell[c][0]) | (placed[1] & lane_tables.cell[c][1])) != 0;
+}
+
 void SinglesLevel::copy_to(Board& board) const {
     board.cell.fill(0);
     board.placed.fill(0);

@@ -31,6 +31,7 @@ public:
     // pass's singles; false where the Board's passes must decide.
     bool pass();
     int filled() const { return filled_; }
+    bool is_placed(int c) const;
     // The Board as the engine's passes leave it here, for the levels above.
     void copy_to(Board& board) const;
 
