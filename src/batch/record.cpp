@@ -54,23 +54,23 @@ std::string json_value(const Column& column, const std::string& value) {
     return json_string(value);
 }
 
-std::string plain(const Record& record) {
-    std::string out;
+void append_plain(std::string& out, const Record& record) {
+    bool first = true;
     for (const std::string& value : record.values) {
         if (value.empty()) continue;
-        if (!out.empty()) out += ' ';
+        if (!first) out += ' ';
         out += value;
+        first = false;
     }
-    return out + '\n';
+    out += '\n';
 }
 
-std::string csv(const Record& record) {
-    std::string out;
+void append_csv(std::string& out, const Record& record) {
     for (std::size_t i = 0; i < record.values.size(); ++i) {
         if (i > 0) out += ',';
         out += record.values[i];
     }
-    return out + '\n';
+    out += '\n';
 }
 
 std::string json(const Columns& columns, const Record& record) {
@@ -91,19 +91,29 @@ std::string header_row(Format format, const Columns& columns) {
     if (format != Format::csv) return {};
     Record names;
     for (const Column& column : columns) names.values.emplace_back(column.name);
-    return csv(names);
+    std::string row;
+    append_csv(row, names);
+    return row;
 }
 
-std::string formatted(Format format, const Columns& columns, const Record& record) {
+void append_formatted(std::string& out, Format format, const Columns& columns, const Record& record) {
     switch (format) {
     case Format::csv:
-        return csv(record);
+        append_csv(out, record);
+        return;
     case Format::json:
-        return json(columns, record);
+        out += json(columns, record);
+        return;
     case Format::plain:
         break;
     }
-    return plain(record);
+    append_plain(out, record);
+}
+
+std::string formatted(Format format, const Columns& columns, const Record& record) {
+    std::string out;
+    append_formatted(out, format, columns, record);
+    return out;
 }
 
 std::string formatted_error(Format format, const Columns& columns, const LineError& error) {

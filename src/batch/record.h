@@ -38,6 +38,8 @@ struct LineError {
 std::string header_row(Format format, const Columns& columns);
 // Each ends with a line feed; the header row is empty except for CSV.
 std::string formatted(Format format, const Columns& columns, const Record& record);
+// The same, appended to `out`.
+void append_formatted(std::string& out, Format format, const Columns& columns, const Record& record);
 // The record in place of a bad line: "error" in the first column after an
 // optional "line" column; in JSON the file, the line and the problem.
 std::string formatted_error(Format format, const Columns& columns, const LineError& error);

@@ -27,10 +27,12 @@ std::uint64_t run_seed(const Options& options, std::FILE* err) {
 }
 
 // A job that fails on a puzzle (it never should) is reported like a bad
-// line, so that the run still ends with every other result.
-void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk) {
+// line, so that the run still ends with every other result. `records` is
+// room for the job's records, kept from entry to entry.
+void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk,
+               std::vector<Record>& records) {
     std::string problem = entry.problem;
-    std::vector<Record> records;
+    records.clear();
     if (problem.empty()) {
         try {
             job.run(bench, entry.item, records);
@@ -46,7 +48,7 @@ void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format form
         chunk.bad = true;
         return;
     }
-    for (const Record& record : records) chunk.output += formatted(format, job.columns(), record);
+    for (const Record& record : records) append_formatted(chunk.output, format, job.columns(), record);
 }
 
 // Generated puzzles have no input: puzzle i stands on line i + 1.
@@ -88,7 +90,8 @@ public:
         PoolWork work;
         work.read = [&](Chunk& chunk) { return files ? files->fill(chunk, most) : counter.fill(chunk, most); };
         work.work = [this](Workbench& bench, Chunk& chunk) {
-            for (const Entry& entry : chunk.entries) run_entry(*job_, bench, entry, options_.format, chunk);
+            std::vector<Record> records;
+            for (const Entry& entry : chunk.entries) run_entry(*job_, bench, entry, options_.format, chunk, records);
         };
         work.write = [this](Chunk& chunk) { write(chunk); };
         try {

@@ -28,8 +28,12 @@ const Columns& RateJob::columns() const {
 void RateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
     bench.puzzle = item.grid;
     bench.find_rating_level();
-    const RatingValues values = rating_values(rating_result(bench));
-    out.push_back({{grid_to_text(item.grid), values.rating, values.steps}});
+    RatingValues values = rating_values(rating_result(bench));
+    Record& record = out.emplace_back();
+    record.values.reserve(3);
+    record.values.push_back(grid_to_text(item.grid));
+    record.values.push_back(std::move(values.rating));
+    record.values.push_back(std::move(values.steps));
 }
 
 const Columns& SolveJob::columns() const {

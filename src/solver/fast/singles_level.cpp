@@ -120,6 +120,7 @@ bool SinglesLevel::find_singles() {
     // Naked singles on the columns' words, which hold every cell once.
     for (int j = 0; j < 2; ++j) {
         std::uint64_t once = 0, twice = 0;
+#pragma GCC unroll 9
         for (int d = 1; d <= 9; ++d) {
             twice |= once & cand[d][j];
             once |= cand[d][j];
@@ -149,6 +150,7 @@ bool SinglesLevel::pass() {
             newly[j] |= at[j];
         }
     }
+#pragma GCC unroll 9
     for (int d = 1; d <= 9; ++d) {
         for (int j = 0; j < 6; ++j) cand[d][j] &= ~newly[j];
     }
