@@ -6,8 +6,9 @@ namespace kelno::fast {
 
 namespace {
 
-// Enough for the grids a level's solve leaves, where a second solution is
-// a few guesses away; a grid that needs more is left unlearned.
+// Far more than the grids of the clue removal need (a second solution is
+// mostly a few guesses away, and 64 nodes answer as many questions); a grid
+// that needs more goes on to the level's searches.
 constexpr int node_budget = 256;
 
 class Search {
