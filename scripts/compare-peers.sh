@@ -1,9 +1,12 @@
 #!/bin/sh
 # Times kelno-batch against qqwing, a peer packaged by Debian, on the same
 # puzzles in one run: rating, solving, counting solutions, each with one
-# thread and with every core; then generation with one thread.
+# thread and with every core; then generation at each difficulty with one
+# thread.
 # Usage: scripts/compare-peers.sh [PUZZLE_FILE [GENERATED_COUNT]]
 # (default tests/data/17_clue.txt and 200 puzzles to generate).
+# With KELNO_BATCH_BEFORE naming another build's kelno-batch (an earlier
+# version, say), each row also times that one, in the same run.
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/scripts/dependencies.sh"
@@ -11,6 +14,7 @@ install_missing $build_packages libgtest-dev libbenchmark-dev qqwing parallel
 cmake -S "$repo" -B "$repo/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 ninja -C "$repo/build-release" kelno-batch >/dev/null
 batch="$repo/build-release/kelno-batch"
+before=${KELNO_BATCH_BEFORE:-}
 
 input=${1:-"$repo/tests/data/17_clue.txt"}
 generated=${2:-200}
@@ -45,36 +49,51 @@ qqwing_on() {
     fi
 }
 
-# A line of the table: task, threads, the two times, their ratio and which
-# qqwing run it was.
+# A line of the table: task, threads, the times of kelno-batch, of the
+# build before (or -) and of qqwing, the ratio and which qqwing run it was.
 row() {
-    awk -v task="$1" -v threads="$2" -v kelno="$3" -v peer="$4" -v run="$5" \
+    awk -v task="$1" -v threads="$2" -v kelno="$3" -v earlier="$4" -v peer="$5" -v run="$6" \
         'BEGIN { ratio = kelno > 0 ? sprintf("%.1f", peer / kelno) : "-"
-                 printf "%-14s %7s %13.2f %10.2f %12s  %s\n", task, threads, kelno, peer, ratio, run }'
+                 if (earlier != "-") earlier = sprintf("%.2f", earlier)
+                 printf "%-18s %7s %13.2f %8s %10.2f %12s  %s\n", task, threads, kelno, earlier, peer, ratio, run }'
+}
+
+# The seconds of the build before for the same arguments, or -.
+before_seconds() {
+    if [ -n "$before" ]; then seconds "$before" "$@"; else printf -; fi
 }
 
 echo "kelno-batch against qqwing $(qqwing --version | awk '{ print $2 }'): $puzzles puzzles of $(basename "$input"), $cores cores"
 echo "qqwing is single-threaded: on all cores it runs as $cores processes under"
 echo "GNU parallel --pipe --keep-order, each on a share of the same file."
+[ -z "$before" ] || echo "before: $before"
 echo
-printf "%-14s %7s %13s %10s %12s  %s\n" task threads kelno-batch/s qqwing/s qqwing/kelno "qqwing run"
+printf "%-18s %7s %13s %8s %10s %12s  %s\n" task threads kelno-batch/s before/s qqwing/s qqwing/kelno "qqwing run"
 for threads in 1 "$cores"; do
     qqwing_rate=$(qqwing_on "$threads" --solve --stats --one-line)
     qqwing_count=$(qqwing_on "$threads" --solve --count-solutions --one-line)
     rate=$(seconds "$batch" rate --threads "$threads" --quiet -)
+    rate_before=$(before_seconds rate --threads "$threads" --quiet -)
     count=$(seconds "$batch" solve --count --threads "$threads" --quiet -)
-    row rate "$threads" "$rate" "$qqwing_rate" stats
-    row "solve --count" "$threads" "$count" "$qqwing_rate" stats
-    row "solve --count" "$threads" "$count" "$qqwing_count" count
+    count_before=$(before_seconds solve --count --threads "$threads" --quiet -)
+    row rate "$threads" "$rate" "$rate_before" "$qqwing_rate" stats
+    row "solve --count" "$threads" "$count" "$count_before" "$qqwing_rate" stats
+    row "solve --count" "$threads" "$count" "$count_before" "$qqwing_count" count
 done
 
-kelno_generate=$(seconds "$batch" generate --difficulty hard --count "$generated" --seed 1 --threads 1 --quiet)
-qqwing_generate=$(seconds qqwing --generate "$generated" --difficulty expert --one-line)
-row "generate $generated" 1 "$kelno_generate" "$qqwing_generate" generate
+# Each difficulty against qqwing's nearest: easy, intermediate, expert, and
+# any for the lucky dip.
+for pair in easy:easy moderate:intermediate hard:expert lucky:any; do
+    ours=${pair%%:*}
+    theirs=${pair##*:}
+    kelno_generate=$(seconds "$batch" generate --difficulty "$ours" --count "$generated" --seed 1 --threads 1 --quiet)
+    before_generate=$(before_seconds generate --difficulty "$ours" --count "$generated" --seed 1 --threads 1 --quiet)
+    qqwing_generate=$(seconds qqwing --generate "$generated" --difficulty "$theirs" --one-line)
+    row "generate $ours" 1 "$kelno_generate" "$before_generate" "$qqwing_generate" "$theirs"
+done
 echo
 echo "qqwing runs: stats = qqwing --solve --stats --one-line (solves and rates),"
-echo "count = qqwing --solve --count-solutions --one-line,"
-echo "generate = qqwing --generate N --difficulty expert --one-line against"
-echo "kelno-batch generate --difficulty hard --count N --seed 1 --threads 1."
+echo "count = qqwing --solve --count-solutions --one-line; the generation rows"
+echo "are qqwing --generate N --difficulty D --one-line for the D named, against"
+echo "kelno-batch generate --difficulty ... --count N --seed 1 --threads 1."
 echo "qqwing/kelno above 1: kelno-batch took less time."
-
