@@ -57,7 +57,7 @@ void start(Workbench& bench) {
 // `cand` describing the puzzle without that given.
 void recompute(Workbench& bench) {
     if (Workbench::is_cursor_key(bench.key) && bench.puzzle[bench.highlight_x][bench.highlight_y] == 0) return;
-    bench.solve();
+    bench.fast_technique_solve();
     bench.refresh_board();
 }
 
@@ -70,7 +70,7 @@ void show_given_cell(Workbench& bench) {
     if (bench.puzzle[x][y] == 0) return;
     bench.editor_given = bench.puzzle[x][y];
     bench.puzzle[x][y] = 0;
-    bench.solve();
+    bench.fast_technique_solve();
     for (int d = 1; d <= 9; ++d) {
         bench.place_pen(board::candidate_x(x, d), board::candidate_y(y, d));
         bench.glyph_colour = pen_colour_commands[colour_blue];

@@ -112,6 +112,14 @@ public:
     // board of the puzzle it tries digits in, so that puzzle again costs
     // nothing and each trial digit goes on from that board.
     void fast_trial_solve();
+    // solve() in technique mode for the editor, on the fast core where every
+    // technique is on. puzzle, cand, solve_count, previous_count,
+    // contradiction and the would-help flags end as solve() leaves them.
+    // single_found is left empty: the singles of the last pass are the
+    // digits placed in their cells (the board shows a single as its digit
+    // and forgets it), and nothing else reads them. pass_count, cand_next
+    // and the step-through's marks are left alone.
+    void fast_technique_solve();
     // Off, the rating and fast_solve run on the engine's own passes only:
     // the reference against which the fast core is tested.
     bool fast_core = true;
