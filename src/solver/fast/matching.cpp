@@ -8,14 +8,19 @@ namespace {
 // 0..9 of their masks.
 class Matching {
 public:
-    explicit Matching(const std::array<Mask, 9>& left) : left_(left) { owner_.fill(-1); }
+    explicit Matching(const std::array<Mask, 9>& left) : left_(left) {}
 
     bool augment(int i) {
+        // A free node first: most nodes of a grid with a solution find one.
+        if (const Mask free = static_cast<Mask>(left_[i] & ~taken_); free != 0) {
+            take(i, __builtin_ctz(free));
+            return true;
+        }
         for (Mask m = static_cast<Mask>(left_[i] & ~visited_); m != 0; m = static_cast<Mask>(m & (m - 1))) {
             const int r = __builtin_ctz(m);
             visited_ = static_cast<Mask>(visited_ | bit(r));
-            if (owner_[r] < 0 || augment(owner_[r])) {
-                owner_[r] = static_cast<std::int8_t>(i);
+            if (augment(owner_[r])) {
+                take(i, r);
                 return true;
             }
         }
@@ -28,8 +33,14 @@ public:
     }
 
 private:
+    void take(int i, int r) {
+        owner_[r] = static_cast<std::int8_t>(i);
+        taken_ = static_cast<Mask>(taken_ | bit(r));
+    }
+
     const std::array<Mask, 9>& left_;
     std::array<std::int8_t, 10> owner_{};
+    Mask taken_ = 0;  // the right nodes with an owner
     Mask visited_ = 0;
 };
 
