@@ -1,5 +1,7 @@
 #include "solver/fast/singles_level.h"
 
+#include <cstring>
+
 namespace kelno::fast {
 
 namespace {
@@ -40,13 +42,6 @@ inline constexpr LaneTables lane_tables = [] {
     return t;
 }();
 
-// The spare bit of each lane holding a bit: adding 0x1ff to every lane
-// (at most 0x3fe) carries into it, and never into the next lane.
-inline std::uint64_t filled_lanes(std::uint64_t x, int j) { return (x + lane_tables.nine[j]) & lane_tables.spare[j]; }
-
-// Bits 0..8 of the lanes whose spare bit is set.
-inline std::uint64_t whole_lanes(std::uint64_t spares) { return spares - (spares >> 9); }
-
 }  // namespace
 
 // Without clashing givens an empty cell loses every digit given in its
@@ -76,8 +71,6 @@ bool SinglesLevel::load(const Grid& puzzle) {
         }
         if (clash != 0) return false;
     }
-    // No lane ever holds all its bits and its spare: every word is new.
-    for (Lanes& l : looked) l.fill(~0ull);
     found_count = 0;
     return find_singles();
 }
@@ -91,32 +84,44 @@ bool SinglesLevel::note(int c, int d) {
     return found[c] == d;
 }
 
-// A lane with one bit is a hidden single unless that bit is a placed cell.
-// A word that did not change since the last look holds no new single: the
-// singles it held then have been placed. Returns the lanes found empty.
-template <int j>
-std::uint64_t SinglesLevel::find_hidden(bool& agree) {
-    std::uint64_t lacking = 0;
-#pragma GCC unroll 9
-    for (int d = 1; d <= 9; ++d) {
-        const std::uint64_t x = cand[d][j];
-        if (x == looked[d][j]) continue;
-        looked[d][j] = x;
-        lacking |= filled_lanes(x, j) ^ lane_tables.spare[j];
-        // Exact only where no lane is empty; otherwise the check fails.
-        const std::uint64_t many = whole_lanes(filled_lanes(x & (x - lane_tables.low[j]), j));
-        for (std::uint64_t h = x & ~many & ~placed[j]; h != 0; h &= h - 1) {
-            agree = note(lane_tables.cell_at[j][__builtin_ctzll(h)], d) && agree;
-        }
-    }
-    return lacking;
+// A word pair of Lanes, words 2k and 2k + 1 of kind k: one SSE2 register.
+using WordPair = std::uint64_t __attribute__((vector_size(16)));
+
+inline WordPair pair_of(const Lanes& lanes, int k) {
+    WordPair pair;
+    std::memcpy(&pair, &lanes[2 * k], sizeof pair);
+    return pair;
 }
 
+// A lane with one bit is a hidden single unless that bit is a placed cell;
+// every kind of every digit is looked at, both words at once. Adding 0x1ff
+// to every lane (at most 0x3fe) carries into the spare bit of each lane
+// holding a bit, and never into the next lane.
 bool SinglesLevel::find_singles() {
+    const WordPair nine = pair_of(lane_tables.nine, 0), spare = pair_of(lane_tables.spare, 0);
+    const WordPair low = pair_of(lane_tables.low, 0);
+    const std::array<WordPair, 3> open{~pair_of(placed, 0), ~pair_of(placed, 1), ~pair_of(placed, 2)};
+    WordPair lacking{};
     bool agree = true;
-    const std::uint64_t lacking = find_hidden<0>(agree) | find_hidden<1>(agree) | find_hidden<2>(agree) |
-                                  find_hidden<3>(agree) | find_hidden<4>(agree) | find_hidden<5>(agree);
-    if (lacking != 0 || !agree) return false;
+    for (int d = 1; d <= 9; ++d) {
+        std::array<WordPair, 3> hidden;
+        WordPair any{};
+        for (int k = 0; k < 3; ++k) {
+            const WordPair x = pair_of(cand[d], k);
+            lacking |= ((x + nine) & spare) ^ spare;
+            // Exact only where no lane is empty; otherwise the check fails.
+            const WordPair many = ((x & (x - low)) + nine) & spare;
+            hidden[k] = x & ~(many - (many >> 9)) & open[k];
+            any |= hidden[k];
+        }
+        if ((any[0] | any[1]) == 0) continue;
+        for (int j = 0; j < 6; ++j) {
+            for (std::uint64_t h = hidden[j / 2][j % 2]; h != 0; h &= h - 1) {
+                agree = note(lane_tables.cell_at[j][__builtin_ctzll(h)], d) && agree;
+            }
+        }
+    }
+    if ((lacking[0] | lacking[1]) != 0 || !agree) return false;
     // Naked singles on the columns' words, which hold every cell once.
     for (int j = 0; j < 2; ++j) {
         std::uint64_t once = 0, twice = 0;
@@ -129,8 +134,9 @@ bool SinglesLevel::find_singles() {
         if ((open & ~once) != 0) return false;
         for (std::uint64_t n = once & ~twice & open; n != 0; n &= n - 1) {
             const int b = __builtin_ctzll(n);
-            int d = 1;
-            while (((cand[d][j] >> b) & 1) == 0) ++d;
+            // The cell's one digit, without a branch per digit.
+            int d = 0;
+            for (int e = 1; e <= 9; ++e) d += e * static_cast<int>((cand[e][j] >> b) & 1);
             if (!note(lane_tables.cell_at[j][b], d)) return false;
         }
     }

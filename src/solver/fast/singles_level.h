@@ -37,12 +37,9 @@ public:
 
 private:
     bool find_singles();
-    template <int j>
-    std::uint64_t find_hidden(bool& agree);
     bool note(int c, int d);
 
     std::array<Lanes, 10> cand{};   // per digit 1..9; a placed cell keeps its own digit
-    std::array<Lanes, 10> looked{};  // cand when the singles last looked at it
     Lanes placed{};
     int filled_ = 0;
     // The singles found for the next pass: their cells, and each cell's digit.
