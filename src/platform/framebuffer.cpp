@@ -160,17 +160,20 @@ void Framebuffer::forget_covered_text(const Area& area) {
             }
 }
 
+// Row by row: the glyph's pixels outside the area's columns (column b of a
+// glyph row is bit 7 - b), or any pixel of a row outside its rows.
 bool Framebuffer::glyph_covered(int row, int column, const Area& area) const {
     const auto& glyph = font_glyph(text_at(row, column));
     const int left = (column - 1) * cell_size;
     const int top = (row - 1) * cell_size;
-    for (int r = 0; r < cell_size; ++r)
-        for (int b = 0; b < cell_size; ++b) {
-            const int x = left + b;
-            const int y = top + r;
-            const bool inside = x >= area.left && x <= area.right && y >= area.top && y <= area.bottom;
-            if ((glyph[r] >> (7 - b) & 1) != 0 && !inside) return false;
-        }
+    unsigned inside_columns = 0;
+    for (int b = 0; b < cell_size; ++b) {
+        if (left + b >= area.left && left + b <= area.right) inside_columns |= 0x80u >> b;
+    }
+    for (int r = 0; r < cell_size; ++r) {
+        const bool row_inside = top + r >= area.top && top + r <= area.bottom;
+        if ((glyph[r] & ~(row_inside ? inside_columns : 0u)) != 0) return false;
+    }
     return true;
 }
 
