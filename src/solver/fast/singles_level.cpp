@@ -42,34 +42,48 @@ inline constexpr LaneTables lane_tables = [] {
     return t;
 }();
 
+// A word pair of Lanes, words 2k and 2k + 1 of kind k: one SSE2 register.
+using WordPair = std::uint64_t __attribute__((vector_size(16)));
+
+inline WordPair pair_of(const Lanes& lanes, int k) {
+    WordPair pair;
+    std::memcpy(&pair, &lanes[2 * k], sizeof pair);
+    return pair;
+}
+
+inline void store_pair(Lanes& lanes, int k, WordPair pair) { std::memcpy(&lanes[2 * k], &pair, sizeof pair); }
+
 }  // namespace
 
 // Without clashing givens an empty cell loses every digit given in its
 // units and a given keeps its own digit, as Board::load leaves them.
 bool SinglesLevel::load(const Grid& puzzle) {
-    std::array<Lanes, 10> given{}, seen{};
-    placed = {};
+    std::array<std::array<WordPair, 3>, 10> given{}, seen{};
+    std::array<WordPair, 3> givens{};
     filled_ = 0;
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const int d = puzzle[x][y];
             if (d == 0) continue;
             const int c = cell_of(x, y);
-            for (int j = 0; j < 6; ++j) {
-                given[d][j] |= lane_tables.cell[c][j];
-                seen[d][j] |= lane_tables.peers[c][j];
-                placed[j] |= lane_tables.cell[c][j];
+            for (int k = 0; k < 3; ++k) {
+                given[d][k] |= pair_of(lane_tables.cell[c], k);
+                seen[d][k] |= pair_of(lane_tables.peers[c], k);
             }
             ++filled_;
         }
     }
     for (int d = 1; d <= 9; ++d) {
-        std::uint64_t clash = 0;
-        for (int j = 0; j < 6; ++j) {
-            clash |= given[d][j] & seen[d][j];
-            cand[d][j] = lane_tables.nine[j] & ~seen[d][j] & ~(placed[j] & ~given[d][j]);
+        for (int k = 0; k < 3; ++k) givens[k] |= given[d][k];
+    }
+    for (int k = 0; k < 3; ++k) store_pair(placed, k, givens[k]);
+    for (int d = 1; d <= 9; ++d) {
+        WordPair clash{};
+        for (int k = 0; k < 3; ++k) {
+            clash |= given[d][k] & seen[d][k];
+            store_pair(cand[d], k, pair_of(lane_tables.nine, k) & ~seen[d][k] & ~(givens[k] & ~given[d][k]));
         }
-        if (clash != 0) return false;
+        if ((clash[0] | clash[1]) != 0) return false;
     }
     found_count = 0;
     return find_singles();
@@ -82,15 +96,6 @@ bool SinglesLevel::note(int c, int d) {
         return true;
     }
     return found[c] == d;
-}
-
-// A word pair of Lanes, words 2k and 2k + 1 of kind k: one SSE2 register.
-using WordPair = std::uint64_t __attribute__((vector_size(16)));
-
-inline WordPair pair_of(const Lanes& lanes, int k) {
-    WordPair pair;
-    std::memcpy(&pair, &lanes[2 * k], sizeof pair);
-    return pair;
 }
 
 // A lane with one bit is a hidden single unless that bit is a placed cell;
@@ -146,26 +151,25 @@ bool SinglesLevel::find_singles() {
 // A cell that lost its digit to another single of the pass is a clash of
 // two singles in one unit.
 bool SinglesLevel::pass() {
-    Lanes newly{};
+    std::array<WordPair, 3> newly{};
     for (int i = 0; i < found_count; ++i) {
         const int c = found_cells[i], d = found[c];
         const Lanes& at = lane_tables.cell[c];
         if (((cand[d][0] & at[0]) | (cand[d][1] & at[1])) == 0) return false;
-        for (int j = 0; j < 6; ++j) {
-            cand[d][j] &= ~lane_tables.peers[c][j];
-            newly[j] |= at[j];
+        for (int k = 0; k < 3; ++k) {
+            store_pair(cand[d], k, pair_of(cand[d], k) & ~pair_of(lane_tables.peers[c], k));
+            newly[k] |= pair_of(at, k);
         }
     }
-#pragma GCC unroll 9
     for (int d = 1; d <= 9; ++d) {
-        for (int j = 0; j < 6; ++j) cand[d][j] &= ~newly[j];
+        for (int k = 0; k < 3; ++k) store_pair(cand[d], k, pair_of(cand[d], k) & ~newly[k]);
     }
     for (int i = 0; i < found_count; ++i) {
         const int c = found_cells[i], d = found[c];
-        for (int j = 0; j < 6; ++j) cand[d][j] |= lane_tables.cell[c][j];
+        for (int k = 0; k < 3; ++k) store_pair(cand[d], k, pair_of(cand[d], k) | pair_of(lane_tables.cell[c], k));
         found[c] = 0;
     }
-    for (int j = 0; j < 6; ++j) placed[j] |= newly[j];
+    for (int k = 0; k < 3; ++k) store_pair(placed, k, pair_of(placed, k) | newly[k]);
     filled_ += found_count;
     found_count = 0;
     return find_singles();
