@@ -87,22 +87,14 @@ void build_symmetric_puzzle(Workbench& bench) {
     } while (bench.symmetry <= strongest_weakened && bench.clue_count >= fewest_clues_to_weaken);
 }
 
-// The lowest level that completes the puzzle; never above the level the
-// removal used, which completed it.
-void rate_by_level(Workbench& bench) {
-    bench.solver_level = -1;
-    do {
-        ++bench.solver_level;
-        bench.fast_solve(true);
-    } while (bench.solve_count != 81);
-}
-
 void run_attempts(Workbench& bench) {
     bench.attempt_count = 0;
     while (true) {
         ++bench.attempt_count;
         build_symmetric_puzzle(bench);
-        rate_by_level(bench);
+        // The lowest level that completes the puzzle; never above the
+        // level the removal used, which completed it.
+        bench.fast_solve_to_lowest_level();
         if (bench.attempt_count % 5 == 0) bench.platform.print(".");
         if (bench.target_level == lucky_dip) bench.target_level = bench.solver_level;
         if (bench.solver_level == bench.target_level) return;

@@ -93,6 +93,12 @@ public:
     // the solver's globals are left alone by the fast core. With
     // solution_known the caller vouches that the puzzle has a solution.
     void fast_solve(bool solution_known);
+    // fast_solve(true) at solver_level 0, 1, 2 and on until a level
+    // completes the puzzle, which the caller vouches has a solution;
+    // solver_level is left at that level. The fast core runs each level on
+    // from the grid where the level below stopped: the level's techniques
+    // include those below, so that grid lies on the way of its solve.
+    void fast_solve_to_lowest_level();
     // fast_solve for a puzzle that takes clues away from `completable`, a
     // puzzle that this level completes, with `solution`. Once the solve has
     // placed every clue taken away, its grid lies on the way of the solve of

@@ -171,6 +171,46 @@ TEST(FastCoreGeneration, FillsLeaveWhatTheEngineLeaves) {
     }
 }
 
+// The rating of each attempt, on puzzles that the levels 0, 1 and 2 each
+// complete first: the level found and the solver's grid and counts left.
+struct LevelOutcome {
+    Int solver_level = 0;
+    CandGrid cand{};
+    Int solve_count = 0;
+    Int previous_count = 0;
+    Int contradiction = 0;
+    long solves = 0;
+
+    bool operator==(const LevelOutcome&) const = default;
+};
+
+LevelOutcome lowest_level(bool fast_core, const Grid& puzzle) {
+    Lab lab;
+    Workbench& bench = lab.bench;
+    bench.fast_core = fast_core;
+    bench.puzzle = puzzle;
+    bench.solver_mode = generation_mode;
+    bench.activity = activity_generation;
+    bench.fast_solve_to_lowest_level();
+    return {bench.solver_level, bench.cand, bench.solve_count, bench.previous_count, bench.contradiction,
+            lab.platform.solves};
+}
+
+TEST(FastCoreGeneration, TheLowestLevelIsTheEnginesWithItsGrid) {
+    std::array<int, 3> at_level{};
+    for (const char* file : {"sudoku_exchange_easy.txt", "sudoku_exchange_medium.txt", "sudoku_exchange_hard.txt",
+                             "sudoku_exchange_diabolical.txt", "17_clue.txt"}) {
+        for (const std::string& p : read_puzzles(file, 40, 97)) {
+            const Grid puzzle = grid_from_text(p);
+            if (!completed_at(puzzle, 2)) continue;
+            const LevelOutcome fast = lowest_level(true, puzzle), engine = lowest_level(false, puzzle);
+            ASSERT_TRUE(fast == engine) << p;
+            ++at_level[engine.solver_level];
+        }
+    }
+    for (int level = 0; level < 3; ++level) EXPECT_GT(at_level[level], 0) << "no puzzle of level " << level;
+}
+
 // Variants and redundant clues on puzzles of several collections, which
 // also meet puzzles without a solution (a changed given) and with several.
 TEST(FastCoreGeneration, VariantsAndRedundantCluesAreThoseOfTheEngine) {

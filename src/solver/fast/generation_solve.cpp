@@ -55,6 +55,33 @@ void Engine::fast_solve(bool solution_known) {
     take_fast_board(board, counting);
 }
 
+void Engine::fast_solve_to_lowest_level() {
+    solver_level = 0;
+    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+        for (fast_solve(true); solve_count != 81; fast_solve(true)) ++solver_level;
+        return;
+    }
+    keep_alive();
+    fast::Board& board = kept_board.board;
+    board.load(puzzle);
+    fast::Fixpoint fixpoint;
+    while (fixpoint.run(board, fast::techniques_of_level(solver_level))) {
+        if (board.flag_count() == 81) {
+            take_fast_board(board, false);
+            return;
+        }
+        ++solver_level;
+        keep_alive();
+    }
+    // Only a puzzle without a solution meets a contradiction: the engine
+    // takes over at the level where it came up.
+    solve_from_givens();
+    while (solve_count != 81) {
+        ++solver_level;
+        fast_solve(true);
+    }
+}
+
 void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
     if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
         solve();
