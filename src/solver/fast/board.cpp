@@ -39,25 +39,39 @@ constexpr Mask stacks_of_band(Mask boxes, int t) {
 // Without clashing givens a digit given in a unit lies there at its given
 // only (where already holds it); elsewhere it lies in the unit's empty cells
 // whose lines and boxes lack it. lacking[k][d]: the units of kind k
-// (columns, rows, boxes) without a given d.
-void where_from_givens(std::array<std::array<Mask, 10>, 27>& where, const std::array<std::array<Mask, 10>, 3>& lacking,
-                       const std::array<Mask, 27>& empty) {
+// (columns, rows, boxes) without a given d. A digit of such a unit with one
+// position or none is noted thin; a given is no single.
+void where_from_givens(Board& board, const std::array<std::array<Mask, 10>, 3>& lacking,
+                       const std::array<Mask, 27>& taken) {
+    std::array<Mask, 27> empty;
+    for (int u = 0; u < 27; ++u) empty[u] = static_cast<Mask>(0x1ff & ~taken[u]);
+    board.thin.fill(0);
+    const auto note = [&](int u, int d, Mask w) {
+        board.where[u][d] = w;
+        board.thin[u] = static_cast<Mask>(board.thin[u] | (((w & (w - 1)) == 0) << d));
+    };
     for (int d = 1; d <= 9; ++d) {
         const Mask columns = lacking[0][d], rows = lacking[1][d], boxes = lacking[2][d];
+        // Per stack t and band t: the rows and columns open to d there, as
+        // lines (for the columns and rows) and as box parts (for the boxes).
+        std::array<Mask, 3> column_cells, row_cells, box_rows, box_columns;
+        for (int t = 0; t < 3; ++t) {
+            column_cells[t] = static_cast<Mask>(rows & spread_thirds[bands_of_stack(boxes, t)]);
+            row_cells[t] = static_cast<Mask>(columns & spread_thirds[stacks_of_band(boxes, t)]);
+            box_rows[t] = spread_thirds[(rows >> (3 * t)) & 7];
+            box_columns[t] = spread_box_columns[(columns >> (3 * t)) & 7];
+        }
         for (Mask m = columns; m != 0; m = static_cast<Mask>(m & (m - 1))) {
             const int x = __builtin_ctz(m);
-            where[column_unit(x)][d] =
-                static_cast<Mask>(empty[column_unit(x)] & rows & spread_thirds[bands_of_stack(boxes, x / 3)]);
+            note(column_unit(x), d, static_cast<Mask>(empty[column_unit(x)] & column_cells[x / 3]));
         }
         for (Mask m = rows; m != 0; m = static_cast<Mask>(m & (m - 1))) {
             const int y = __builtin_ctz(m);
-            where[row_unit(y)][d] =
-                static_cast<Mask>(empty[row_unit(y)] & columns & spread_thirds[stacks_of_band(boxes, y / 3)]);
+            note(row_unit(y), d, static_cast<Mask>(empty[row_unit(y)] & row_cells[y / 3]));
         }
         for (Mask m = boxes; m != 0; m = static_cast<Mask>(m & (m - 1))) {
             const int b = __builtin_ctz(m);
-            where[box_unit(b)][d] = static_cast<Mask>(empty[box_unit(b)] & spread_thirds[(rows >> (3 * (b % 3))) & 7] &
-                                                      spread_box_columns[(columns >> (3 * (b / 3))) & 7]);
+            note(box_unit(b), d, static_cast<Mask>(empty[box_unit(b)] & box_rows[b % 3] & box_columns[b / 3]));
         }
     }
 }
@@ -69,30 +83,31 @@ void where_from_givens(std::array<std::array<Mask, 10>, 27>& where, const std::a
 // flag unless the digit is given again in one of its units.
 void Board::load(const Grid& puzzle) {
     std::array<SeenDigits, 27> given{};
-    std::array<Mask, 27> empty{};
+    // The givens' positions in each unit; the rest are its empty cells.
+    std::array<Mask, 27> taken{};
     std::array<std::array<Mask, 10>, 3> lacking;
     for (auto& kind : lacking) kind.fill(0x1ff);
     for (auto& unit : where) unit.fill(0);
     filled = 0;
     open.fill(9);
     placed_of_digit.fill(0);
-    for (int c = 0; c < 81; ++c) {
-        const int g = puzzle[c / 9][c % 9];
-        const CellPlace& at = cell_places[c];
-        placed[c] = g == 0 ? 0 : bit(g);
-        if (g == 0) {
-            for (int k = 0; k < 3; ++k) empty[at.unit[k]] = static_cast<Mask>(empty[at.unit[k]] | at.position[k]);
-            continue;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const int g = puzzle[x][y], c = cell_of(x, y);
+            placed[c] = g == 0 ? 0 : bit(g);
+            if (g == 0) continue;
+            const CellPlace& at = cell_places[c];
+            for (int k = 0; k < 3; ++k) {
+                const int u = at.unit[k];
+                given[u].add(bit(g));
+                taken[u] = static_cast<Mask>(taken[u] | at.position[k]);
+                where[u][g] = static_cast<Mask>(where[u][g] | at.position[k]);
+                lacking[k][g] = static_cast<Mask>(lacking[k][g] & ~bit(u - 9 * k));
+                --open[u];
+            }
+            ++filled;
+            ++placed_of_digit[g];
         }
-        for (int k = 0; k < 3; ++k) {
-            const int u = at.unit[k];
-            given[u].add(bit(g));
-            where[u][g] = static_cast<Mask>(where[u][g] | at.position[k]);
-            lacking[k][g] = static_cast<Mask>(lacking[k][g] & ~bit(u - 9 * k));
-            --open[u];
-        }
-        ++filled;
-        ++placed_of_digit[g];
     }
     Mask clashing = 0;
     for (int c = 0; c < 81; ++c) {
@@ -105,18 +120,10 @@ void Board::load(const Grid& puzzle) {
     if (clashing != 0) {
         load_where_from_cells();
     } else {
-        where_from_givens(where, lacking, empty);
+        where_from_givens(*this, lacking, taken);
     }
-    // A given is no single; without clashes it is the one position of its
-    // digit in its units.
     thin_units = 0;
-    for (int u = 0; u < 27; ++u) {
-        Mask t = 0;
-        for (int d = 1; d <= 9; ++d) t = static_cast<Mask>(t | (((where[u][d] & (where[u][d] - 1)) == 0) << d));
-        if (clashing == 0) t = static_cast<Mask>(t & ~given[u].once);
-        thin[u] = t;
-        thin_units |= static_cast<std::uint32_t>(t != 0) << u;
-    }
+    for (int u = 0; u < 27; ++u) thin_units |= static_cast<std::uint32_t>(thin[u] != 0) << u;
     contradiction = false;
     changed_cells = CellSet::all();
     touched_units = all_units;
@@ -124,6 +131,8 @@ void Board::load(const Grid& puzzle) {
     removed = 0;
 }
 
+// With clashing givens every digit with one position or none is noted thin,
+// givens too: a given that lost its flag leaves a unit without room.
 void Board::load_where_from_cells() {
     for (auto& unit : where) unit.fill(0);
     for (int c = 0; c < 81; ++c) {
@@ -132,6 +141,11 @@ void Board::load_where_from_cells() {
             const int d = __builtin_ctz(m);
             for (int k = 0; k < 3; ++k) where[at.unit[k]][d] = static_cast<Mask>(where[at.unit[k]][d] | at.position[k]);
         }
+    }
+    for (int u = 0; u < 27; ++u) {
+        Mask t = 0;
+        for (int d = 1; d <= 9; ++d) t = static_cast<Mask>(t | (((where[u][d] & (where[u][d] - 1)) == 0) << d));
+        thin[u] = t;
     }
 }
 
