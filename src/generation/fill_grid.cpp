@@ -3,7 +3,7 @@
 #include <array>
 
 #include "generation/generation_support.h"
-#include "solver/fast/growing_grid.h"
+#include "solver/fast/singles_level.h"
 
 namespace kelno {
 
@@ -39,27 +39,42 @@ private:
     Workbench& bench_;
 };
 
-// The same solves on one fast board grown with the clues; the results go to
-// the globals when the fill ends. A contradiction, which can come up only
-// while the digits are drawn, hands the rest of the fill to the engine (it
-// ends with that orbit).
+// The empty grid on the singles level, built once.
+const fast::SinglesLevel& empty_grid() {
+    static const fast::SinglesLevel empty = [] {
+        fast::SinglesLevel level;
+        level.load(Grid{});
+        return level;
+    }();
+    return empty;
+}
+
+// The same solves on the fast core's singles level, grown clue by clue with
+// the singles that follow placed after each step. At level 0 only
+// placements remove flags, and a single holds on every grid with fewer
+// flags, so the grid ends where a solve from all the clues so far ends, as
+// long as no contradiction comes up; the results go to the globals when the
+// fill ends. A contradiction (or anything else the singles level leaves to
+// the Board), which can come up only while the digits are drawn, hands the
+// rest of the fill to the engine (it ends with that orbit).
 template <class KeepAlive>
 class FastGrowth {
 public:
     FastGrowth(Workbench& bench, KeepAlive keep_alive)
-        : bench_(bench), engine_(bench), keep_alive_(keep_alive) {}
+        : bench_(bench), engine_(bench), keep_alive_(keep_alive), grid_(empty_grid()) {}
 
-    int empty_count() const { return on_engine_ ? engine_.empty_count() : grid_.open_count(); }
+    int empty_count() const { return on_engine_ ? engine_.empty_count() : 81 - grid_.filled(); }
     Int empty_cell(int i) const {
         if (on_engine_) return engine_.empty_cell(i);
         const int c = grid_.open_cell(i);
         return static_cast<Int>(10 * (c / 9) + c % 9);
     }
     bool candidate(int x, int y, int d) const {
-        return on_engine_ ? engine_.candidate(x, y, d) : (grid_.board().cell[fast::cell_of(x, y)] & bit(d)) != 0;
+        return on_engine_ ? engine_.candidate(x, y, d) : grid_.holds(fast::cell_of(x, y), d);
     }
     void add_clue(int x, int y) {
-        usable_ = usable_ && grid_.add_clue(fast::cell_of(x, y), bench_.puzzle[x][y]);
+        const Int d = bench_.puzzle[x][y];
+        usable_ = usable_ && d != 0 && grid_.add_given(fast::cell_of(x, y), d);
     }
     // The engine's solve counts itself as a solve; so does a settled step.
     void solve() {
@@ -70,16 +85,19 @@ public:
         on_engine_ = true;
         engine_.solve();
     }
-    bool finished() const { return on_engine_ ? engine_.finished() : grid_.open_count() == 0; }
+    bool finished() const { return on_engine_ ? engine_.finished() : grid_.filled() == 81; }
     void finish() {
-        if (!on_engine_) bench_.take_fast_board(grid_.board(), true);
+        if (on_engine_) return;
+        fast::Board board;
+        grid_.copy_to(board);
+        bench_.take_fast_board(board, true);
     }
 
 private:
     Workbench& bench_;
     EngineGrowth engine_;
     KeepAlive keep_alive_;
-    fast::GrowingGrid grid_;
+    fast::SinglesLevel grid_;
     bool usable_ = true;
     bool on_engine_ = false;
 };

@@ -220,4 +220,43 @@ void SinglesLevel::copy_to(Board& board) const {
     check(board);
 }
 
+bool SinglesLevel::holds(int c, int d) const {
+    const Lanes& at = lane_tables.cell[c];
+    return ((cand[d][0] & at[0]) | (cand[d][1] & at[1])) != 0;
+}
+
+bool SinglesLevel::add_given(int c, int d) {
+    if (is_placed(c) || !holds(c, d)) return is_placed(c) && holds(c, d);
+    const Lanes& at = lane_tables.cell[c];
+    for (int e = 1; e <= 9; ++e) {
+        for (int j = 0; j < 6; ++j) cand[e][j] &= e == d ? ~lane_tables.peers[c][j] : ~at[j];
+    }
+    for (int j = 0; j < 6; ++j) placed[j] |= at[j];
+    ++filled_;
+    return true;
+}
+
+// The columns' words hold the cells in that order.
+int SinglesLevel::open_cell(int i) const {
+    for (int j = 0; j < 2; ++j) {
+        std::uint64_t open = lane_tables.nine[j] & ~placed[j];
+        const int here = __builtin_popcountll(open);
+        if (i >= here) {
+            i -= here;
+            continue;
+        }
+        for (; i > 0; --i) open &= open - 1;
+        return lane_tables.cell_at[j][__builtin_ctzll(open)];
+    }
+    return -1;
+}
+
+bool SinglesLevel::settle() {
+    if (!find_singles()) return false;
+    while (found_count != 0) {
+        if (!pass()) return false;
+    }
+    return true;
+}
+
 }  // namespace kelno::fast

@@ -35,6 +35,19 @@ public:
     // The Board as the engine's passes leave it here, for the levels above.
     void copy_to(Board& board) const;
 
+    // For a grid grown clue by clue from an empty one (load of an empty
+    // puzzle): one more given, placed as a single is; false where the cell
+    // holds another digit or has lost this one. Then settle places the
+    // singles that follow, pass by pass until a pass finds none; false
+    // where the Board's passes must decide.
+    bool add_given(int c, int d);
+    bool settle();
+    // Whether digit d is still possible in cell c (a placed cell keeps its
+    // own digit only).
+    bool holds(int c, int d) const;
+    // The i-th cell without a digit, counted x outer, y inner, from 0.
+    int open_cell(int i) const;
+
 private:
     bool find_singles();
     bool note(int c, int d);
