@@ -21,10 +21,17 @@ struct TrialBase {
     Grid puzzle{};
     Int level = 0;
     bool kept = false;
+    // The boards where the trials of the digits in tried_digits ended, all
+    // in tried_cell: the search puts the digit it chose into the cell and
+    // solves that again.
+    int tried_cell = -1;
+    Mask tried_digits = 0;
+    std::array<Board, 10> tried{};
 
     // How many clues `next` adds to the kept puzzle at the same level, or -1
-    // when nothing is kept or `next` lacks or changes one of its clues.
-    int clues_added(const Grid& next, Int next_level) const {
+    // when nothing is kept or `next` lacks or changes one of its clues; the
+    // cell of the last one added in `cell`.
+    int clues_added(const Grid& next, Int next_level, int& cell) const {
         if (!kept || level != next_level) return -1;
         int added = 0;
         for (int x = 0; x < 9; ++x) {
@@ -32,9 +39,20 @@ struct TrialBase {
                 if (puzzle[x][y] == next[x][y]) continue;
                 if (puzzle[x][y] != 0) return -1;
                 ++added;
+                cell = cell_of(x, y);
             }
         }
         return added;
+    }
+
+    const Board* tried_board(int cell, int d) const {
+        return cell == tried_cell && (tried_digits & bit(d)) != 0 ? &tried[d] : nullptr;
+    }
+    void keep_trial(int cell, int d, const Board& ended) {
+        if (cell != tried_cell) tried_digits = 0;
+        tried_cell = cell;
+        tried_digits = static_cast<Mask>(tried_digits | bit(d));
+        tried[d] = ended;
     }
 };
 

@@ -27,9 +27,10 @@ bool place_new_clues(fast::Board& board, const Grid& puzzle) {
 }  // namespace
 
 // A puzzle with one clue more than the kept one is the trial of a digit: it
-// goes on from a copy and the kept puzzle stays, to be solved again next.
-// Any other puzzle becomes the kept one, from the kept board where it adds
-// clues, else from its givens.
+// goes on from a copy and the kept puzzle stays, to be solved again next;
+// the same trial again takes the board it ended on. Any other puzzle becomes
+// the kept one, from the kept board where it adds clues, else from its
+// givens.
 void Engine::fast_trial_solve() {
     if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
         solve();
@@ -40,15 +41,22 @@ void Engine::fast_trial_solve() {
     single_found = {};
     fast::TrialBase& base = trial_base;
     const fast::Techniques techniques = fast::techniques_of_level(solver_level);
-    const int added = base.clues_added(puzzle, solver_level);
+    int cell = 0;
+    const int added = base.clues_added(puzzle, solver_level, cell);
     if (added == 0) {
         take_fast_board(base.board, false);
         return;
     }
     if (added == 1) {
+        const int d = puzzle[cell / 9][cell % 9];
+        if (const fast::Board* tried = base.tried_board(cell, d)) {
+            take_fast_board(*tried, false);
+            return;
+        }
         fast::Board board = base.board;
         fast::Fixpoint fixpoint = base.fixpoint;
         if (place_new_clues(board, puzzle) && fixpoint.run(board, techniques)) {
+            base.keep_trial(cell, d, board);
             take_fast_board(board, false);
             return;
         }
@@ -61,6 +69,7 @@ void Engine::fast_trial_solve() {
     }
     base.puzzle = puzzle;
     base.level = solver_level;
+    base.tried_digits = 0;
     base.kept = place_new_clues(base.board, puzzle) && base.fixpoint.run(base.board, techniques);
     if (base.kept) {
         take_fast_board(base.board, false);
