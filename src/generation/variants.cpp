@@ -16,7 +16,7 @@ void try_other_digits(Workbench& bench, int x, int y, const std::function<void()
     for (int d = 1; d <= 9; ++d) {
         if (d == old) continue;
         bench.puzzle[x][y] = static_cast<Int>(d);
-        bench.fast_solve(false);
+        bench.fast_trial_solve();
         if (bench.solve_count == 81 && bench.contradiction == 0) {
             ++bench.variant_count;
             found();
