@@ -25,7 +25,7 @@ void start_from_empty_grid(Workbench& bench) {
 // solver's globals.
 class EngineGrowth {
 public:
-    explicit EngineGrowth(Workbench& bench) : bench_(bench) { start_from_empty_grid(bench); }
+    explicit EngineGrowth(Workbench& bench) : bench_(bench) {}
 
     int empty_count() const { return bench_.empty_count; }
     Int empty_cell(int i) const { return bench_.empty_cells[i]; }
@@ -60,8 +60,12 @@ const fast::SinglesLevel& empty_grid() {
 template <class KeepAlive>
 class FastGrowth {
 public:
+    // The engine's solves start from the clues alone, so only those start
+    // empty here.
     FastGrowth(Workbench& bench, KeepAlive keep_alive)
-        : bench_(bench), engine_(bench), keep_alive_(keep_alive), grid_(empty_grid()) {}
+        : bench_(bench), engine_(bench), keep_alive_(keep_alive), grid_(empty_grid()) {
+        bench.puzzle = Grid{};
+    }
 
     int empty_count() const { return on_engine_ ? engine_.empty_count() : 81 - grid_.filled(); }
     Int empty_cell(int i) const {
@@ -145,6 +149,7 @@ void Workbench::fill_grid() {
         FastGrowth growth(*this, [this] { keep_alive(); });
         grow(*this, growth);
     } else {
+        start_from_empty_grid(*this);
         EngineGrowth growth(*this);
         grow(*this, growth);
     }

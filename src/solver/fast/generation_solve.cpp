@@ -11,6 +11,7 @@
 #include "solver/engine.h"
 #include "solver/fast/board.h"
 #include "solver/fast/fixpoint.h"
+#include "solver/fast/singles_level.h"
 
 namespace kelno {
 
@@ -63,7 +64,14 @@ void Engine::fast_solve_to_lowest_level() {
     }
     keep_alive();
     fast::Board& board = kept_board.board;
-    board.load(puzzle);
+    // The singles first, on the singles level's bit-boards, which place them
+    // fastest; where those leave it to the Board, it starts from the givens.
+    fast::SinglesLevel singles;
+    if (singles.load(puzzle) && singles.settle()) {
+        singles.copy_to(board);
+    } else {
+        board.load(puzzle);
+    }
     fast::Fixpoint fixpoint;
     while (fixpoint.run(board, fast::techniques_of_level(solver_level))) {
         if (board.flag_count() == 81) {

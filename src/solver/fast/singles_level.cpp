@@ -229,9 +229,12 @@ bool SinglesLevel::add_given(int c, int d) {
     if (is_placed(c) || !holds(c, d)) return is_placed(c) && holds(c, d);
     const Lanes& at = lane_tables.cell[c];
     for (int e = 1; e <= 9; ++e) {
-        for (int j = 0; j < 6; ++j) cand[e][j] &= e == d ? ~lane_tables.peers[c][j] : ~at[j];
+        for (int j = 0; j < 6; ++j) cand[e][j] &= ~at[j];
     }
-    for (int j = 0; j < 6; ++j) placed[j] |= at[j];
+    for (int j = 0; j < 6; ++j) {
+        cand[d][j] = (cand[d][j] & ~lane_tables.peers[c][j]) | at[j];
+        placed[j] |= at[j];
+    }
     ++filled_;
     return true;
 }
