@@ -99,10 +99,11 @@ struct Board {
         const CellPlace& at = cell_places[c];
         for (const std::uint8_t u : at.unit) --open[u];
         remove(c, static_cast<Mask>(~bit(d)));
+        touched_digits = static_cast<Mask>(touched_digits | bit(d));
         for (int k = 0; k < 3; ++k) {
             const std::uint8_t u = at.unit[k];
             for (Mask w = static_cast<Mask>(where[u][d] & ~at.position[k]); w != 0; w = static_cast<Mask>(w & (w - 1)))
-                remove(unit_cells[u][__builtin_ctz(w)], bit(d));
+                remove_held(unit_cells[u][__builtin_ctz(w)], d);
         }
         // The digit's one position in its units is now where it is placed,
         // which tells the singles nothing (unless the cell had lost it).
@@ -123,6 +124,20 @@ struct Board {
     void check_invariant() const;
 
 private:
+    // remove(c, bit(d)) for a cell that holds d, the digit already among
+    // the touched ones.
+    void remove_held(int c, int d) {
+        cell[c] = static_cast<Mask>(cell[c] ^ bit(d));
+        changed_cells.add(c);
+        touched_units |= units_of[c];
+        ++removed;
+        const CellPlace& at = cell_places[c];
+        for (int k = 0; k < 3; ++k) {
+            Mask& w = where[at.unit[k]][d];
+            w = static_cast<Mask>(w & ~at.position[k]);
+            if ((w & (w - 1)) == 0) note_thin(at.unit[k], d);
+        }
+    }
     void load_where_from_cells();
     void note_thin(int u, int d) {
         thin[u] = static_cast<Mask>(thin[u] | bit(d));
