@@ -92,15 +92,16 @@ bool acceptable(const Workbench& bench) {
 
 // Every digit still possible in the emptied cell is tried; each trial is
 // judged from the emptied cell, so the cell is emptied and solved again
-// after it. The draw is made even from an empty list, where it picks the
-// 0 that leaves the cell empty, so the draws keep their order.
+// after it. A trial that meets a contradiction is judged by the flag alone.
+// The draw is made even from an empty list, where it picks the 0 that
+// leaves the cell empty, so the draws keep their order.
 Int choose_digit(Workbench& bench, int x, int y) {
     std::array<Int, 9> digits{};
     int count = 0;
     for (int d = 1; d <= 9; ++d) {
         if (bench.cand[x][y][d] != 1) continue;
         bench.puzzle[x][y] = static_cast<Int>(d);
-        bench.fast_trial_solve();
+        bench.fast_trial_solve(Engine::OnContradiction::flag_only);
         if (acceptable(bench)) digits[count++] = static_cast<Int>(d);
         bench.puzzle[x][y] = 0;
         bench.fast_trial_solve();

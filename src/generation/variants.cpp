@@ -11,12 +11,14 @@ namespace {
 
 constexpr int variants_file = 2;
 
+// Of a solve that meets a contradiction only the flag is read: the next
+// solve, or the next feature's, comes before anything reads the grid.
 void try_other_digits(Workbench& bench, int x, int y, const std::function<void()>& found) {
     const Int old = bench.puzzle[x][y];
     for (int d = 1; d <= 9; ++d) {
         if (d == old) continue;
         bench.puzzle[x][y] = static_cast<Int>(d);
-        bench.fast_trial_solve();
+        bench.fast_trial_solve(Engine::OnContradiction::flag_only);
         if (bench.solve_count == 81 && bench.contradiction == 0) {
             ++bench.variant_count;
             found();

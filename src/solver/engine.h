@@ -116,8 +116,13 @@ public:
     // fast_solve for a search that tries digits in the cells of one puzzle:
     // solver_mode 1, any puzzle, with or without a solution. It keeps the
     // board of the puzzle it tries digits in, so that puzzle again costs
-    // nothing and each trial digit goes on from that board.
-    void fast_trial_solve();
+    // nothing and each trial digit goes on from that board. The fast core
+    // meets a contradiction exactly where the engine does, but only the
+    // engine's passes give the grid where it stops: a caller of whose solves
+    // that meet one nothing but contradiction is ever read asks for the
+    // flag only, and then cand and the counts are left as they were.
+    enum class OnContradiction { engine_grid, flag_only };
+    void fast_trial_solve(OnContradiction on_contradiction = OnContradiction::engine_grid);
     // solve() in technique mode for the editor, on the fast core where every
     // technique is on. puzzle, cand, solve_count, previous_count,
     // contradiction and the would-help flags end as solve() leaves them.
@@ -164,6 +169,8 @@ private:
     fast::KeptBoard kept_board;
     // The unavoidable sets of the last solution completes_within was given.
     fast::UnavoidableSets unavoidable_sets;
+    // The end of a fast trial solve that met a contradiction.
+    void met_contradiction(OnContradiction on_contradiction);
     // The fast core's board of the puzzle that fast_trial_solve tries
     // digits in.
     fast::TrialBase trial_base;

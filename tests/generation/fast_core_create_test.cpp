@@ -1,9 +1,9 @@
 // The create search with the fast core against the same search on the
 // engine alone. After every solve of the search, what the search and the
 // screen read (the puzzle solved, cand, solve_count, previous_count,
-// contradiction, single_found) must be what the engine leaves, and the
-// search must end with the same puzzle, the same random draws and the same
-// screen. Most of its solves meet puzzles without a solution, and some a
+// contradiction, single_found) must be what the engine leaves (of a trial
+// digit that meets a contradiction, the flag), and the search must end with
+// the same puzzle, the same random draws and the same screen. Most of its solves meet puzzles without a solution, and some a
 // contradiction. The patterns are the clue cells of puzzles of several
 // collections, taken as the current puzzle ("s"), and random patterns drawn
 // orbit by orbit in the pattern editor under every symmetry; each search has
@@ -109,13 +109,27 @@ Outcome search_with(bool fast_core, unsigned seed, const Grid& puzzle, const std
     return o;
 }
 
+// Whether the solve whose results were taken at trace entry i tried a
+// digit: its puzzle had one clue more than the ones solved before and after
+// it, which were the same. Of a trial that meets a contradiction the search
+// reads the flag only, and the fast core keeps nothing else of it.
+bool tried_a_digit(const std::vector<SolveResult>& results, std::size_t i) {
+    return i >= 2 && results[i - 2].puzzle == results[i].puzzle &&
+           clues_of(results[i - 1].puzzle) == clues_of(results[i].puzzle) + 1;
+}
+
+bool same_flag(const SolveResult& a, const SolveResult& b) {
+    return a.puzzle == b.puzzle && a.single_found == b.single_found && a.contradiction == b.contradiction;
+}
+
 // The first solve whose results differ, or the part of the end that does,
 // or "".
 std::string difference(const Outcome& fast, const Outcome& engine) {
     const std::size_t common = std::min(fast.results.size(), engine.results.size());
     for (std::size_t i = 0; i < common; ++i) {
         const SolveResult &a = fast.results[i], &b = engine.results[i];
-        if (a == b) continue;
+        const bool flag_only = b.contradiction == 1 && tried_a_digit(engine.results, i);
+        if (flag_only ? same_flag(a, b) : a == b) continue;
         std::string part = a.puzzle != b.puzzle                 ? "puzzle"
                            : a.cand != b.cand                   ? "cand"
                            : a.single_found != b.single_found   ? "single_found"

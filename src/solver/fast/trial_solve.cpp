@@ -31,7 +31,7 @@ bool place_new_clues(fast::Board& board, const Grid& puzzle) {
 // the same trial again takes the board it ended on. Any other puzzle becomes
 // the kept one, from the kept board where it adds clues, else from its
 // givens.
-void Engine::fast_trial_solve() {
+void Engine::fast_trial_solve(OnContradiction on_contradiction) {
     if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
         solve();
         return;
@@ -60,7 +60,7 @@ void Engine::fast_trial_solve() {
             take_fast_board(board, false);
             return;
         }
-        solve_from_givens();
+        met_contradiction(on_contradiction);
         return;
     }
     if (added < 0) {
@@ -75,7 +75,15 @@ void Engine::fast_trial_solve() {
         take_fast_board(base.board, false);
         return;
     }
-    solve_from_givens();
+    met_contradiction(on_contradiction);
+}
+
+void Engine::met_contradiction(OnContradiction on_contradiction) {
+    if (on_contradiction == OnContradiction::flag_only) {
+        contradiction = 1;
+    } else {
+        solve_from_givens();
+    }
 }
 
 }  // namespace kelno
