@@ -9,5 +9,5 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 install_missing $build_packages $test_packages
 build="$repo/build-sweep"
 cmake -S "$repo" -B "$build" -G Ninja -DKELNO_SANITIZE=ON -DKELNO_BENCHMARKS=OFF -DKELNO_SAMPLED_DIFFERENTIAL=OFF
-ninja -C "$build" kelno_tests_solver kelno_tests_generation
+ninja -C "$build" kelno_tests_solver kelno_tests_generation kelno_tests_editor
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" -R 'FastCore'
