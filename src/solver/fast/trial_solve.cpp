@@ -2,7 +2,11 @@
 // one puzzle, on the fast core whether or not the puzzle has a solution.
 // Where the fast core's searches end without a contradiction, the grid is the
 // one the engine's passes reach in any order (see fixpoint.h), so it is taken
-// as it is; on a contradiction the order matters and the engine solves.
+// as it is. A contradiction is met exactly where the engine meets one: were
+// the engine's grid free of one, every flag the fast core removes would be
+// missing there too, and so would the room it found lacking. Where the grid
+// then stops depends on the order, so it takes the engine's passes, unless
+// the caller reads only the flag.
 #include "solver/engine.h"
 #include "solver/fast/trial_base.h"
 
