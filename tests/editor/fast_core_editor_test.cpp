@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "differential_sampling.h"
 #include "platform/headless_platform.h"
 #include "scenario.h"
 #include "shell/workbench.h"
@@ -24,11 +25,7 @@
 namespace kelno::test {
 namespace {
 
-#ifdef KELNO_SAMPLED_DIFFERENTIAL
-constexpr std::size_t puzzle_stride = 9;
-#else
-constexpr std::size_t puzzle_stride = 1;
-#endif
+constexpr std::size_t puzzle_stride = differential_stride(9);
 
 constexpr char escape = 27;
 constexpr char enter = 13;

@@ -16,17 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "differential_sampling.h"
 #include "generation_fixture.h"
 #include "test_data.h"
 
 namespace kelno::test {
 namespace {
 
-#ifdef KELNO_SAMPLED_DIFFERENTIAL
-constexpr std::size_t pattern_stride = 9;
-#else
-constexpr std::size_t pattern_stride = 1;
-#endif
+constexpr std::size_t pattern_stride = differential_stride(9);
 
 constexpr char escape = 27;
 // The answers when stuck: a pattern of a collection goes on with the same

@@ -5,6 +5,7 @@
 // every ninth seed (KELNO_SAMPLED_DIFFERENTIAL).
 #include <gtest/gtest.h>
 
+#include "differential_sampling.h"
 #include "generation_fixture.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
@@ -12,11 +13,7 @@
 namespace kelno::test {
 namespace {
 
-#ifdef KELNO_SAMPLED_DIFFERENTIAL
-constexpr unsigned seed_stride = 9;
-#else
-constexpr unsigned seed_stride = 1;
-#endif
+constexpr unsigned seed_stride = static_cast<unsigned>(differential_stride(9));
 
 constexpr char escape = 27;
 

@@ -8,17 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "differential_sampling.h"
 #include "generation_fixture.h"
 #include "test_data.h"
 
 namespace kelno::test {
 namespace {
 
-#ifdef KELNO_SAMPLED_DIFFERENTIAL
-constexpr std::size_t puzzle_stride = 9;
-#else
-constexpr std::size_t puzzle_stride = 1;
-#endif
+constexpr std::size_t puzzle_stride = differential_stride(9);
 
 // Each variant found, and each solve's contradiction flag.
 struct VariantTrace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "differential_sampling.h"
 #include "brute_force.h"
 #include "solver/engine.h"
 #include "solver/grid_text.h"
@@ -19,11 +20,7 @@
 namespace kelno::test {
 namespace {
 
-#ifdef KELNO_SAMPLED_DIFFERENTIAL
-constexpr std::size_t sample_stride = 97;
-#else
-constexpr std::size_t sample_stride = 1;
-#endif
+constexpr std::size_t sample_stride = differential_stride(97);
 
 struct EngineRating {
     Int rating_level = 0;
