@@ -8,22 +8,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
-#include <cstdint>
 
 #include "solver/digit_mask.h"
 
 namespace kelno {
-
-// Masks use bits 0..9 only. A table, because without a popcount instruction
-// in the target std::popcount becomes a library call.
-inline constexpr std::array<std::uint8_t, 1024> bit_counts = [] {
-    std::array<std::uint8_t, 1024> counts{};
-    for (unsigned m = 0; m < 1024; ++m) counts[m] = static_cast<std::uint8_t>(std::popcount(m));
-    return counts;
-}();
-
-constexpr int count_of(Mask m) { return bit_counts[m]; }
 
 // Segment masks: the digits held by three cells in a line inside one box.
 // Column x in row band b is segment 3x + b, row y in column stack s is

@@ -10,15 +10,6 @@ namespace kelno {
 
 namespace {
 
-// The flags of a cell mask, digit d at entry d.
-inline constexpr std::array<std::array<Int, 10>, 1024> flags_of = [] {
-    std::array<std::array<Int, 10>, 1024> table{};
-    for (unsigned m = 0; m < 1024; ++m) {
-        for (int d = 1; d <= 9; ++d) table[m][d] = static_cast<Int>((m >> d) & 1);
-    }
-    return table;
-}();
-
 constexpr std::array<Int, 10> all_flags = flags_of[all_digits];
 
 }  // namespace

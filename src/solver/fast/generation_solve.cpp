@@ -17,15 +17,6 @@ namespace kelno {
 
 namespace {
 
-// The flags of a cell mask, digit d at entry d.
-inline constexpr std::array<std::array<Int, 10>, 1024> flags_of = [] {
-    std::array<std::array<Int, 10>, 1024> table{};
-    for (unsigned m = 0; m < 1024; ++m) {
-        for (int d = 1; d <= 9; ++d) table[m][d] = static_cast<Int>((m >> d) & 1);
-    }
-    return table;
-}();
-
 void write_grid(const fast::Board& board, CandGrid& cand) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {

@@ -77,16 +77,4 @@ inline constexpr std::array<std::array<std::uint8_t, 20>, 81> peers = [] {
     return table;
 }();
 
-// Masks use bits 0..9 only; a table, because without a popcount
-// instruction in the target std::popcount becomes a library call.
-inline constexpr std::array<std::uint8_t, 1024> bit_counts = [] {
-    std::array<std::uint8_t, 1024> counts{};
-    for (unsigned m = 0; m < 1024; ++m) {
-        for (unsigned r = m; r != 0; r &= r - 1) ++counts[m];
-    }
-    return counts;
-}();
-
-constexpr int count_of(Mask m) { return bit_counts[m]; }
-
 }  // namespace kelno::fast
