@@ -24,19 +24,6 @@ bool taken_from(const Grid& puzzle, const Grid& solution) {
     return true;
 }
 
-// Every single of the puzzle placed on the bit-boards of the singles level,
-// which place them fastest; false where those leave it to the board. Passes
-// and placements one by one end at the same grid where there is no
-// contradiction.
-bool place_singles(fast::SinglesLevel& singles, const Grid& puzzle) {
-    if (!singles.load(puzzle)) return false;
-    for (int before = -1; singles.filled() != before;) {
-        before = singles.filled();
-        if (!singles.pass()) return false;
-    }
-    return true;
-}
-
 bool all_placed(const fast::SinglesLevel& singles, const fast::CellSet& cells) {
     bool all = true;
     cells.for_each([&](int c) { all = all && singles.is_placed(c); });
@@ -59,8 +46,11 @@ bool Engine::completes_within(const Grid& completable, const Grid& solution) {
     if (from_solution && unavoidable_sets.missed_by(clues)) return false;
     fast::Board& board = kept_board.board;
     const fast::CellSet taken_away = fast::clue_cells(completable).without(clues);
+    // The singles on the bit-boards of the singles level, which place them
+    // fastest; its passes end where placements one by one do, as long as
+    // there is no contradiction.
     fast::SinglesLevel singles;
-    const bool on_lanes = from_solution && place_singles(singles, puzzle);
+    const bool on_lanes = from_solution && singles.load(puzzle) && singles.pass_to_end();
     // The singles' grid lies on the way of the level's solve, which then ends
     // with the solution.
     if (on_lanes && all_placed(singles, taken_away)) {

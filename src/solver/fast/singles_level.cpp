@@ -254,12 +254,13 @@ int SinglesLevel::open_cell(int i) const {
     return -1;
 }
 
-bool SinglesLevel::settle() {
-    if (!find_singles()) return false;
+bool SinglesLevel::pass_to_end() {
     while (found_count != 0) {
         if (!pass()) return false;
     }
     return true;
 }
+
+bool SinglesLevel::settle() { return find_singles() && pass_to_end(); }
 
 }  // namespace kelno::fast

@@ -30,6 +30,8 @@ public:
     // Places the singles found, then checks the grid and finds the next
     // pass's singles; false where the Board's passes must decide.
     bool pass();
+    // Passes until one finds no single; false as pass.
+    bool pass_to_end();
     int filled() const { return filled_; }
     bool is_placed(int c) const;
     // The Board as the engine's passes leave it here, for the levels above.
