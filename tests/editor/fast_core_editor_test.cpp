@@ -113,10 +113,7 @@ TEST_P(FastCoreEditor, EveryKeyShowsWhatTheEngineShows) {
 INSTANTIATE_TEST_SUITE_P(Collections, FastCoreEditor,
                          testing::Values("sudoku_exchange_easy.txt", "sudoku_exchange_by_se.txt",
                                          "forum_hardest_1905_11plus.txt", "17_clue.txt", "technique_cases.txt"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             return name.substr(0, name.find('.'));
-                         });
+                         [](const testing::TestParamInfo<const char*>& info) { return collection_name(info.param); });
 
 }  // namespace
 }  // namespace kelno::test

@@ -174,8 +174,7 @@ struct Source {
 };
 
 std::string shard_name(const testing::TestParamInfo<Shard>& info) {
-    std::string name = info.param.file == nullptr ? "drawn" : info.param.file;
-    name = name.substr(0, name.find('.'));
+    const std::string name = info.param.file == nullptr ? "drawn" : collection_name(info.param.file);
     return name + "_from_" + std::to_string(info.param.first);
 }
 

@@ -61,10 +61,7 @@ TEST_P(FastCoreVariants, VariantsAndFlagsAreThoseOfTheEngine) {
 INSTANTIATE_TEST_SUITE_P(Collections, FastCoreVariants,
                          testing::Values("17_clue.txt", "forum_hardest_1905_11plus.txt", "sudoku_exchange_by_se.txt",
                                          "sudoku_exchange_easy.txt", "serg_benchmark.txt", "technique_cases.txt"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             return name.substr(0, name.find('.'));
-                         });
+                         [](const testing::TestParamInfo<const char*>& info) { return collection_name(info.param); });
 
 }  // namespace
 }  // namespace kelno::test

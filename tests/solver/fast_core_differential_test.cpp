@@ -194,9 +194,7 @@ struct Shard {
 };
 
 std::string shard_name(const testing::TestParamInfo<Shard>& info) {
-    std::string name = info.param.file;
-    name = name.substr(0, name.find('.'));
-    return name + "_" + std::to_string(info.param.index + 1) + "_of_" + std::to_string(info.param.count);
+    return collection_name(info.param.file) + "_" + std::to_string(info.param.index + 1) + "_of_" + std::to_string(info.param.count);
 }
 
 // The puzzles of one shard: every count-th line of the collection from the

@@ -105,10 +105,7 @@ TEST_P(SolverProperties, AgainstTheBruteForceSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, SolverProperties, ::testing::ValuesIn(collections),
-                         [](const auto& info) {
-                             const std::string name = info.param.file;
-                             return name.substr(0, name.find('.'));
-                         });
+                         [](const auto& info) { return collection_name(info.param.file); });
 
 // Every puzzle of the singles-only bank is finished by singles alone.
 TEST(SolverProperties, EasyBankFallsToSingles) {

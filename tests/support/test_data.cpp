@@ -7,6 +7,8 @@ namespace kelno::test {
 
 std::string data_path(const std::string& file_name) { return std::string(KELNO_DATA_DIR) + "/" + file_name; }
 
+std::string collection_name(const std::string& file_name) { return file_name.substr(0, file_name.find('.')); }
+
 std::vector<std::string> read_puzzles(const std::string& file_name, std::size_t limit, std::size_t stride) {
     std::ifstream in(data_path(file_name));
     if (!in) throw std::runtime_error("cannot open " + file_name);
