@@ -1,14 +1,15 @@
 // kelno-batch: the workbench's rating, solving and generation over whole
 // files of puzzles, one line per puzzle, on every core.
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <thread>
 
 #include "batch/run.h"
+#include "batch/standard_streams.h"
+#include "batch/stop_signals.h"
 
 namespace {
 
@@ -47,6 +48,11 @@ void add_seed(CLI::App* command, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kelno::batch::hold_closed_standard_streams();
+    // A file-size limit is then a failed write like a full disk, reported
+    // and ending on a whole record, instead of a kill part way into one.
+    std::signal(SIGXFSZ, SIG_IGN);
+    kelno::batch::watch_stop_signals();
     Options options;
     options.threads = std::max(1u, std::thread::hardware_concurrency());
     FormatFlags flags;
@@ -95,5 +101,5 @@ int main(int argc, char** argv) {
         {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant}};
     options.command = commands.at(app.get_subcommands().front());
     options.format = flags.csv ? Format::csv : flags.json ? Format::json : Format::plain;
-    return kelno::batch::run(options, stdout, stderr, isatty(STDERR_FILENO) == 1);
+    return kelno::batch::run(options, stdout, stderr);
 }

@@ -35,7 +35,7 @@ void batch_rating(benchmark::State& state) {
     options.quiet = true;
     std::FILE* sink = std::fopen("/dev/null", "w");
     for (auto _ : state) {
-        if (kelno::batch::run(options, sink, stderr, false) != kelno::batch::all_good)
+        if (kelno::batch::run(options, sink, stderr) != kelno::batch::all_good)
             state.SkipWithError("the rating run failed");
     }
     std::fclose(sink);

@@ -14,7 +14,7 @@ const Columns rated_columns{{"puzzle", ColumnKind::text}, {"rating", ColumnKind:
 // Each puzzle draws from a generator of its own, so nothing of the puzzles
 // before it, or of which thread runs it, changes its draws.
 void seed_for(Workbench& bench, std::uint64_t seed, std::size_t ordinal) {
-    bench.platform.seed_random(item_seed(seed, ordinal));
+    bench.platform.seed_random_64(item_seed(seed, ordinal));
 }
 
 // The menu's create searches again with the same pattern when the user

@@ -1,9 +1,14 @@
 #include "batch/input_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
+#include <exception>
 
 namespace kelno::batch {
 
@@ -11,95 +16,124 @@ namespace {
 
 constexpr const char* standard_input_name = "-";
 
-bool is_regular(std::FILE* stream) {
+bool is_standard_input(const std::string& name) { return name == standard_input_name; }
+
+ReadError error_of(const std::string& name, int code) { return ReadError(name + ": " + std::strerror(code)); }
+
+// Standard input is judged by what it is; a named file must exist, be
+// readable and not be a folder.
+bool checked_regular(const std::string& name) {
     struct stat status {};
-    return fstat(fileno(stream), &status) == 0 && S_ISREG(status.st_mode);
+    if (is_standard_input(name)) return ::fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode);
+    if (::stat(name.c_str(), &status) != 0) throw error_of(name, errno);
+    if (S_ISDIR(status.st_mode)) throw error_of(name, EISDIR);
+    if (::access(name.c_str(), R_OK) != 0) throw error_of(name, errno);
+    return S_ISREG(status.st_mode);
 }
 
-std::FILE* open_for_reading(const std::string& name) {
-    if (name == standard_input_name) return stdin;
-    std::FILE* stream = std::fopen(name.c_str(), "rb");
-    if (stream == nullptr) throw ReadError(name + ": " + std::strerror(errno));
-    struct stat status {};
-    if (fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fclose(stream);
-        throw ReadError(name + ": " + std::strerror(EISDIR));
-    }
-    return stream;
+int opened(const std::string& name) {
+    const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) throw error_of(name, errno);
+    return descriptor;
 }
 
-long lines_of(std::FILE* stream, const std::string& name) {
+long lines_of(const std::string& name) {
+    const int descriptor = opened(name);
     std::vector<char> block(1 << 16);
     long lines = 0;
     char last = '\n';
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), stream)) {
-        for (std::size_t i = 0; i < count; ++i) lines += block[i] == '\n';
-        last = block[count - 1];
+    ssize_t count;
+    while ((count = ::read(descriptor, block.data(), block.size())) > 0) {
+        lines += std::count(block.data(), block.data() + count, '\n');
+        last = block[static_cast<std::size_t>(count) - 1];
     }
-    if (std::ferror(stream)) throw ReadError(name + ": " + std::strerror(errno));
-    std::rewind(stream);
+    const int code = errno;
+    ::close(descriptor);
+    if (count < 0) throw error_of(name, code);
     return lines + (last != '\n');
+}
+
+// A CSV file starts with a row that names its columns; it is not a puzzle,
+// and no puzzle line starts with a letter.
+bool is_header_row(const LineText& text) {
+    return !text.start.empty() && std::isalpha(static_cast<unsigned char>(text.start.front()));
 }
 
 }  // namespace
 
-InputFiles::InputFiles(const std::vector<std::string>& names) {
+InputFiles::InputFiles(const std::vector<std::string>& names, int wake) : wake_(wake) {
     const std::vector<std::string> standard_input{standard_input_name};
-    try {
-        for (const std::string& name : names.empty() ? standard_input : names)
-        {
-            std::FILE* stream = open_for_reading(name);
-            // Standard input may start part way into a file, so it is
-            // never rewound.
-            inputs_.push_back({name, stream, stream != stdin && is_regular(stream)});
-        }
-    } catch (...) {
-        for (const Input& input : inputs_)
-            if (input.stream != stdin) std::fclose(input.stream);
-        throw;
-    }
+    for (const std::string& name : names.empty() ? standard_input : names) inputs_.push_back({name, checked_regular(name)});
 }
 
-InputFiles::~InputFiles() {
-    for (const Input& input : inputs_)
-        if (input.stream != stdin) std::fclose(input.stream);
-}
+InputFiles::~InputFiles() { close_current(); }
 
-long InputFiles::count_lines() {
+long InputFiles::count_lines() const {
     if (!std::all_of(inputs_.begin(), inputs_.end(), [](const Input& input) { return input.regular; })) return 0;
     long lines = 0;
-    for (const Input& input : inputs_) lines += lines_of(input.stream, input.name);
+    for (const Input& input : inputs_) lines += lines_of(input.name);
     return lines;
 }
 
-bool InputFiles::fill(Chunk& chunk, std::size_t most) {
-    LineText text;
-    while (chunk.entries.size() < most && current_ < inputs_.size()) {
-        if (!reader_) {
-            reader_ = std::make_unique<LineReader>(inputs_[current_].stream, inputs_[current_].name);
-            line_ = 0;
-        }
-        if (!reader_->next(text)) {
-            reader_.reset();
-            ++current_;
-            continue;
-        }
-        ++line_;
-        ++chunk.lines;
-        const PuzzleLine read = read_puzzle_line(text);
-        if (read.kind == LineKind::skipped) continue;
-        Entry entry;
-        entry.item.line = line_;
-        entry.file = inputs_[current_].name;
-        if (read.kind == LineKind::bad) {
-            entry.problem = read.problem;
-        } else {
-            entry.item.ordinal = ordinal_++;
-            entry.item.grid = read.grid;
-        }
-        chunk.entries.push_back(std::move(entry));
+void InputFiles::open_current() {
+    const Input& input = inputs_[current_];
+    // Standard input may start part way into a file, so it is read from
+    // where it stands.
+    descriptor_ = is_standard_input(input.name) ? STDIN_FILENO : opened(input.name);
+    reader_ = std::make_unique<LineReader>(descriptor_, input.name, input.regular ? -1 : wake_);
+    line_ = 0;
+}
+
+void InputFiles::close_current() {
+    reader_.reset();
+    if (descriptor_ > STDIN_FILENO) ::close(descriptor_);
+    descriptor_ = -1;
+}
+
+// From a pipe or a terminal, the next line may be a long time coming.
+bool InputFiles::would_wait() const {
+    return !inputs_[current_].regular && (!reader_ || !reader_->line_ready());
+}
+
+void InputFiles::add_entry(Chunk& chunk, const LineText& text) {
+    ++chunk.lines;
+    if (line_ == 1 && is_header_row(text)) return;
+    const PuzzleLine read = read_puzzle_line(text);
+    if (read.kind == LineKind::skipped) return;
+    Entry entry;
+    entry.item.line = line_;
+    entry.file = inputs_[current_].name;
+    if (read.kind == LineKind::bad) {
+        entry.problem = read.problem;
+    } else {
+        entry.item.ordinal = ordinal_++;
+        entry.item.grid = read.grid;
     }
-    return !chunk.entries.empty() || chunk.lines > 0;
+    chunk.entries.push_back(std::move(entry));
+}
+
+bool InputFiles::fill(Chunk& chunk, std::size_t most) {
+    if (failure_) std::rethrow_exception(failure_);
+    LineText text;
+    try {
+        while (chunk.entries.size() < most && current_ < inputs_.size()) {
+            if (chunk.lines > 0 && would_wait()) break;
+            if (!reader_) open_current();
+            if (!reader_->next(text)) {
+                close_current();
+                ++current_;
+                continue;
+            }
+            ++line_;
+            add_entry(chunk, text);
+        }
+    } catch (const ReadError&) {
+        failure_ = std::current_exception();
+        close_current();
+        current_ = inputs_.size();
+        if (chunk.lines == 0) throw;
+    }
+    return chunk.lines > 0;
 }
 
 }  // namespace kelno::batch

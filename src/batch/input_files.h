@@ -1,9 +1,9 @@
-// The input of a run: the named files in turn, or standard input. All are
-// opened before any puzzle is read, so that an unreadable file stops the run
-// before it has written anything.
+// The input of a run: the named files in turn, or standard input. Every
+// name is checked before any puzzle is read, so that a missing file stops
+// the run before it has written anything; each file is opened only while
+// it is read, so that a run may name any number of them.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,30 +15,42 @@ namespace kelno::batch {
 
 class InputFiles {
 public:
-    // Throws ReadError for a file that cannot be opened or is a directory.
-    explicit InputFiles(const std::vector<std::string>& names);
+    // Throws ReadError for a name that is not a readable file. `wake`: see
+    // LineReader.
+    InputFiles(const std::vector<std::string>& names, int wake);
     ~InputFiles();
     InputFiles(const InputFiles&) = delete;
     InputFiles& operator=(const InputFiles&) = delete;
 
     // The lines of all the files, read once ahead for the progress line; 0
     // (not known) when one of them is standard input, a pipe or a device.
-    long count_lines();
-    // Up to `most` entries: puzzles and bad lines, in input order.
+    long count_lines() const;
+    // Up to `most` entries: puzzles and bad lines, in input order. From a
+    // pipe or a terminal, fewer when the next line has not come yet, so
+    // that each line is answered without waiting for the next. When
+    // reading fails, what was read before is returned first and the
+    // ReadError is thrown by the next call.
     bool fill(Chunk& chunk, std::size_t most);
 
 private:
     struct Input {
         std::string name;
-        std::FILE* stream;
         bool regular;  // a plain file, which can be read twice
     };
 
+    void open_current();
+    void close_current();
+    bool would_wait() const;
+    void add_entry(Chunk& chunk, const LineText& text);
+
     std::vector<Input> inputs_;
+    int wake_;
     std::size_t current_ = 0;
+    int descriptor_ = -1;
     std::unique_ptr<LineReader> reader_;
     long line_ = 0;
     std::size_t ordinal_ = 0;
+    std::exception_ptr failure_;
 };
 
 }  // namespace kelno::batch

@@ -16,8 +16,8 @@ std::uint64_t mixed(std::uint64_t z) {
 
 }  // namespace
 
-unsigned item_seed(std::uint64_t seed, std::size_t ordinal) {
-    return static_cast<unsigned>(mixed(mixed(seed) + 0x9e3779b97f4a7c15ULL * (ordinal + 1)));
+std::uint64_t item_seed(std::uint64_t seed, std::size_t ordinal) {
+    return mixed(mixed(seed) + 0x9e3779b97f4a7c15ULL * (ordinal + 1));
 }
 
 std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {

@@ -37,6 +37,6 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed);
 // The seed of the generator from which puzzle `ordinal` of a run with
 // `seed` draws: a mix of both, so that no puzzle's draws depend on which
 // thread made it or on the puzzles before it.
-unsigned item_seed(std::uint64_t seed, std::size_t ordinal);
+std::uint64_t item_seed(std::uint64_t seed, std::size_t ordinal);
 
 }  // namespace kelno::batch

@@ -1,19 +1,28 @@
 #include "batch/line_reader.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 
 namespace kelno::batch {
 
 namespace {
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
 void take(LineText& line, const char* text, std::size_t count) {
+    std::size_t i = 0;
+    if (line.length == 0)
+        for (; i < count && is_blank(text[i]); ++i) ++line.leading;
+    text += i;
+    count -= i;
     const std::size_t room = kept_length - std::min(line.start.size(), kept_length);
     line.start.append(text, std::min(count, room));
-    for (std::size_t i = 0; i < count && line.only_blanks; ++i)
-        line.only_blanks = text[i] == ' ' || text[i] == '\t' || text[i] == '\r';
+    for (std::size_t k = 0; k < count && line.only_blanks; ++k)
+        line.only_blanks = is_blank(text[k]) || text[k] == '\r';
     line.length += count;
 }
 
@@ -27,18 +36,34 @@ void drop_carriage_return(LineText& line, char last) {
 
 }  // namespace
 
+bool LineReader::woken_while_waiting() const {
+    if (wake_ < 0) return false;
+    pollfd waits[2] = {{input_, POLLIN, 0}, {wake_, POLLIN, 0}};
+    while (::poll(waits, 2, -1) < 0)
+        if (errno != EINTR) return false;
+    return waits[1].revents != 0;
+}
+
 bool LineReader::fill() {
-    filled_ = std::fread(block_.data(), 1, block_.size(), stream_);
     position_ = 0;
-    if (filled_ == 0 && std::ferror(stream_))
-        throw ReadError(name_ + ": " + std::strerror(errno));
+    filled_ = 0;
+    if (woken_while_waiting()) return false;
+    ssize_t count;
+    while ((count = ::read(input_, block_.data(), block_.size())) < 0)
+        if (errno != EINTR) throw ReadError(name_ + ": " + std::strerror(errno));
+    filled_ = static_cast<std::size_t>(count);
     return filled_ > 0;
+}
+
+bool LineReader::line_ready() const {
+    return std::memchr(block_.data() + position_, '\n', filled_ - position_) != nullptr;
 }
 
 bool LineReader::next(LineText& line) {
     // The kept characters' room is used again from line to line.
     line.start.clear();
     line.length = 0;
+    line.leading = 0;
     line.only_blanks = true;
     bool any = false;
     char last = '\0';

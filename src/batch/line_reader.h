@@ -1,10 +1,10 @@
-// Reads a stream line by line in fixed blocks, keeping only the start of
-// each line, so that memory stays the same for a file of any size or a line
-// of any length.
+// Reads a file descriptor line by line in fixed blocks, keeping only the
+// start of each line, so that memory stays the same for a file of any size
+// or a line of any length. It reads what is there, never waiting for a
+// whole block, so that a line typed or piped in is answered at once.
 #pragma once
 
 #include <array>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -14,18 +14,25 @@ namespace kelno::batch {
 
 class LineReader {
 public:
-    // `name` is quoted in errors; the stream stays the caller's.
-    LineReader(std::FILE* stream, std::string name) : stream_(stream), name_(std::move(name)) {}
+    // `name` is quoted in errors; the descriptor stays the caller's. While
+    // the reader waits for input, `wake` (a descriptor, or -1 for none)
+    // becoming readable ends the input, so that a stopped run does not wait
+    // for lines it will never use.
+    LineReader(int input, std::string name, int wake = -1) : input_(input), wake_(wake), name_(std::move(name)) {}
 
     // The next line, its line end (line feed, or carriage return and line
-    // feed) removed; false at the end of the stream. A last line without a
+    // feed) removed; false at the end of the input. A last line without a
     // line end is a line all the same. Throws ReadError when reading fails.
     bool next(LineText& line);
+    // A whole line is already read, so that `next` will not wait for input.
+    bool line_ready() const;
 
 private:
     bool fill();
+    bool woken_while_waiting() const;
 
-    std::FILE* stream_;
+    int input_;
+    int wake_;
     std::string name_;
     std::array<char, 1 << 16> block_{};
     std::size_t position_ = 0;

@@ -10,7 +10,7 @@ namespace kelno::batch {
 namespace {
 
 bool is_cell_character(char c) { return c == '.' || (c >= '0' && c <= '9'); }
-bool is_separator(char c) { return c == ' ' || c == '\t'; }
+bool is_separator(char c) { return c == ' ' || c == '\t' || c == ','; }
 
 // A byte as a reader of the message can see it, also when it is binary.
 std::string shown(char c) {
@@ -35,14 +35,14 @@ PuzzleLine read_puzzle_line(const LineText& line) {
     const std::size_t checked = std::min(line.length, grid_text_length);
     for (std::size_t i = 0; i < checked; ++i) {
         if (!is_cell_character(line.start[i]))
-            return bad("character " + std::to_string(i + 1) + " is " + shown(line.start[i]) +
+            return bad("character " + std::to_string(line.leading + i + 1) + " is " + shown(line.start[i]) +
                        ", not a digit or '.'");
     }
     if (line.length < grid_text_length)
         return bad("only " + std::to_string(line.length) + " characters, a puzzle has 81");
     if (line.length > grid_text_length && !is_separator(line.start[grid_text_length]))
-        return bad("character 82 is " + shown(line.start[grid_text_length]) +
-                   ", not a blank or a tab after the 81 of the puzzle");
+        return bad("character " + std::to_string(line.leading + grid_text_length + 1) + " is " +
+                   shown(line.start[grid_text_length]) + ", not a blank, a tab or a comma after the 81 of the puzzle");
     PuzzleLine puzzle;
     puzzle.kind = LineKind::puzzle;
     puzzle.grid = grid_from_text(std::string_view(line.start).substr(0, grid_text_length));

@@ -1,8 +1,9 @@
 // The rules by which the batch tool reads a line of its input. They are not
 // the loader's record rules: a line ends at a line feed (a carriage return
-// before it is dropped), and after the 81 characters of the puzzle a blank
-// or a tab may start anything at all, so collections that annotate their
-// puzzles read as they are.
+// before it is dropped), blanks before the puzzle are skipped, and after the
+// 81 characters of the puzzle a blank, a tab or a comma may start anything
+// at all, so collections that annotate their puzzles, and CSV files of
+// puzzles and solutions, read as they are.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +18,9 @@ namespace kelno::batch {
 // rules look at no more than the first 82 characters, so a huge line costs
 // no memory.
 struct LineText {
-    std::string start;        // at most kept_length characters
-    std::size_t length = 0;   // the whole line's length, line end excluded
+    std::size_t leading = 0;  // blanks and tabs before the rest
+    std::string start;        // at most kept_length characters after them
+    std::size_t length = 0;   // the length after them, line end excluded
     bool only_blanks = true;  // nothing but blanks, tabs and carriage returns
 };
 
@@ -33,8 +35,8 @@ struct PuzzleLine {
 };
 
 // Blank lines and lines starting with "#" are skipped; a puzzle is 81
-// characters "1" to "9", "0" or ".", then the end of the line, a blank or a
-// tab.
+// characters "1" to "9", "0" or ".", then the end of the line, a blank, a
+// tab or a comma.
 PuzzleLine read_puzzle_line(const LineText& line);
 
 }  // namespace kelno::batch

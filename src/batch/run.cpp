@@ -6,7 +6,10 @@
 
 #include "batch/input_files.h"
 #include "batch/job.h"
+#include "batch/output.h"
 #include "batch/progress.h"
+#include "batch/run_stop.h"
+#include "batch/stop_signals.h"
 #include "batch/worker_pool.h"
 
 namespace kelno::batch {
@@ -69,63 +72,91 @@ struct Counter {
     }
 };
 
+int status_of(StopReason reason) {
+    switch (reason) {
+    case StopReason::interrupted:
+        return interrupted;
+    case StopReason::terminated:
+        return terminated;
+    case StopReason::failed_write:
+    case StopReason::none:
+        break;
+    }
+    return cannot_run;
+}
+
 class Run {
 public:
-    Run(const Options& options, std::FILE* out, std::FILE* err, bool terminal)
-        : options_(options), out_(out), err_(err), show_progress_(terminal && !options.quiet) {}
+    Run(const Options& options, std::FILE* out, std::FILE* err)
+        : options_(options), output_(fileno(out)), err_(err), show_progress_(progress_wanted(out, err, options.quiet)) {
+        std::fflush(out);
+    }
 
     int go() {
+        const SignalsStop signals(stop_);
         const std::uint64_t seed = run_seed(options_, err_);
         job_ = make_job(options_, seed);
         std::unique_ptr<InputFiles> files;
         Counter counter{options_.puzzles};
         long total = options_.puzzles;
         if (options_.command != Command::generate) {
-            files = std::make_unique<InputFiles>(options_.files);
+            files = std::make_unique<InputFiles>(options_.files, stop_.wake());
             total = show_progress_ ? files->count_lines() : 0;
         }
-        progress_ = std::make_unique<Progress>(err_, show_progress_, total);
-        std::fputs(header_row(options_.format, job_->columns()).c_str(), out_);
+        progress_ = std::make_unique<Progress>(err_, show_progress_, total, files ? "lines" : "puzzles");
         const std::size_t most = job_->chunk_size();
         PoolWork work;
-        work.read = [&](Chunk& chunk) { return files ? files->fill(chunk, most) : counter.fill(chunk, most); };
+        work.read = [&](Chunk& chunk) {
+            if (stop_.stopped()) return false;
+            return files ? files->fill(chunk, most) : counter.fill(chunk, most);
+        };
         work.work = [this](Workbench& bench, Chunk& chunk) {
             std::vector<Record> records;
             for (const Entry& entry : chunk.entries) run_entry(*job_, bench, entry, options_.format, chunk, records);
         };
-        work.write = [this](Chunk& chunk) { write(chunk); };
+        work.write = [this](Chunk& chunk) { return write(chunk); };
         try {
-            run_pool(options_.threads, work);
-        } catch (...) {
-            progress_->finish();
-            throw;
+            if (write_records(header_row(options_.format, job_->columns()))) run_pool(options_.threads, work);
+        } catch (const ReadError& error) {
+            return ended(cannot_run, error.what());
         }
-        progress_->finish();
-        // A full disk or a closed output must not pass for a finished run.
-        if (std::fflush(out_) != 0 || std::ferror(out_) != 0) {
-            std::fprintf(err_, "%s: the output could not be written\n", program);
-            return cannot_run;
-        }
-        return any_bad_ ? bad_lines : all_good;
+        if (stop_.reason() == StopReason::failed_write)
+            return ended(cannot_run, "the output could not be written: " + output_.failure());
+        if (stop_.stopped()) return ended(status_of(stop_.reason()), "");
+        return ended(any_bad_ ? bad_lines : all_good, "");
     }
 
 private:
-    void write(const Chunk& chunk) {
+    bool write(const Chunk& chunk) {
+        if (stop_.stopped()) return false;
         if (!chunk.messages.empty()) {
             progress_->clear();
             std::fputs(chunk.messages.c_str(), err_);
+            std::fflush(err_);
         }
-        std::fwrite(chunk.output.data(), 1, chunk.output.size(), out_);
-        // Long jobs show each puzzle as soon as it is made.
-        if (job_->chunk_size() == 1) std::fflush(out_);
+        if (!write_records(chunk.output)) return false;
         any_bad_ = any_bad_ || chunk.bad;
         progress_->advance(chunk.lines);
+        return true;
+    }
+
+    bool write_records(const std::string& records) {
+        if (output_.write(records)) return true;
+        stop_.stop(StopReason::failed_write);
+        return false;
+    }
+
+    int ended(int status, const std::string& message) {
+        progress_->finish();
+        if (!message.empty()) std::fprintf(err_, "%s: %s\n", program, message.c_str());
+        return status;
     }
 
     const Options& options_;
-    std::FILE* out_;
+    Output output_;
     std::FILE* err_;
     bool show_progress_;
+    RunStop stop_;
     std::unique_ptr<Job> job_;
     std::unique_ptr<Progress> progress_;
     bool any_bad_ = false;
@@ -133,11 +164,10 @@ private:
 
 }  // namespace
 
-int run(const Options& options, std::FILE* out, std::FILE* err, bool terminal) {
+int run(const Options& options, std::FILE* out, std::FILE* err) {
     try {
-        return Run(options, out, err, terminal).go();
+        return Run(options, out, err).go();
     } catch (const ReadError& error) {
-        std::fflush(out);
         std::fprintf(err, "%s: %s\n", program, error.what());
         return cannot_run;
     }

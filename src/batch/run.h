@@ -7,14 +7,17 @@
 
 namespace kelno::batch {
 
-// Exit statuses: every line a puzzle; some line not; bad arguments, or a
-// file that could not be read or the output not written.
+// Exit statuses: every line a puzzle; some line not; bad arguments, a file
+// that could not be read or the output not written; stopped by SIGINT or
+// SIGTERM, as a shell reports a command that the signal ended.
 inline constexpr int all_good = 0;
 inline constexpr int bad_lines = 1;
 inline constexpr int cannot_run = 2;
+inline constexpr int interrupted = 130;
+inline constexpr int terminated = 143;
 
-// `terminal` says whether `err` is a terminal, where the progress line goes
-// unless the run is quiet.
-int run(const Options& options, std::FILE* out, std::FILE* err, bool terminal);
+// Results go to `out`, messages and the progress line (when `err` is a
+// terminal and the run is not quiet) to `err`.
+int run(const Options& options, std::FILE* out, std::FILE* err);
 
 }  // namespace kelno::batch

@@ -27,6 +27,7 @@ public:
 
 private:
     void hand_over_for_writing(Chunk chunk);
+    void stop();  // with the mutex held
 
     const PoolWork& work_;
     const std::size_t most_in_flight_;
@@ -39,13 +40,15 @@ private:
     std::size_t next_to_write_ = 0;
     bool writing_ = false;
     bool reading_done_ = false;
+    bool stopped_ = false;
 };
 
 void Pool::read_all() {
     for (std::size_t index = 0;; ++index) {
         {
             std::unique_lock lock(mutex_);
-            slot_free_.wait(lock, [this] { return in_flight_ < most_in_flight_; });
+            slot_free_.wait(lock, [this] { return in_flight_ < most_in_flight_ || stopped_; });
+            if (stopped_) return;
         }
         Chunk chunk;
         chunk.index = index;
@@ -75,6 +78,7 @@ void Pool::work_on_chunks() {
             if (queue_.empty()) return;
             chunk = std::move(queue_.front());
             queue_.pop_front();
+            if (stopped_) continue;
         }
         work_.work(bench, chunk);
         hand_over_for_writing(std::move(chunk));
@@ -85,6 +89,7 @@ void Pool::work_on_chunks() {
 // after it, while the others go back to work.
 void Pool::hand_over_for_writing(Chunk chunk) {
     std::unique_lock lock(mutex_);
+    if (stopped_) return;
     finished_.emplace(chunk.index, std::move(chunk));
     if (writing_) return;
     writing_ = true;
@@ -92,13 +97,26 @@ void Pool::hand_over_for_writing(Chunk chunk) {
         Chunk ready = std::move(due->second);
         finished_.erase(due);
         lock.unlock();
-        work_.write(ready);
+        const bool go_on = work_.write(ready);
         lock.lock();
+        if (!go_on) {
+            stop();
+            break;
+        }
         ++next_to_write_;
         --in_flight_;
         slot_free_.notify_one();
     }
     writing_ = false;
+}
+
+// The chunks waiting are dropped; the reader and the workers see the stop
+// the next time they look.
+void Pool::stop() {
+    stopped_ = true;
+    queue_.clear();
+    finished_.clear();
+    slot_free_.notify_all();
 }
 
 }  // namespace

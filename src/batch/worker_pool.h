@@ -16,12 +16,14 @@ struct PoolWork {
     std::function<bool(Chunk&)> read;
     // Runs on a worker thread with that thread's workbench.
     std::function<void(Workbench&, Chunk&)> work;
-    // Called for every chunk in index order, by one thread at a time.
-    std::function<void(Chunk&)> write;
+    // Called for every chunk in index order, by one thread at a time; false
+    // stops the run: nothing more is read, worked on or written.
+    std::function<bool(Chunk&)> write;
 };
 
-// Returns when every chunk read is written. An exception of `read` is
-// thrown again once the workers have stopped.
+// Returns when every chunk read is written, or when a write stopped the
+// run. An exception of `read` is thrown again once the workers have
+// stopped.
 void run_pool(unsigned threads, const PoolWork& pool_work);
 
 }  // namespace kelno::batch

@@ -168,6 +168,11 @@ void Platform::seed_from_clock() {
     seed_random(static_cast<unsigned>(bits ^ (bits >> 32)));
 }
 
+void Platform::seed_random_64(std::uint64_t seed) {
+    std::seed_seq words{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+    random_.seed(words);
+}
+
 // 32 random bits over 2^32: exactly representable, always below 1.
 double Platform::random_real() {
     return static_cast<double>(random_()) / 4294967296.0;

@@ -79,6 +79,9 @@ public:
     // unrelated seeds. Tests and batch jobs call seed_random instead.
     void seed_from_clock();
     void seed_random(unsigned seed) { random_.seed(seed); }
+    // Every bit of the seed counts: a batch run of millions of puzzles
+    // would meet the same 32-bit seed twice.
+    void seed_random_64(std::uint64_t seed);
     double random_real();
 
 protected:

@@ -38,7 +38,7 @@ std::string rating_row(const Scenario& scenario) {
 struct MenuGeneration {
     MenuGeneration(std::uint64_t seed, std::size_t ordinal, char key, int symmetry) {
         scenario.bench.start_up();
-        scenario.platform.seed_random(batch::item_seed(seed, ordinal));
+        scenario.platform.seed_random_64(batch::item_seed(seed, ordinal));
         scenario.bench.symmetry = static_cast<Int>(symmetry);
         scenario.keys(std::string(1, key) + escape);
         scenario.bench.generate_puzzle();
@@ -145,7 +145,7 @@ TEST(GenerationTool, CreatesWhatTheMenusSearchFindsFromTheSameDraws) {
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         Scenario menu;
         menu.bench.start_up();
-        menu.platform.seed_random(batch::item_seed(21, i));
+        menu.platform.seed_random_64(batch::item_seed(21, i));
         menu.set_puzzle(patterns[i]);
         std::string keys = "s";
         for (int r = 0; r < restarts; ++r) keys += "ny";

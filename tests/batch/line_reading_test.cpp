@@ -26,9 +26,11 @@ struct Read {
 };
 
 std::vector<Read> read_all(const std::string& bytes) {
-    std::FILE* stream = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
-    if (bytes.empty()) stream = std::tmpfile();
-    LineReader reader(stream, "input.txt");
+    std::FILE* stream = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+    std::fflush(stream);
+    std::rewind(stream);
+    LineReader reader(fileno(stream), "input.txt");
     std::vector<Read> lines;
     LineText text;
     while (reader.next(text)) {
@@ -45,10 +47,12 @@ Read read_one(const std::string& line) {
     return lines.empty() ? Read{} : lines.front();
 }
 
-TEST(PuzzleLine, AcceptsThePuzzleAloneOrFollowedByABlankOrATab) {
+// Blanks before the puzzle and a comma after it are how people and CSV
+// files write puzzles, and the program's loader takes them too.
+TEST(PuzzleLine, AcceptsThePuzzleAloneOrFollowedByABlankATabOrAComma) {
     const std::string cases[] = {
         puzzle, with_dots(puzzle), puzzle + " 3.2", puzzle + "\tHardestSudokusThread-00001;tarx0134\ttarek\t9553", puzzle + " ",
-        puzzle + "\t"};
+        puzzle + "\t", puzzle + ",", puzzle + "," + puzzle, "  " + puzzle, "\t " + puzzle + "\tnote"};
     for (const std::string& line : cases) {
         const Read read = read_one(line);
         EXPECT_EQ(read.kind, LineKind::puzzle) << line << " " << read.problem;
@@ -68,14 +72,16 @@ TEST(PuzzleLine, NamesWhatIsWrongWithABadLine) {
     } cases[] = {
         {puzzle.substr(0, 80), "only 80 characters, a puzzle has 81"},
         {"12345", "only 5 characters, a puzzle has 81"},
-        {puzzle + "5", "character 82 is '5', not a blank or a tab after the 81 of the puzzle"},
-        {puzzle + ",", "character 82 is ',', not a blank or a tab after the 81 of the puzzle"},
+        {puzzle + "5", "character 82 is '5', not a blank, a tab or a comma after the 81 of the puzzle"},
+        {puzzle + ";", "character 82 is ';', not a blank, a tab or a comma after the 81 of the puzzle"},
+        {"   " + puzzle + "5", "character 85 is '5', not a blank, a tab or a comma after the 81 of the puzzle"},
+        {"  " + puzzle.substr(0, 79), "only 79 characters, a puzzle has 81"},
+        {"  x" + puzzle, "character 3 is 'x', not a digit or '.'"},
         {"x" + puzzle.substr(1), "character 1 is 'x', not a digit or '.'"},
         {puzzle.substr(0, 40) + "a" + puzzle.substr(41), "character 41 is 'a', not a digit or '.'"},
         {puzzle.substr(0, 10) + " " + puzzle.substr(11), "character 11 is byte 0x20, not a digit or '.'"},
         {std::string(1, '\0') + puzzle.substr(1), "character 1 is byte 0x00, not a digit or '.'"},
         {puzzle.substr(0, 20) + "\xff\xfe", "character 21 is byte 0xff, not a digit or '.'"},
-        {" " + puzzle, "character 1 is byte 0x20, not a digit or '.'"},
     };
     for (const auto& c : cases) {
         const Read read = read_one(c.line);
@@ -104,7 +110,7 @@ TEST(LineReader, EndsLinesAtLineFeedsWithOrWithoutCarriageReturns) {
 TEST(LineReader, ACarriageReturnInsideALineIsAnOrdinaryCharacter) {
     const std::vector<Read> lines = read_all(puzzle + "\r" + puzzle + "\r\n");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].problem, "character 82 is byte 0x0d, not a blank or a tab after the 81 of the puzzle");
+    EXPECT_EQ(lines[0].problem, "character 82 is byte 0x0d, not a blank, a tab or a comma after the 81 of the puzzle");
 }
 
 // Lines much longer than the reader's block keep only their start, and the
@@ -115,7 +121,7 @@ TEST(LineReader, HugeLinesCostNoMoreThanTheirStart) {
     const std::vector<Read> lines = read_all(huge + "\n" + bad + "\r\n" + puzzle + "\n");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].grid, puzzle);
-    EXPECT_EQ(lines[1].problem, "character 82 is '1', not a blank or a tab after the 81 of the puzzle");
+    EXPECT_EQ(lines[1].problem, "character 82 is '1', not a blank, a tab or a comma after the 81 of the puzzle");
     EXPECT_EQ(lines[2].grid, puzzle);
 }
 

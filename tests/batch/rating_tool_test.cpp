@@ -94,7 +94,7 @@ TEST(RatingTool, ReportsBadLinesAndKeepsTheRest) {
     EXPECT_EQ(run.out, good + " 3\nerror\nerror\nerror\n" + good + " 3\nerror\nerror\n" + good + " 3\n");
     EXPECT_EQ(run.err,
               "kelno-batch: -:3: only 80 characters, a puzzle has 81\n"
-              "kelno-batch: -:4: character 82 is '1', not a blank or a tab after the 81 of the puzzle\n"
+              "kelno-batch: -:4: character 82 is '1', not a blank, a tab or a comma after the 81 of the puzzle\n"
               "kelno-batch: -:5: character 31 is 'z', not a digit or '.'\n"
               "kelno-batch: -:8: character 1 is byte 0x01, not a digit or '.'\n"
               "kelno-batch: -:9: only 2 characters, a puzzle has 81\n");
@@ -131,7 +131,7 @@ TEST(RatingTool, BadArgumentsAndUnreadableFilesEndWithStatusTwo) {
     EXPECT_NE(run_batch("rate missing.txt").err.find("missing.txt: No such file or directory"), std::string::npos);
     const int full = std::system((std::string("'") + KELNO_BATCH_BINARY + "' rate a.txt > /dev/full 2> err.txt").c_str());
     EXPECT_EQ(WEXITSTATUS(full), 2);
-    EXPECT_EQ(file_text("err.txt"), "kelno-batch: the output could not be written\n");
+    EXPECT_EQ(file_text("err.txt"), "kelno-batch: the output could not be written: No space left on device\n");
 }
 
 TEST(RatingTool, HelpOnEveryCommandAndTheVersion) {
@@ -182,8 +182,8 @@ TEST(RatingTool, ProgressLineOnlyOnATerminal) {
     write_text("pty.sh", tool + " > out.txt\n");
     ASSERT_EQ(std::system("script -qfec 'sh pty.sh' /dev/null > terminal.txt"), 0);
     const std::string terminal = file_text("terminal.txt");
-    EXPECT_NE(terminal.find("/500  "), std::string::npos) << terminal;
-    EXPECT_NE(terminal.find(" puzzles/s"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("/500 lines  "), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("kelno-batch: 500 lines in "), std::string::npos) << terminal;
     EXPECT_EQ(lines_of(file_text("out.txt")).size(), 500u);
     write_text("pty.sh", tool + " --quiet > out.txt\n");
     ASSERT_EQ(std::system("script -qfec 'sh pty.sh' /dev/null > terminal.txt"), 0);

@@ -37,6 +37,7 @@ TEST(WorkerPool, WritesEveryChunkOnceInIndexOrderAndReadsBoundedAhead) {
             order.push_back(chunk.index);
             EXPECT_EQ(chunk.output, std::to_string(chunk.index));
             ++written;
+            return true;
         };
         run_pool(threads, work);
         ASSERT_EQ(order.size(), chunks) << threads;
@@ -54,9 +55,40 @@ TEST(WorkerPool, AFailedReadStopsTheWorkersAndIsThrownAgain) {
         return true;
     };
     work.work = [](Workbench&, Chunk&) {};
-    work.write = [&](Chunk& chunk) { EXPECT_EQ(chunk.index, written++); };
+    work.write = [&](Chunk& chunk) {
+        EXPECT_EQ(chunk.index, written++);
+        return true;
+    };
     EXPECT_THROW(run_pool(4, work), std::runtime_error);
     EXPECT_EQ(written, 20u);
+}
+
+// A write that fails stops the run at once: the reader of an endless input
+// reads no more than the chunks in flight, nothing after the failed chunk
+// is written, and the pool returns.
+TEST(WorkerPool, AFailedWriteStopsReadingWorkingAndWriting) {
+    for (unsigned threads : {1u, 4u}) {
+        std::atomic<std::size_t> read{0};
+        std::atomic<std::size_t> worked{0};
+        std::vector<std::size_t> written;
+        PoolWork work;
+        work.read = [&](Chunk&) {
+            ++read;
+            return true;
+        };
+        work.work = [&](Workbench&, Chunk& chunk) {
+            ++worked;
+            std::this_thread::sleep_for(work_time(chunk.index));
+        };
+        work.write = [&](Chunk& chunk) {
+            written.push_back(chunk.index);
+            return chunk.index < 5;
+        };
+        run_pool(threads, work);
+        EXPECT_EQ(written, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5})) << threads;
+        EXPECT_LE(read, 6 + 16 * threads + 1) << threads;
+        EXPECT_LE(worked, read) << threads;
+    }
 }
 
 }  // namespace

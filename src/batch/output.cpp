@@ -1,0 +1,47 @@
+#include "batch/output.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace kelno::batch {
+
+namespace {
+
+bool is_regular(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+Output::Output(int descriptor) : descriptor_(descriptor), regular_(is_regular(descriptor)) {}
+
+bool Output::write(std::string_view records) {
+    std::size_t written = 0;
+    while (written < records.size()) {
+        const ssize_t count = ::write(descriptor_, records.data() + written, records.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            failure_ = std::strerror(count < 0 ? errno : ENOSPC);
+            cut_back(records, written);
+            return false;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// A full disk or a file-size limit takes part of a record and then refuses
+// the rest: the part goes again, so that a reader of the file never meets a
+// record cut short. Nothing can be taken back from a pipe.
+void Output::cut_back(std::string_view records, std::size_t written) const {
+    if (!regular_ || written == 0) return;
+    const std::size_t whole = records.substr(0, written).rfind('\n') + 1;  // 0 when none ended
+    const off_t end = ::lseek(descriptor_, 0, SEEK_CUR);
+    if (end >= 0 && whole < written) (void)!::ftruncate(descriptor_, end - static_cast<off_t>(written - whole));
+}
+
+}  // namespace kelno::batch
