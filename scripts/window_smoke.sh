@@ -4,7 +4,9 @@
 # program normally with recovery.txt holding the empty puzzle. Nothing may
 # appear on standard error, not even on a machine without sound.
 set -eu
-kelno=$1
+# The program's path is taken before the scratch directory is entered, so a
+# relative one works too.
+kelno=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
