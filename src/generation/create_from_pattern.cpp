@@ -50,7 +50,8 @@ void edit_pattern(Workbench& bench) {
     do {
         bench.refresh_board();
         bench.move_highlight();
-        generation::poll_until(bench, bench.key, is_pattern_key);
+        do bench.key = bench.poll_with_arrows();
+        while (!is_pattern_key(bench.key));
         if (bench.key == "1" || bench.key == "0") {
             mark_orbit(bench, bench.key == "1" ? 1 : 0);
         } else {

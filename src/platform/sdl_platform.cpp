@@ -1,13 +1,13 @@
 #include "platform/sdl_platform.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <vector>
 
 #include <alsa/asoundlib.h>
 
 #include "platform/palette.h"
+#include "platform/sdl_keys.h"
 
 namespace kelno {
 
@@ -21,25 +21,6 @@ constexpr std::uint64_t cursor_blink_ms = 270;
 constexpr int beep_hz = 800;
 constexpr int beep_ms = 150;
 constexpr std::int16_t beep_amplitude = 6000;
-
-// Keys that give no text event; the rest of the special keys get a
-// two-character code that no question accepts.
-struct KeyCode {
-    SDL_Keycode sdl;
-    const char* key;
-};
-
-constexpr std::array<KeyCode, 4> plain_keys{{
-    {SDLK_ESCAPE, "\x1b"},
-    {SDLK_RETURN, "\r"},
-    {SDLK_KP_ENTER, "\r"},
-    {SDLK_BACKSPACE, "\b"},
-}};
-
-bool is_modifier(SDL_Scancode code) {
-    return (code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI) || code == SDL_SCANCODE_CAPSLOCK ||
-           code == SDL_SCANCODE_NUMLOCKCLEAR || code == SDL_SCANCODE_SCROLLLOCK;
-}
 
 void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
 
@@ -134,16 +115,10 @@ void SdlPlatform::handle(const SDL_Event& event) {
                 keys_.emplace_back("\0\x01", 2);
         }
         break;
-    case SDL_KEYDOWN: {
-        const SDL_Keycode sym = event.key.keysym.sym;
-        const auto plain = std::find_if(plain_keys.begin(), plain_keys.end(),
-                                        [sym](const KeyCode& k) { return k.sdl == sym; });
-        if (plain != plain_keys.end())
-            keys_.emplace_back(plain->key);
-        else if ((sym & SDLK_SCANCODE_MASK) != 0 && !is_modifier(event.key.keysym.scancode))
-            keys_.push_back(std::string{'\0', static_cast<char>(event.key.keysym.scancode & 0x7F)});
+    case SDL_KEYDOWN:
+        if (std::string key = sdl_key(event.key.keysym.sym, event.key.keysym.scancode); !key.empty())
+            keys_.push_back(std::move(key));
         break;
-    }
     case SDL_WINDOWEVENT:
         present();
         break;

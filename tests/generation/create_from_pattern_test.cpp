@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "generation_fixture.h"
+#include "platform/cursor_keys.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -67,6 +68,22 @@ TEST(PatternEditor, FillsAndClearsWholeOrbits) {
     EXPECT_EQ(clues_of(clearing.platform.puzzles.back()), 0);
     EXPECT_EQ(clearing.bench.cursor_x, 0);
     EXPECT_EQ(clearing.bench.cursor_y, 1);
+}
+
+// The arrow keys move the pattern editor's cursor as the letters do.
+TEST(PatternEditor, ArrowKeysMoveTheCursor) {
+    Lab lab;
+    lab.keys("0");
+    for (std::string_view arrow : {arrow_left_key, arrow_down_key, arrow_down_key, arrow_up_key})
+        lab.platform.push_key(std::string(arrow));
+    lab.keys(std::string("1") + escape);
+    lab.bench.create_from_pattern();
+    Grid expected{};
+    expected[8][1] = 1;
+    ASSERT_FALSE(lab.platform.puzzles.empty());
+    EXPECT_EQ(lab.platform.puzzles.back(), expected);
+    EXPECT_EQ(lab.bench.cursor_x, 8);
+    EXPECT_EQ(lab.bench.cursor_y, 1);
 }
 
 TEST(PatternSearch, SixteenCellsAreRefused) {
