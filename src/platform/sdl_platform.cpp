@@ -8,6 +8,7 @@
 
 #include "platform/palette.h"
 #include "platform/sdl_keys.h"
+#include "platform/window_layout.h"
 
 namespace kelno {
 
@@ -35,7 +36,7 @@ SdlPlatform::SdlPlatform() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     window_ = SDL_CreateWindow("Kelno Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               Framebuffer::width * default_scale, Framebuffer::height * default_scale,
+                               window_width_at(default_scale), window_height_at(default_scale),
                                SDL_WINDOW_RESIZABLE);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ != nullptr)
@@ -169,7 +170,7 @@ void SdlPlatform::after_drawing() {
     refresh_when_due();
 }
 
-// The largest whole factor that fits the window, centred, black around it.
+// The picture where window_layout puts it, black around it.
 void SdlPlatform::present() {
     cursor_shown_ = cursor_on();
     const Framebuffer::Pixels pixels = shown_pixels(cursor_shown_);
@@ -178,11 +179,8 @@ void SdlPlatform::present() {
     int window_width = 0;
     int window_height = 0;
     SDL_GetRendererOutputSize(renderer_, &window_width, &window_height);
-    const int scale =
-        std::max(1, std::min(window_width / Framebuffer::width, window_height / Framebuffer::height));
-    const SDL_Rect target{(window_width - Framebuffer::width * scale) / 2,
-                          (window_height - Framebuffer::height * scale) / 2, Framebuffer::width * scale,
-                          Framebuffer::height * scale};
+    const PictureArea area = picture_area(window_width, window_height);
+    const SDL_Rect target{area.x, area.y, area.width, area.height};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);

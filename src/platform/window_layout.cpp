@@ -1,0 +1,21 @@
+#include "platform/window_layout.h"
+
+#include <algorithm>
+
+#include "platform/framebuffer.h"
+
+namespace kelno {
+
+int window_width_at(int scale) { return Framebuffer::width * scale; }
+
+int window_height_at(int scale) { return Framebuffer::height * scale; }
+
+PictureArea picture_area(int window_width, int window_height) {
+    const int scale =
+        std::max(1, std::min(window_width / Framebuffer::width, window_height / Framebuffer::height));
+    const int width = Framebuffer::width * scale;
+    const int height = Framebuffer::height * scale;
+    return {(window_width - width) / 2, (window_height - height) / 2, width, height};
+}
+
+}  // namespace kelno
