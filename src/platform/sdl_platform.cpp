@@ -6,6 +6,7 @@
 
 #include <alsa/asoundlib.h>
 
+#include "platform/colours.h"
 #include "platform/palette.h"
 #include "platform/sdl_keys.h"
 #include "platform/window_layout.h"
@@ -170,7 +171,8 @@ void SdlPlatform::after_drawing() {
     refresh_when_due();
 }
 
-// The picture where window_layout puts it, black around it.
+// The picture where window_layout puts it; around it the colour the screen
+// clears to, so the border looks like the picture's own background.
 void SdlPlatform::present() {
     cursor_shown_ = cursor_on();
     const Framebuffer::Pixels pixels = shown_pixels(cursor_shown_);
@@ -181,7 +183,8 @@ void SdlPlatform::present() {
     SDL_GetRendererOutputSize(renderer_, &window_width, &window_height);
     const PictureArea area = picture_area(window_width, window_height);
     const SDL_Rect target{area.x, area.y, area.width, area.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const Rgb& background = ega_palette[colour_black];
+    SDL_SetRenderDrawColor(renderer_, background.red, background.green, background.blue, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
