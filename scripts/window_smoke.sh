@@ -1,10 +1,14 @@
 #!/bin/sh
 # Opens the real window (run under an X server such as xvfb-run), types an
-# upper-case E, which the menu must ignore, then "e", which must end the
-# program normally with recovery.txt holding the empty puzzle. Nothing may
-# appear on standard error, not even on a machine without sound.
+# upper-case E, which the menu must ignore; opens the editor, moves its
+# cursor with the arrow keys and types a 5 there; Escape goes back to the
+# menu, and "e" must end the program normally with recovery.txt holding
+# that 5 in the cell the arrows reached. Nothing may appear on standard
+# error, not even on a machine without sound.
 set -eu
-kelno=$1
+# The program's path is taken before the scratch directory is entered, so a
+# relative one works too.
+kelno=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -32,6 +36,11 @@ xdotool type --delay 50 "E"
 sleep 1
 kill -0 "$pid" 2>/dev/null || fail "an upper-case E ended the program"
 
+# Down twice, right three times, left and up: column 3, row 2.
+xdotool type --delay 50 "d"
+xdotool key --delay 50 Down Down Right Right Right Left Up
+xdotool type --delay 50 "5"
+xdotool key --delay 50 Escape
 xdotool type --delay 50 "e"
 for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
@@ -40,7 +49,7 @@ done
 kill -0 "$pid" 2>/dev/null && fail "\"e\" did not end the program"
 wait "$pid" || fail "the program did not end normally"
 
-expected=$(printf '%081d\r' 0)
-[ "$(cat recovery.txt)" = "$expected" ] || fail "recovery.txt does not hold the empty puzzle"
+expected=$(printf '%011d5%069d\r' 0 0)
+[ "$(cat recovery.txt)" = "$expected" ] || fail "recovery.txt does not hold the 5 where the arrow keys led"
 [ -s stderr.txt ] && fail "the window wrote on standard error"
 echo "window smoke test passed"

@@ -1,25 +1,12 @@
 // The cell cursor of the editor and of drawing a clue pattern: "i" up,
-// "m" down, "j" left, "k" right, wrapping at each edge separately.
-#include <array>
-
+// "m" down, "j" left, "k" right (the arrow keys come as these letters),
+// wrapping at each edge separately.
+#include "platform/cursor_keys.h"
 #include "shell/workbench.h"
 
 namespace kelno {
 
 namespace {
-
-struct CursorMove {
-    char key;
-    int dx;
-    int dy;
-};
-
-constexpr std::array<CursorMove, 4> cursor_moves{{
-    {'i', 0, -1},
-    {'m', 0, 1},
-    {'j', -1, 0},
-    {'k', 1, 0},
-}};
 
 Int wrapped(int coordinate) {
     if (coordinate < 0) return 8;
@@ -31,18 +18,18 @@ Int wrapped(int coordinate) {
 
 bool Workbench::is_cursor_key(const std::string& key) {
     if (key.size() != 1) return false;
-    for (const CursorMove& move : cursor_moves) {
-        if (move.key == key[0]) return true;
+    for (const CursorKey& cursor_key : cursor_keys) {
+        if (cursor_key.letter == key[0]) return true;
     }
     return false;
 }
 
 void Workbench::move_cursor() {
     if (key.size() == 1) {
-        for (const CursorMove& move : cursor_moves) {
-            if (move.key != key[0]) continue;
-            cursor_x = static_cast<Int>(cursor_x + move.dx);
-            cursor_y = static_cast<Int>(cursor_y + move.dy);
+        for (const CursorKey& cursor_key : cursor_keys) {
+            if (cursor_key.letter != key[0]) continue;
+            cursor_x = static_cast<Int>(cursor_x + cursor_key.dx);
+            cursor_y = static_cast<Int>(cursor_y + cursor_key.dy);
         }
     }
     cursor_x = wrapped(cursor_x);

@@ -83,7 +83,7 @@ void show_given_cell(Workbench& bench) {
 }
 
 void wait_for_key(Workbench& bench) {
-    do bench.key = bench.poll();
+    do bench.key = bench.poll_with_arrows();
     while (!is_editor_key(bench.key));
 }
 

@@ -50,7 +50,8 @@ void edit_pattern(Workbench& bench) {
     do {
         bench.refresh_board();
         bench.move_highlight();
-        generation::poll_until(bench, bench.key, is_pattern_key);
+        do bench.key = bench.poll_with_arrows();
+        while (!is_pattern_key(bench.key));
         if (bench.key == "1" || bench.key == "0") {
             mark_orbit(bench, bench.key == "1" ? 1 : 0);
         } else {
@@ -69,20 +70,23 @@ void refuse_pattern(Workbench& bench) {
 
 // Until a puzzle is found the grid holds a pattern of 1s, nothing, or a
 // search's digits, none of them a puzzle of the user's: an end of the run in
-// that time writes the puzzle from before the feature.
+// that time writes the puzzle from before the feature, and so does leaving
+// the pattern editor, which gives that puzzle back.
 class PuzzleBeforeKept {
 public:
-    explicit PuzzleBeforeKept(Workbench& bench) : bench_(bench) {
-        bench_.shown_puzzle = bench_.puzzle;
+    explicit PuzzleBeforeKept(Workbench& bench) : bench_(bench), before_(bench.puzzle) {
+        bench_.shown_puzzle = before_;
         bench_.shown_puzzle_held = true;
     }
     ~PuzzleBeforeKept() { release(); }
     PuzzleBeforeKept(const PuzzleBeforeKept&) = delete;
     PuzzleBeforeKept& operator=(const PuzzleBeforeKept&) = delete;
     void release() { bench_.shown_puzzle_held = false; }
+    void give_back() { bench_.puzzle = before_; }
 
 private:
     Workbench& bench_;
+    const Grid before_;
 };
 
 bool acceptable(const Workbench& bench) {
@@ -248,7 +252,10 @@ void Workbench::create_from_pattern() {
     } else {
         start_editor(*this);
         edit_pattern(*this);
-        if (key != "s") return;
+        if (key != "s") {
+            kept.give_back();
+            return;
+        }
     }
     take_pattern();
     if (clue_count < fewest_pattern_cells) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "platform/cursor_keys.h"
 #include "platform/font.h"
 
 namespace kelno {
@@ -65,6 +66,8 @@ void Platform::draw_macro(std::string_view macro) {
     screen_.draw_macro(macro);
     after_drawing();
 }
+
+std::string Platform::poll_key_with_arrows() { return with_arrow_as_letter(poll_key()); }
 
 // Blanks out the last `count` echoed characters and leaves the cursor where
 // the first of them stood.

@@ -41,6 +41,10 @@ public:
     virtual void beep() = 0;
     // One key, or "" when none is waiting.
     virtual std::string poll_key() = 0;
+    // The same where a cell cursor moves: an arrow key comes as the letter
+    // it stands for (cursor_keys.h). Every platform gives the arrows the
+    // same codes, so none has to know where a cursor moves.
+    std::string poll_key_with_arrows();
     // "? " prompt, echo, Backspace, Escape clears, Enter ends; leading blanks
     // skipped and the answer cut at its first comma. The typed text is kept to
     // the rest of the prompt's row.

@@ -1,13 +1,15 @@
 #include "platform/sdl_platform.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <vector>
 
 #include <alsa/asoundlib.h>
 
+#include "platform/colours.h"
 #include "platform/palette.h"
+#include "platform/sdl_keys.h"
+#include "platform/window_layout.h"
 
 namespace kelno {
 
@@ -22,25 +24,6 @@ constexpr int beep_hz = 800;
 constexpr int beep_ms = 150;
 constexpr std::int16_t beep_amplitude = 6000;
 
-// Keys that give no text event; the rest of the special keys get a
-// two-character code that no question accepts.
-struct KeyCode {
-    SDL_Keycode sdl;
-    const char* key;
-};
-
-constexpr std::array<KeyCode, 4> plain_keys{{
-    {SDLK_ESCAPE, "\x1b"},
-    {SDLK_RETURN, "\r"},
-    {SDLK_KP_ENTER, "\r"},
-    {SDLK_BACKSPACE, "\b"},
-}};
-
-bool is_modifier(SDL_Scancode code) {
-    return (code >= SDL_SCANCODE_LCTRL && code <= SDL_SCANCODE_RGUI) || code == SDL_SCANCODE_CAPSLOCK ||
-           code == SDL_SCANCODE_NUMLOCKCLEAR || code == SDL_SCANCODE_SCROLLLOCK;
-}
-
 void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
 
 std::uint32_t argb(std::uint8_t colour) {
@@ -54,7 +37,7 @@ SdlPlatform::SdlPlatform() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
     window_ = SDL_CreateWindow("Kelno Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               Framebuffer::width * default_scale, Framebuffer::height * default_scale,
+                               window_width_at(default_scale), window_height_at(default_scale),
                                SDL_WINDOW_RESIZABLE);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ != nullptr)
@@ -134,16 +117,10 @@ void SdlPlatform::handle(const SDL_Event& event) {
                 keys_.emplace_back("\0\x01", 2);
         }
         break;
-    case SDL_KEYDOWN: {
-        const SDL_Keycode sym = event.key.keysym.sym;
-        const auto plain = std::find_if(plain_keys.begin(), plain_keys.end(),
-                                        [sym](const KeyCode& k) { return k.sdl == sym; });
-        if (plain != plain_keys.end())
-            keys_.emplace_back(plain->key);
-        else if ((sym & SDLK_SCANCODE_MASK) != 0 && !is_modifier(event.key.keysym.scancode))
-            keys_.push_back(std::string{'\0', static_cast<char>(event.key.keysym.scancode & 0x7F)});
+    case SDL_KEYDOWN:
+        if (std::string key = sdl_key(event.key.keysym.sym, event.key.keysym.scancode); !key.empty())
+            keys_.push_back(std::move(key));
         break;
-    }
     case SDL_WINDOWEVENT:
         present();
         break;
@@ -194,7 +171,8 @@ void SdlPlatform::after_drawing() {
     refresh_when_due();
 }
 
-// The largest whole factor that fits the window, centred, black around it.
+// The picture where window_layout puts it; around it the colour the screen
+// clears to, so the border looks like the picture's own background.
 void SdlPlatform::present() {
     cursor_shown_ = cursor_on();
     const Framebuffer::Pixels pixels = shown_pixels(cursor_shown_);
@@ -203,12 +181,10 @@ void SdlPlatform::present() {
     int window_width = 0;
     int window_height = 0;
     SDL_GetRendererOutputSize(renderer_, &window_width, &window_height);
-    const int scale =
-        std::max(1, std::min(window_width / Framebuffer::width, window_height / Framebuffer::height));
-    const SDL_Rect target{(window_width - Framebuffer::width * scale) / 2,
-                          (window_height - Framebuffer::height * scale) / 2, Framebuffer::width * scale,
-                          Framebuffer::height * scale};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    const PictureArea area = picture_area(window_width, window_height);
+    const SDL_Rect target{area.x, area.y, area.width, area.height};
+    const Rgb& background = ega_palette[colour_black];
+    SDL_SetRenderDrawColor(renderer_, background.red, background.green, background.blue, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);

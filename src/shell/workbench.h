@@ -40,9 +40,11 @@ public:
     // The end the user asked for with "e"; false when "recovery.txt" could
     // not be written and the menu is to come back.
     bool end_on_users_key();
-    // Every feature reads keys and answers through these two, so that the
-    // shown puzzle is remembered at each wait.
+    // Every feature reads keys and answers through these, so that the
+    // shown puzzle is remembered at each wait. The loops that move a cell
+    // cursor poll with the arrows, which come as the cursor letters.
     std::string poll();
+    std::string poll_with_arrows();
     std::string answer();
     // Entered on any run-time error; see shell/error_handler.cpp.
     void error_handler(const PlatformError& error);
@@ -155,11 +157,14 @@ public:
 
     void puzzle_editor();
     void move_cursor();
-    // The keys move_cursor moves by; the editor and the pattern drawing take them.
+    // The letters move_cursor moves by; the editor and the pattern drawing take them.
     static bool is_cursor_key(const std::string& key);
 
 protected:
     void keep_alive() override { platform.keep_alive(); }
+
+private:
+    void remember_shown_puzzle();
 };
 
 }  // namespace kelno

@@ -4,8 +4,11 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "board_pixels.h"
+#include "platform/cursor_keys.h"
 #include "brute_force.h"
 #include "scenario.h"
 #include "solving_engine.h"
@@ -129,6 +132,50 @@ TEST_F(Editor, CursorWrapsAroundTheEdges) {
     EXPECT_EQ(down.bench.cursor_x, 0);
     EXPECT_EQ(down.bench.cursor_y, 3);
     EXPECT_EQ(down.bench.highlight_y, 3);
+}
+
+// The window's arrow keys move the cursor as the letters do, wrapping too;
+// a digit then goes into the cell they reached.
+TEST_F(Editor, ArrowKeysMoveTheCursorLikeTheirLetters) {
+    const struct {
+        std::vector<std::string_view> arrows;
+        Int x, y;
+    } cases[] = {
+        {{arrow_up_key}, 0, 8},
+        {{arrow_left_key}, 8, 0},
+        {{arrow_right_key, arrow_right_key, arrow_down_key}, 2, 1},
+        {{arrow_down_key, arrow_down_key, arrow_right_key, arrow_up_key, arrow_right_key, arrow_left_key}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        test::Scenario fresh;
+        fresh.bench.start_up();
+        for (std::string_view arrow : c.arrows) fresh.platform.push_key(std::string(arrow));
+        fresh.keys("7\x1b");
+        fresh.bench.key = "d";
+        fresh.bench.puzzle_editor();
+        EXPECT_EQ(fresh.bench.cursor_x, c.x);
+        EXPECT_EQ(fresh.bench.cursor_y, c.y);
+        EXPECT_EQ(fresh.bench.highlight_x, c.x);
+        EXPECT_EQ(fresh.bench.highlight_y, c.y);
+        std::string expected = empty_puzzle;
+        expected[static_cast<std::size_t>(9 * c.y + c.x)] = '7';
+        EXPECT_EQ(fresh.puzzle_text(), expected);
+    }
+}
+
+// In the file-name question of the editor's "l" an arrow is no letter: the
+// name typed around it is the file loaded.
+TEST_F(Editor, ArrowKeysTypeNothingIntoAFileName) {
+    scenario.write_file("easy.txt", easy_puzzle + "\r\n");
+    scenario.set_puzzle(empty_puzzle);
+    scenario.keys("le");
+    for (std::string_view arrow : {arrow_up_key, arrow_down_key, arrow_left_key, arrow_right_key})
+        scenario.platform.push_key(std::string(arrow));
+    scenario.keys("asy\r\x1b");
+    bench.key = "d";
+    bench.puzzle_editor();
+    EXPECT_EQ(scenario.puzzle_text(), easy_puzzle);
+    EXPECT_FALSE(scenario.platform.keys_left());
 }
 
 TEST_F(Editor, TechniqueLetterTogglesAndStartsNothing) {

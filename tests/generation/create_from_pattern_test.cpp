@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "generation_fixture.h"
+#include "platform/cursor_keys.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -41,15 +42,21 @@ bool fills_pattern(const Grid& puzzle, const Grid& pattern) {
     return true;
 }
 
+// The pattern drawn is the puzzle at the editor's last key wait; leaving
+// gives back the puzzle from before.
 TEST(PatternEditor, FillsAndClearsWholeOrbits) {
+    const Grid before = grid_from_text(read_puzzles("sudoku_exchange_easy.txt", 1).front());
     Lab lab;
+    lab.bench.puzzle = before;
     lab.keys(std::string("1k1") + escape);
     lab.bench.create_from_pattern();
     EXPECT_EQ(lab.bench.key, std::string(1, escape));
     Grid expected{};
     for (auto [x, y] : orbit_of(1, 1, 0)) expected[x][y] = 1;
-    EXPECT_EQ(lab.bench.puzzle, expected);
+    ASSERT_FALSE(lab.platform.puzzles.empty());
+    EXPECT_EQ(lab.platform.puzzles.back(), expected);
     EXPECT_EQ(clues_of(expected), 8);
+    EXPECT_EQ(lab.bench.puzzle, before);
     ASSERT_GE(lab.platform.screens.size(), 2u);
     EXPECT_EQ(lab.platform.screens[1].second, padded("press '1' to fill cell, '0' to clear it"));
     EXPECT_EQ(lab.row(3), padded("i=up m=down j=left k=right s=start"));
@@ -58,9 +65,25 @@ TEST(PatternEditor, FillsAndClearsWholeOrbits) {
     clearing.keys("1k1jm0e");
     clearing.bench.create_from_pattern();
     EXPECT_EQ(clearing.bench.key, "e");
-    EXPECT_EQ(clues_of(clearing.bench.puzzle), 0);
+    EXPECT_EQ(clues_of(clearing.platform.puzzles.back()), 0);
     EXPECT_EQ(clearing.bench.cursor_x, 0);
     EXPECT_EQ(clearing.bench.cursor_y, 1);
+}
+
+// The arrow keys move the pattern editor's cursor as the letters do.
+TEST(PatternEditor, ArrowKeysMoveTheCursor) {
+    Lab lab;
+    lab.keys("0");
+    for (std::string_view arrow : {arrow_left_key, arrow_down_key, arrow_down_key, arrow_up_key})
+        lab.platform.push_key(std::string(arrow));
+    lab.keys(std::string("1") + escape);
+    lab.bench.create_from_pattern();
+    Grid expected{};
+    expected[8][1] = 1;
+    ASSERT_FALSE(lab.platform.puzzles.empty());
+    EXPECT_EQ(lab.platform.puzzles.back(), expected);
+    EXPECT_EQ(lab.bench.cursor_x, 8);
+    EXPECT_EQ(lab.bench.cursor_y, 1);
 }
 
 TEST(PatternSearch, SixteenCellsAreRefused) {

@@ -103,16 +103,29 @@ TEST(InterruptedSearch, CreateFromAPatternKeepsThePuzzleFromBefore) {
     }
 }
 
-// Escape leaves the editor with the pattern in the puzzle, so it can be
-// saved and used later with "s"; an end at the menu writes it.
-TEST(InterruptedSearch, EscapeFromThePatternEditorKeepsThePattern) {
-    Lab lab;
-    lab.bench.puzzle = grid_from_text(read_puzzles("sudoku_exchange_medium.txt", 1).front());
-    lab.keys("c01\x1b");
-    lab.bench.run();
-    Grid pattern{};
-    pattern[0][0] = 1;
-    EXPECT_EQ(lab.scene.read_file("recovery.txt"), recovery_line(pattern));
+// The pattern being drawn is not a puzzle of the user's: Escape or "e" in
+// the pattern editor gives back the puzzle from before the feature, so the
+// menu shows it again and an end there writes it, whichever way the run ends.
+TEST(InterruptedSearch, LeavingThePatternEditorGivesThePuzzleBack) {
+    const Grid before = grid_from_text(read_puzzles("sudoku_exchange_medium.txt", 1).front());
+    const struct {
+        const char* name;
+        std::string keys;
+    } cases[] = {
+        {"Escape, then the input ends at the menu", "c01k1\x1b"},
+        {"Escape, then \"e\" at the menu", "c01k1\x1b" "e"},
+        {"\"e\" in the pattern editor", "c01k1e"},
+        {"symmetry 1, Escape before any cell", "c1\x1b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lab lab;
+        lab.bench.puzzle = before;
+        lab.keys(c.keys);
+        lab.bench.run();
+        EXPECT_EQ(lab.scene.read_file("recovery.txt"), recovery_line(before));
+        EXPECT_EQ(lab.bench.puzzle, before);
+    }
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ TEST(HeadlessRun, EndOfInputEndsNormallyWithTheLoadedPuzzle) {
     EXPECT_GT(grey, 100);
 }
 
+// A clue pattern drawn and left with Escape is not the user's puzzle: "e"
+// at the menu then writes the loaded puzzle.
+TEST(HeadlessRun, LeavingThePatternEditorKeepsTheLoadedPuzzle) {
+    test::Scenario scenario;
+    scenario.write_file("one.txt", some_puzzle + "\r\n");
+    ASSERT_EQ(run_kelno("lone\\rc01k1\\033e", ""), 0);
+    EXPECT_EQ(scenario.read_file("recovery.txt"), some_puzzle + "\r\n");
+}
+
 // Two runs started at the same moment, as a script starts them, make
 // different puzzles.
 TEST(HeadlessRun, RunsStartedTogetherGenerateDifferentPuzzles) {
