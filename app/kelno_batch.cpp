@@ -13,7 +13,7 @@
 namespace {
 
 using kelno::batch::Command;
-using kelno::batch::Format;
+using kelno::batch::Notation;
 using kelno::batch::Options;
 
 constexpr const char* version = "kelno-batch 1.0";
@@ -21,6 +21,8 @@ constexpr const char* version = "kelno-batch 1.0";
 struct FormatFlags {
     bool csv = false;
     bool json = false;
+    bool crlf = false;
+    bool no_header = false;
 };
 
 // Files, threads, quiet and the output format, which every subcommand takes.
@@ -35,6 +37,8 @@ CLI::App* add_command(CLI::App& app, const char* name, const char* description, 
     CLI::Option* csv = command->add_flag("--csv", flags.csv, "CSV with a header row");
     CLI::Option* json = command->add_flag("--json", flags.json, "one JSON object per line");
     csv->excludes(json);
+    command->add_flag("--crlf", flags.crlf, "end lines with CR LF, as the program's puzzle files need");
+    command->add_flag("--no-header", flags.no_header, "CSV without its header row");
     return command;
 }
 
@@ -42,6 +46,11 @@ void add_seed(CLI::App* command, Options& options) {
     command->add_option_function<std::uint64_t>(
         "--seed", [&options](const std::uint64_t& seed) { options.seed = seed; },
         "random seed (default: from the clock, printed on standard error)");
+}
+
+Notation notation_of(const FormatFlags& flags) {
+    if (flags.csv) return Notation::csv;
+    return flags.json ? Notation::json : Notation::plain;
 }
 
 }  // namespace
@@ -54,10 +63,10 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", version);
     app.require_subcommand(1);
 
-    CLI::App* rate = add_command(app, "rate", "the rating of each puzzle: 1 to 5 stars, not solved or invalid",
+    CLI::App* rate = add_command(app, "rate", "the rating of each puzzle: solved with 1 to 5 stars, stuck or invalid",
                                  options, flags);
     CLI::App* solve = add_command(app, "solve", "the grid the solver reaches with every technique", options, flags);
-    solve->add_flag("--count", options.count, "instead, count the solutions (0, 1 or 2+) by an exact search");
+    solve->add_flag("--count", options.count, "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");
 
     CLI::App* generate = add_command(app, "generate", "new puzzles made as the menu's generator makes them",
                                      options, flags, false);
@@ -94,6 +103,6 @@ int main(int argc, char** argv) {
         {rate, Command::rate},         {solve, Command::solve},         {generate, Command::generate},
         {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant}};
     options.command = commands.at(app.get_subcommands().front());
-    options.format = flags.csv ? Format::csv : flags.json ? Format::json : Format::plain;
+    options.format = {notation_of(flags), flags.crlf, !flags.no_header};
     return kelno::batch::run(options, stdout, stderr, isatty(STDERR_FILENO) == 1);
 }
