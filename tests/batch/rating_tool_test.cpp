@@ -119,6 +119,7 @@ TEST(RatingTool, BadArgumentsAndUnreadableFilesEndWithStatusTwo) {
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
         EXPECT_NE(run.err, "") << arguments;
+        for (const std::string& line : lines_of(run.err)) EXPECT_EQ(line.rfind("kelno-batch: ", 0), 0u) << line;
     }
     EXPECT_NE(run_batch("rate missing.txt").err.find("missing.txt: No such file or directory"), std::string::npos);
     const int full = std::system((std::string("'") + KELNO_BATCH_BINARY + "' rate a.txt > /dev/full 2> err.txt").c_str());
