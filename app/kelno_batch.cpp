@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
 
     CLI::App* generate = add_command(app, "generate", "new puzzles made as the menu's generator makes them",
                                      options, flags, false);
-    generate->add_option("--difficulty", options.difficulty, "how hard: as the generator's menu offers, easy, moderate, hard or lucky (its lucky dip)")
+    generate->add_option("--difficulty", options.difficulty, "the generator menu's easy, moderate or hard, or its lucky dip")
         ->required()
         ->type_name("easy|moderate|hard|lucky")
         ->transform(one_of(difficulties, "easy, moderate, hard or lucky"));

@@ -54,14 +54,17 @@ TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
 // another base.
 TEST(CommandLine, SeedsOutsideZeroTo2To64AreRefused) {
     Scenario scenario;
-    for (const char* seed : {"-1", "18446744073709551616", "99999999999999999999999", "abc", "''", "1.5", "+3", "0x10"}) {
-        for (const char* command : {"generate --difficulty easy", "create"}) {
-            expect_refused(std::string(command) + " --seed " + seed,
-                           std::string("--seed: \"") + (std::string(seed) == "''" ? "" : seed) +
-                               "\" is not a whole number from 0 to 18446744073709551615",
-                           std::string("kelno-batch ") + std::string(command).substr(0, std::string(command).find(' ')) +
-                               " --help");
-        }
+    const struct {
+        const char* typed;  // as the shell gets it
+        const char* seen;   // as the tool gets it
+    } seeds[] = {{"-1", "-1"},   {"18446744073709551616", "18446744073709551616"}, {"abc", "abc"}, {"''", ""},
+                 {"1.5", "1.5"}, {"+3", "+3"},   {"0x10", "0x10"}, {"99999999999999999999999", "99999999999999999999999"}};
+    for (const auto& seed : seeds) {
+        const std::string refusal =
+            std::string("--seed: \"") + seed.seen + "\" is not a whole number from 0 to 18446744073709551615";
+        expect_refused(std::string("generate --difficulty easy --seed ") + seed.typed, refusal,
+                       "kelno-batch generate --help");
+        expect_refused(std::string("create --seed ") + seed.typed, refusal, "kelno-batch create --help");
     }
     const std::string generate = "generate --difficulty easy --count 2 --seed ";
     const ToolRun largest = run_batch(generate + "18446744073709551615");
