@@ -1,11 +1,17 @@
 // kelno-batch: the workbench's rating, solving and generation over whole
 // files of puzzles, one line per puzzle, on every core.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "batch/run.h"
 #include "batch/standard_streams.h"
@@ -14,15 +20,54 @@
 namespace {
 
 using kelno::batch::Command;
-using kelno::batch::Format;
+using kelno::batch::Notation;
 using kelno::batch::Options;
 
+constexpr const char* program = "kelno-batch";
 constexpr const char* version = "kelno-batch 1.0";
+
+// The generator's difficulties, in the order of its menu.
+const std::vector<std::string> difficulties{"easy", "moderate", "hard", "lucky"};
+
+// The program's symmetry menu, line for line, so that the numbers mean in
+// the help what they mean on the screen.
+constexpr const char* symmetry_menu =
+    "0 for no symmetry\n"
+    "1 for full symmetry\n"
+    "2 for quarter turn symmetry\n"
+    "3 for symmetry in both diagonals\n"
+    "4 for horizontal and vertical symmetry\n"
+    "5 for vertical symmetry\n"
+    "6 for half turn symmetry\n"
+    "7 for major diagonal symmetry\n"
+    "8 for minor diagonal symmetry\n"
+    "9 for horizontal symmetry";
 
 struct FormatFlags {
     bool csv = false;
     bool json = false;
+    bool crlf = false;
+    bool no_header = false;
 };
+
+// A decimal number from `low` to `high`, handed to `store`. CLI11 reads
+// numbers as C does ("010" as 8, "0x10" as 16) and takes "-1", or a number
+// beyond the largest, as the largest: the tool takes decimal digits only, so
+// that the number it uses is the number written.
+template <typename Number>
+CLI::Option* add_number(CLI::App* command, const std::string& name, Number low, Number high,
+                        std::function<void(Number)> store, const std::string& description) {
+    const auto read = [name, low, high, store](const std::string& text) {
+        Number number{};
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, number);
+        if (error != std::errc() || stop != end || number < low || number > high)
+            throw CLI::ValidationError(name, "\"" + text + "\" is not a whole number from " + std::to_string(low) +
+                                                 " to " + std::to_string(high));
+        store(number);
+    };
+    return command->add_option_function<std::string>(name, read, description)->type_name("N");
+}
 
 // Files, threads, quiet and the output format, which every subcommand takes.
 CLI::App* add_command(CLI::App& app, const char* name, const char* description, Options& options,
@@ -30,19 +75,72 @@ CLI::App* add_command(CLI::App& app, const char* name, const char* description, 
     CLI::App* command = app.add_subcommand(name, description);
     if (reads_files)
         command->add_option("files", options.files, "puzzle files, one puzzle a line (none or \"-\": standard input)");
-    command->add_option("--threads", options.threads, "worker threads (default: every core)")
-        ->check(CLI::Range(1u, 1024u));
+    add_number<unsigned>(
+        command, "--threads", 1, 1024, [&options](unsigned threads) { options.threads = threads; },
+        "worker threads, 1 to 1024 (default: every core)");
     command->add_flag("--quiet", options.quiet, "no progress line on a terminal");
     CLI::Option* csv = command->add_flag("--csv", flags.csv, "CSV with a header row");
     CLI::Option* json = command->add_flag("--json", flags.json, "one JSON object per line");
     csv->excludes(json);
+    command->add_flag("--crlf", flags.crlf, "end lines with CR LF, as the program's puzzle files need");
+    command->add_flag("--no-header", flags.no_header, "CSV without its header row");
     return command;
 }
 
+// The menu's word in place of its number; numbers are not taken, so that
+// "1" cannot pass for the menu's key 1, easy.
+CLI::Validator one_of(const std::vector<std::string>& names, const std::string& listed) {
+    return CLI::Validator(
+        [names, listed](std::string& value) -> std::string {
+            const auto found = std::find(names.begin(), names.end(), value);
+            if (found == names.end()) return "\"" + value + "\" is not " + listed;
+            value = std::to_string(found - names.begin());
+            return {};
+        },
+        "");
+}
+
 void add_seed(CLI::App* command, Options& options) {
-    command->add_option_function<std::uint64_t>(
-        "--seed", [&options](const std::uint64_t& seed) { options.seed = seed; },
-        "random seed (default: from the clock, printed on standard error)");
+    add_number<std::uint64_t>(
+        command, "--seed", 0, std::numeric_limits<std::uint64_t>::max(),
+        [&options](std::uint64_t seed) { options.seed = seed; },
+        "random seed, 0 to 18446744073709551615 (default: from the clock, printed on standard error)")
+        ->type_name("S");
+}
+
+CLI::Option* add_symmetry(CLI::App* command, int& symmetry, const std::string& what) {
+    return add_number<int>(
+               command, "--symmetry", 0, 9, [&symmetry](int chosen) { symmetry = chosen; },
+               what + ":\n" + symmetry_menu)
+        ->type_name("0..9");
+}
+
+// What was typed where a subcommand was due, when it is none of them.
+std::string missing_subcommand(const CLI::App& app) {
+    const std::vector<std::string> rest = app.remaining();
+    if (rest.empty()) return "a subcommand is required: rate, solve, generate, create, variants or redundant";
+    if (rest.front().starts_with('-')) return "unknown option \"" + rest.front() + "\"";
+    return "unknown subcommand \"" + rest.front() + "\"";
+}
+
+// Like every message of the tool, CLI11's start with the tool's name; the
+// hint names the help of the subcommand the error was found in.
+int bad_arguments(const CLI::App& app, const CLI::ParseError& error) {
+    const std::vector<CLI::App*>& commands = app.get_subcommands();
+    std::string message = error.what();
+    std::string help = std::string(program) + " --help";
+    if (!commands.empty())
+        help = std::string(program) + " " + commands.front()->get_name() + " --help";
+    else if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr)
+        message = missing_subcommand(app);
+    if (!message.empty()) message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+    std::fprintf(stderr, "%s: %s\n%s: see \"%s\"\n", program, message.c_str(), program, help.c_str());
+    return kelno::batch::cannot_run;
+}
+
+Notation notation_of(const FormatFlags& flags) {
+    if (flags.csv) return Notation::csv;
+    return flags.json ? Notation::json : Notation::plain;
 }
 
 }  // namespace
@@ -60,46 +158,47 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", version);
     app.require_subcommand(1);
 
-    CLI::App* rate = add_command(app, "rate", "the rating of each puzzle: 1 to 5 stars, not solved or invalid",
+    CLI::App* rate = add_command(app, "rate", "the rating of each puzzle: solved with 1 to 5 stars, stuck or invalid",
                                  options, flags);
     CLI::App* solve = add_command(app, "solve", "the grid the solver reaches with every technique", options, flags);
-    solve->add_flag("--count", options.count, "instead, count the solutions (0, 1 or 2+) by an exact search");
+    solve->add_flag("--count", options.count,
+                    "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");
 
     CLI::App* generate = add_command(app, "generate", "new puzzles made as the menu's generator makes them",
                                      options, flags, false);
-    const std::map<std::string, int> difficulties{{"easy", 0}, {"moderate", 1}, {"hard", 2}, {"lucky", 3}};
-    generate->add_option("--difficulty", options.difficulty, "easy, moderate, hard or lucky")
+    generate->add_option("--difficulty", options.difficulty, "the generator menu's easy, moderate or hard, or its lucky dip")
         ->required()
-        ->transform(CLI::CheckedTransformer(difficulties));
-    generate->add_option("--symmetry", options.symmetry, "symmetry of the first complete grid, 0 to 9 (default 0)")
-        ->check(CLI::Range(0, 9));
-    generate->add_option("--count", options.puzzles, "how many puzzles (default 1)")->check(CLI::Range(1L, 1L << 40));
+        ->type_name("easy|moderate|hard|lucky")
+        ->transform(one_of(difficulties, "easy, moderate, hard or lucky"));
+    add_symmetry(generate, options.symmetry, "symmetry of the first complete grid (default 0)");
+    add_number<long>(
+        generate, "--count", 1, 1L << 40, [&options](long puzzles) { options.puzzles = puzzles; },
+        "how many puzzles (default 1)");
     add_seed(generate, options);
 
     CLI::App* create = add_command(app, "create", "a puzzle for each clue pattern (nonzero cells are clues)",
                                    options, flags);
-    create->add_option("--restarts", options.restarts, "searches again with the same pattern (default 10)")
-        ->check(CLI::Range(0, 1 << 20));
+    add_number<int>(
+        create, "--restarts", 0, 1 << 20, [&options](int restarts) { options.restarts = restarts; },
+        "searches again with the same pattern (default 10)");
     add_seed(create, options);
 
     CLI::App* variants =
         add_command(app, "variants", "each puzzle's variants with one given changed", options, flags);
     CLI::App* redundant =
         add_command(app, "redundant", "each puzzle's redundant clues under a symmetry", options, flags);
-    redundant->add_option("--symmetry", options.symmetry, "symmetry of the clue orbits, 0 to 9")
-        ->required()
-        ->check(CLI::Range(0, 9));
+    add_symmetry(redundant, options.symmetry, "symmetry of the clue orbits")->required();
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        const int status = app.exit(error);
-        return status == 0 ? 0 : kelno::batch::cannot_run;
+        if (error.get_exit_code() != 0) return bad_arguments(app, error);
+        return app.exit(error);
     }
     const std::map<const CLI::App*, Command> commands{
         {rate, Command::rate},         {solve, Command::solve},         {generate, Command::generate},
         {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant}};
     options.command = commands.at(app.get_subcommands().front());
-    options.format = flags.csv ? Format::csv : flags.json ? Format::json : Format::plain;
+    options.format = {notation_of(flags), flags.crlf, !flags.no_header};
     return kelno::batch::run(options, stdout, stderr);
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int fewest_pattern_cells = 17;
 
-const Columns rated_columns{{"puzzle", ColumnKind::text}, {"rating", ColumnKind::number}, {"steps", ColumnKind::number}};
+constexpr const char* not_found = "not_found";
 
 // Each puzzle draws from a generator of its own, so nothing of the puzzles
 // before it, or of which thread runs it, changes its draws.
@@ -31,10 +31,12 @@ bool search_with_restarts(Workbench& bench, int restarts) {
 }  // namespace
 
 const Columns& GenerateJob::columns() const {
-    static const Columns generate_columns{{"puzzle", ColumnKind::text},
-                                          {"attempts", ColumnKind::number},
-                                          {"rating", ColumnKind::number},
-                                          {"steps", ColumnKind::number}};
+    static const Columns generate_columns{.list = {{"puzzle", ColumnKind::text},
+                                                   {"attempts", ColumnKind::number},
+                                                   {"state", ColumnKind::text},
+                                                   {"rating", ColumnKind::number},
+                                                   {"steps", ColumnKind::number}},
+                                          .outcome = 2};
     return generate_columns;
 }
 
@@ -47,39 +49,46 @@ void GenerateJob::run(Workbench& bench, const Item& item, std::vector<Record>& o
     const std::string attempts = std::to_string(bench.attempt_count);
     bench.find_rating_level();
     const RatingValues values = rating_values(rating_result(bench));
-    out.push_back({{grid_to_text(puzzle), attempts, values.rating, values.steps}});
+    out.push_back({item.line, {grid_to_text(puzzle), attempts, values.state, values.rating, values.steps}});
 }
 
-const Columns& CreateJob::columns() const { return rated_columns; }
+const Columns& CreateJob::columns() const {
+    static const Columns create_columns{.list = {{"puzzle", ColumnKind::text},
+                                                 {"state", ColumnKind::text},
+                                                 {"rating", ColumnKind::number},
+                                                 {"steps", ColumnKind::number}},
+                                        .outcome = 1};
+    return create_columns;
+}
 
+// A miss shows its pattern as read, so that the reader sees which it was.
 void CreateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
     seed_for(bench, seed_, item.ordinal);
     bench.puzzle = item.grid;
     bench.take_pattern();
     if (bench.clue_count < fewest_pattern_cells || !search_with_restarts(bench, restarts_)) {
-        out.push_back({{"", "not found", ""}});
+        out.push_back({item.line, {grid_to_text(item.grid), not_found, "", ""}});
         return;
     }
     const Grid puzzle = bench.puzzle;
     bench.find_rating_level();
     const RatingValues values = rating_values(rating_result(bench));
-    out.push_back({{grid_to_text(puzzle), values.rating, values.steps}});
+    out.push_back({item.line, {grid_to_text(puzzle), values.state, values.rating, values.steps}});
 }
 
 const Columns& VariantsJob::columns() const {
-    static const Columns variant_columns{{"line", ColumnKind::number}, {"variant", ColumnKind::text}};
+    static const Columns variant_columns{.list = {{"variant", ColumnKind::text}}, .numbered = true};
     return variant_columns;
 }
 
 void VariantsJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
     bench.puzzle = item.grid;
-    const std::string line = std::to_string(item.line);
-    bench.find_variants([&] { out.push_back({{line, grid_to_text(bench.puzzle)}}); });
+    bench.find_variants([&] { out.push_back({item.line, {grid_to_text(bench.puzzle)}}); });
 }
 
 const Columns& RedundantJob::columns() const {
     static const Columns redundant_columns{
-        {"line", ColumnKind::number}, {"puzzle", ColumnKind::text}, {"redundant", ColumnKind::list}};
+        .list = {{"puzzle", ColumnKind::text}, {"redundant", ColumnKind::list}}, .numbered = true};
     return redundant_columns;
 }
 
@@ -97,7 +106,7 @@ void RedundantJob::run(Workbench& bench, const Item& item, std::vector<Record>& 
             cells += "r" + std::to_string(y + 1) + "c" + std::to_string(x + 1);
         }
     }
-    out.push_back({{std::to_string(item.line), grid_to_text(item.grid), cells}});
+    out.push_back({item.line, {grid_to_text(item.grid), cells}});
 }
 
 }  // namespace kelno::batch

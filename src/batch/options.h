@@ -15,7 +15,7 @@ enum class Command { rate, solve, generate, create, variants, redundant };
 struct Options {
     Command command = Command::rate;
     std::vector<std::string> files;  // none, or "-", is standard input
-    Format format = Format::plain;
+    Format format;
     unsigned threads = 1;
     bool quiet = false;
     bool count = false;        // solve: count solutions by the exact search

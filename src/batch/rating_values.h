@@ -1,5 +1,6 @@
-// A rating as the values of the rating and steps columns: the stars as a
-// number, "not solved" or "invalid", and the singles' steps for one star.
+// A rating as the values of the state, rating and steps columns: "solved"
+// with the stars as a number (and for one star the singles' placing
+// passes), "stuck" or "invalid".
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 namespace kelno::batch {
 
 struct RatingValues {
+    std::string state;
     std::string rating;
     std::string steps;
 };

@@ -8,9 +8,11 @@ namespace kelno::batch {
 
 namespace {
 
-bool all_digits(const std::string& value) {
-    return !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+constexpr Column line_column{"line", ColumnKind::number};
+constexpr const char* error_column = "error";
+constexpr const char* error_mark = "error";
+
+const char* line_end(const Format& format) { return format.crlf ? "\r\n" : "\n"; }
 
 std::string json_string(std::string_view text) {
     std::string out = "\"";
@@ -45,7 +47,7 @@ std::string json_list(const std::string& value) {
 std::string json_value(const Column& column, const std::string& value) {
     switch (column.kind) {
     case ColumnKind::number:
-        return all_digits(value) ? value : json_string(value);
+        return value;
     case ColumnKind::list:
         return json_list(value);
     case ColumnKind::text:
@@ -54,78 +56,103 @@ std::string json_value(const Column& column, const std::string& value) {
     return json_string(value);
 }
 
-void append_plain(std::string& out, const Record& record) {
-    bool first = true;
+// A value with a comma, a double quote or a line break goes in double
+// quotes, each of its double quotes doubled (RFC 4180); the problems of bad
+// lines quote the characters they found.
+void append_csv_value(std::string& out, std::string_view value) {
+    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += value;
+        return;
+    }
+    out += '"';
+    for (char c : value) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void append_plain(std::string& out, const Format& format, const Columns& columns, const Record& record) {
+    const std::size_t start = out.size();
+    if (columns.numbered) out += std::to_string(record.line);
     for (const std::string& value : record.values) {
         if (value.empty()) continue;
-        if (!first) out += ' ';
+        if (out.size() > start) out += ' ';
         out += value;
-        first = false;
     }
-    out += '\n';
+    out += line_end(format);
 }
 
-void append_csv(std::string& out, const Record& record) {
-    for (std::size_t i = 0; i < record.values.size(); ++i) {
-        if (i > 0) out += ',';
-        out += record.values[i];
+void append_csv(std::string& out, const Format& format, const Record& record, std::string_view error) {
+    out += std::to_string(record.line);
+    for (const std::string& value : record.values) {
+        out += ',';
+        append_csv_value(out, value);
     }
-    out += '\n';
+    out += ',';
+    append_csv_value(out, error);
+    out += line_end(format);
 }
 
-std::string json(const Columns& columns, const Record& record) {
-    std::string out = "{";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (record.values[i].empty()) continue;
-        if (out.size() > 1) out += ',';
-        out += json_string(columns[i].name) + ':' + json_value(columns[i], record.values[i]);
-    }
-    return out + "}\n";
+// An empty list is a list of nothing, not an absent value.
+bool present_in_json(const Column& column, const std::string& value) {
+    return !value.empty() || column.kind == ColumnKind::list;
 }
 
-bool has_line_column(const Columns& columns) { return std::string_view(columns.front().name) == "line"; }
+void append_json(std::string& out, const Format& format, const Columns& columns, const Record& record) {
+    const std::size_t start = out.size();
+    out += '{';
+    if (columns.numbered) out += json_string(line_column.name) + ':' + std::to_string(record.line);
+    for (std::size_t i = 0; i < columns.list.size(); ++i) {
+        if (!present_in_json(columns.list[i], record.values[i])) continue;
+        if (out.size() > start + 1) out += ',';
+        out += json_string(columns.list[i].name) + ':' + json_value(columns.list[i], record.values[i]);
+    }
+    out += '}';
+    out += line_end(format);
+}
 
 }  // namespace
 
-std::string header_row(Format format, const Columns& columns) {
-    if (format != Format::csv) return {};
-    Record names;
-    for (const Column& column : columns) names.values.emplace_back(column.name);
-    std::string row;
-    append_csv(row, names);
-    return row;
+std::string header_row(const Format& format, const Columns& columns) {
+    if (format.notation != Notation::csv || !format.header) return {};
+    std::string row = line_column.name;
+    for (const Column& column : columns.list) row += std::string(",") + column.name;
+    return row + "," + error_column + line_end(format);
 }
 
-void append_formatted(std::string& out, Format format, const Columns& columns, const Record& record) {
-    switch (format) {
-    case Format::csv:
-        append_csv(out, record);
+void append_formatted(std::string& out, const Format& format, const Columns& columns, const Record& record) {
+    switch (format.notation) {
+    case Notation::csv:
+        append_csv(out, format, record, "");
         return;
-    case Format::json:
-        out += json(columns, record);
+    case Notation::json:
+        append_json(out, format, columns, record);
         return;
-    case Format::plain:
+    case Notation::plain:
         break;
     }
-    append_plain(out, record);
+    append_plain(out, format, columns, record);
 }
 
-std::string formatted(Format format, const Columns& columns, const Record& record) {
+std::string formatted(const Format& format, const Columns& columns, const Record& record) {
     std::string out;
     append_formatted(out, format, columns, record);
     return out;
 }
 
-std::string formatted_error(Format format, const Columns& columns, const LineError& error) {
-    if (format == Format::json)
+std::string formatted_error(const Format& format, const Columns& columns, const LineError& error) {
+    if (format.notation == Notation::json)
         return "{\"file\":" + json_string(error.file) + ",\"line\":" + std::to_string(error.line) +
-               ",\"error\":" + json_string(error.problem) + "}\n";
-    Record record;
-    record.values.resize(columns.size());
-    const std::size_t first = has_line_column(columns) ? 1 : 0;
-    if (first == 1) record.values[0] = std::to_string(error.line);
-    record.values[first] = "error";
-    return formatted(format, columns, record);
+               ",\"error\":" + json_string(error.problem) + "}" + line_end(format);
+    Record record{error.line, std::vector<std::string>(columns.list.size())};
+    record.values[columns.outcome] = error_mark;
+    std::string out;
+    if (format.notation == Notation::csv)
+        append_csv(out, format, record, error.problem);
+    else
+        append_plain(out, format, columns, record);
+    return out;
 }
 
 }  // namespace kelno::batch

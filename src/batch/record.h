@@ -3,17 +3,26 @@
 // column, with a header row) and JSON (one object per line).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace kelno::batch {
 
-enum class Format { plain, csv, json };
+enum class Notation { plain, csv, json };
+
+struct Format {
+    Notation notation = Notation::plain;
+    // CR LF ends every line, as the program's puzzle files need.
+    bool crlf = false;
+    // CSV starts with the row of the column names.
+    bool header = true;
+};
 
 enum class ColumnKind {
     text,    // a JSON string
-    number,  // a JSON number when the value is all digits, a string otherwise
-    list,    // values separated by blanks; a JSON array of strings
+    number,  // a JSON number; its values are all digits
+    list,    // values separated by blanks; a JSON array of strings, [] when empty
 };
 
 struct Column {
@@ -21,10 +30,20 @@ struct Column {
     ColumnKind kind;
 };
 
-using Columns = std::vector<Column>;
+// A job's columns. Every record also has the line of its puzzle, which CSV
+// writes first, plain text and JSON only for a job that is `numbered`. CSV
+// ends with an error column, so that every row has the same columns.
+struct Columns {
+    std::vector<Column> list;
+    std::size_t outcome = 0;  // the column that says "error" for a bad line
+    bool numbered = false;
+};
 
-// One value per column; an empty value is absent.
+// One value per column; an empty value is absent (but an empty list is a
+// JSON array all the same). Absent values come last in a record, so that
+// the plain text's values keep their places.
 struct Record {
+    long line = 0;  // the input line, from 1; for generate the puzzle's number
     std::vector<std::string> values;
 };
 
@@ -35,13 +54,15 @@ struct LineError {
     std::string problem;
 };
 
-std::string header_row(Format format, const Columns& columns);
-// Each ends with a line feed; the header row is empty except for CSV.
-std::string formatted(Format format, const Columns& columns, const Record& record);
+// Empty except for CSV with its header.
+std::string header_row(const Format& format, const Columns& columns);
+// Each ends with the format's line end.
+std::string formatted(const Format& format, const Columns& columns, const Record& record);
 // The same, appended to `out`.
-void append_formatted(std::string& out, Format format, const Columns& columns, const Record& record);
-// The record in place of a bad line: "error" in the first column after an
-// optional "line" column; in JSON the file, the line and the problem.
-std::string formatted_error(Format format, const Columns& columns, const LineError& error);
+void append_formatted(std::string& out, const Format& format, const Columns& columns, const Record& record);
+// The record in place of a bad line: "error" in the outcome column, and in
+// CSV the problem in the error column; in JSON the file, the line and the
+// problem.
+std::string formatted_error(const Format& format, const Columns& columns, const LineError& error);
 
 }  // namespace kelno::batch

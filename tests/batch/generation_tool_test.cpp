@@ -19,13 +19,6 @@ namespace {
 
 constexpr char escape = 27;
 
-std::vector<std::string> fields_of(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; in >> field;) fields.push_back(field);
-    return fields;
-}
-
 std::string rating_row(const Scenario& scenario) {
     std::string line = scenario.row(15).substr(20);
     line.erase(line.find_last_not_of(' ') + 1);
@@ -62,11 +55,11 @@ TEST(GenerationTool, GeneratesWhatTheMenusGeneratorMakesFromTheSameDraws) {
         ASSERT_EQ(lines.size(), 3u);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::vector<std::string> fields = fields_of(lines[i]);
-            ASSERT_GE(fields.size(), 3u) << lines[i];
+            ASSERT_GE(fields.size(), 4u) << lines[i];
             const MenuGeneration menu(11, i, r.key, r.symmetry);
             EXPECT_EQ(fields[0], menu.scenario.puzzle_text()) << r.difficulty << " " << i;
             EXPECT_EQ(fields[1], std::to_string(menu.scenario.bench.attempt_count)) << r.difficulty << " " << i;
-            EXPECT_EQ(shown_rating(fields[2], fields.size() > 3 ? fields[3] : ""), rating_row(menu.scenario));
+            EXPECT_EQ(shown_rating(fields[2], fields[3], fields.size() > 4 ? fields[4] : ""), rating_row(menu.scenario));
         }
     }
 }
@@ -83,16 +76,20 @@ TEST(GenerationTool, PuzzlesRateAtTheirDifficultyAndHaveOneSolution) {
         std::string puzzles;
         const std::vector<std::string> rows = lines_of(run.out);
         ASSERT_EQ(rows.size(), 7u);
-        EXPECT_EQ(rows[0], "puzzle,attempts,rating,steps");
+        EXPECT_EQ(rows[0], "line,puzzle,attempts,state,rating,steps,error");
         for (std::size_t i = 1; i < rows.size(); ++i) {
-            const std::string puzzle = rows[i].substr(0, 81);
-            const std::string rating = rows[i].substr(rows[i].find(',', 82) + 1, 1);
+            const std::vector<std::string> fields = csv_fields(rows[i]);
+            ASSERT_EQ(fields.size(), 7u) << rows[i];
+            EXPECT_EQ(fields[0], std::to_string(i)) << "the puzzle's number";
+            const std::string& puzzle = fields[1];
+            EXPECT_EQ(fields[3], "solved") << rows[i];
+            const std::string& rating = fields[4];
             EXPECT_NE(std::find(allowed.begin(), allowed.end(), rating), allowed.end()) << difficulty << " " << rows[i];
             EXPECT_EQ(kelno::count_solutions(grid_from_text(puzzle)).count, 1) << puzzle;
             puzzles += puzzle + "\n";
         }
         const ToolRun counted = run_batch("solve --count", puzzles);
-        for (const std::string& line : lines_of(counted.out)) EXPECT_EQ(fields_of(line).at(1), "1") << line;
+        for (const std::string& line : lines_of(counted.out)) EXPECT_EQ(fields_of(line).at(1), "unique") << line;
     }
 }
 
@@ -151,18 +148,21 @@ TEST(GenerationTool, CreatesWhatTheMenusSearchFindsFromTheSameDraws) {
         for (int r = 0; r < restarts; ++r) keys += "ny";
         menu.keys(keys + "nn" + escape);
         menu.bench.create_from_pattern();
-        if (lines[i] == "not found") {
+        // A miss tells its pattern as read, "0" for an empty cell.
+        if (lines[i] == grid_to_text(grid_from_text(patterns[i])) + " not_found") {
             EXPECT_NE(menu.bench.current_total, 81) << patterns[i];
             continue;
         }
         ++found;
         const std::vector<std::string> fields = fields_of(lines[i]);
-        EXPECT_EQ(fields.at(0), menu.puzzle_text());
-        EXPECT_EQ(shown_rating(fields.at(1), fields.size() > 2 ? fields[2] : ""), rating_row(menu));
+        ASSERT_GE(fields.size(), 3u) << lines[i];
+        EXPECT_EQ(fields[0], menu.puzzle_text());
+        EXPECT_EQ(fields[1], "solved");
+        EXPECT_EQ(shown_rating(fields[1], fields[2], fields.size() > 3 ? fields[3] : ""), rating_row(menu));
         for (int c = 0; c < 81; ++c) EXPECT_EQ(fields[0][c] != '0', patterns[i][c] != '0') << "the pattern's cells";
     }
     EXPECT_GT(found, 0) << "the sample must find puzzles to compare";
-    EXPECT_EQ(lines.back(), "not found") << "16 cells are too few";
+    EXPECT_EQ(lines.back(), patterns.back() + " not_found") << "16 cells are too few";
 }
 
 TEST(GenerationTool, VariantsAreWhatTheMenuWritesToItsFile) {
@@ -213,9 +213,9 @@ TEST(GenerationTool, RedundantCluesAreTheOnesTheMenuMarks) {
                     ++marked;
                 }
             }
-            std::string expected = "{\"line\":" + std::to_string(i + 1) + ",\"puzzle\":\"" + puzzles[i] + "\"";
-            if (!cells.empty()) expected += ",\"redundant\":[" + cells + "]";
-            EXPECT_EQ(lines[i], expected + "}") << "symmetry " << symmetry;
+            const std::string expected = "{\"line\":" + std::to_string(i + 1) + ",\"puzzle\":\"" + puzzles[i] +
+                                         "\",\"redundant\":[" + cells + "]}";
+            EXPECT_EQ(lines[i], expected) << "symmetry " << symmetry;
         }
     }
     EXPECT_GT(marked, 0) << "the sample must have redundant clues";
@@ -236,13 +236,14 @@ TEST(GenerationTool, SolveReachesPartOfTheSolutionAndCountsSolutions) {
     const std::vector<std::string> counted = lines_of(run_batch("solve --count --csv", input).out);
     ASSERT_EQ(reached.size(), puzzles.size());
     ASSERT_EQ(counted.size(), puzzles.size() + 1);
-    EXPECT_EQ(counted[0], "puzzle,solutions,solution");
+    EXPECT_EQ(counted[0], "line,puzzle,solutions,solution,error");
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         Grid solution{};
         const int solutions = test::count_solutions(grid_from_text(puzzles[i]), 2, &solution);
-        const char* const counts[] = {"0", "1", "2+"};
+        const char* const counts[] = {"none", "unique", "multiple"};
         const std::string solution_text = solutions == 1 ? grid_to_text(solution) : "";
-        EXPECT_EQ(counted[i + 1], puzzles[i] + "," + counts[solutions] + "," + solution_text);
+        EXPECT_EQ(counted[i + 1],
+                  std::to_string(i + 1) + "," + puzzles[i] + "," + counts[solutions] + "," + solution_text + ",");
         const std::vector<std::string> fields = fields_of(reached[i]);
         ASSERT_EQ(fields.size(), 3u) << reached[i];
         EXPECT_EQ(fields[0], puzzles[i]);

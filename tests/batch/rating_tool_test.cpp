@@ -21,27 +21,18 @@ const char* const collections[] = {
     "sudoku_exchange_hard.txt",  "sudoku_exchange_medium.txt",
 };
 
-std::vector<std::string> csv_fields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    for (char c : line) {
-        if (c == ',')
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
-}
-
-// Each puzzle's rating from the tool is the line the program shows for it.
+// Each puzzle's rating from the tool is the line the program shows for it;
+// `state_column` is followed by the rating and the steps.
 void expect_menu_ratings(const std::vector<std::string>& puzzles, const std::string& csv_output,
-                         std::size_t rating_column) {
+                         std::size_t state_column) {
     const std::vector<std::string> rows = lines_of(csv_output);
     ASSERT_EQ(rows.size(), puzzles.size() + 1);
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         const std::vector<std::string> fields = csv_fields(rows[i + 1]);
-        ASSERT_GT(fields.size(), rating_column + 1) << rows[i + 1];
-        EXPECT_EQ(fields[0], puzzles[i]);
-        EXPECT_EQ(shown_rating(fields[rating_column], fields[rating_column + 1]), menu_rating_line(puzzles[i]))
+        ASSERT_GT(fields.size(), state_column + 2) << rows[i + 1];
+        EXPECT_EQ(fields[1], puzzles[i]);
+        EXPECT_EQ(shown_rating(fields[state_column], fields[state_column + 1], fields[state_column + 2]),
+                  menu_rating_line(puzzles[i]))
             << puzzles[i];
     }
 }
@@ -64,7 +55,7 @@ TEST(RatingTool, RatesEverySampledCollectionAsTheProgramShows) {
     const ToolRun run = run_batch("rate --csv --threads 3", input);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    expect_menu_ratings(sample, run.out, 1);
+    expect_menu_ratings(sample, run.out, 2);
 }
 
 TEST(RatingTool, RatesGeneratedPuzzlesAsTheProgramShows) {
@@ -74,9 +65,9 @@ TEST(RatingTool, RatesGeneratedPuzzlesAsTheProgramShows) {
         ASSERT_EQ(generated.status, 0) << generated.err;
         std::vector<std::string> puzzles;
         const std::vector<std::string> rows = lines_of(generated.out);
-        for (std::size_t i = 1; i < rows.size(); ++i) puzzles.push_back(csv_fields(rows[i])[0]);
+        for (std::size_t i = 1; i < rows.size(); ++i) puzzles.push_back(csv_fields(rows[i])[1]);
         ASSERT_EQ(puzzles.size(), 2u);
-        expect_menu_ratings(puzzles, generated.out, 2);
+        expect_menu_ratings(puzzles, generated.out, 3);
     }
 }
 
@@ -91,7 +82,8 @@ TEST(RatingTool, ReportsBadLinesAndKeepsTheRest) {
                               std::string("\x01\x02\xff", 3) + good + "\n" + "12\n" + good;
     const ToolRun run = run_batch("rate --threads 2 -", input);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, good + " 3\nerror\nerror\nerror\n" + good + " 3\nerror\nerror\n" + good + " 3\n");
+    EXPECT_EQ(run.out, good + " solved 3\nerror\nerror\nerror\n" + good + " solved 3\nerror\nerror\n" + good +
+                           " solved 3\n");
     EXPECT_EQ(run.err,
               "kelno-batch: -:3: only 80 characters, a puzzle has 81\n"
               "kelno-batch: -:4: character 82 is '1', not a blank, a tab or a comma after the 81 of the puzzle\n"
@@ -107,7 +99,7 @@ TEST(RatingTool, FilesAreReadInTurnAndNamedInMessages) {
     write_text("c.txt", "123\n" + good);
     const ToolRun run = run_batch("rate a.txt b.txt c.txt");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, good + " 3\nerror\n" + good + " 3\n");
+    EXPECT_EQ(run.out, good + " solved 3\nerror\n" + good + " solved 3\n");
     EXPECT_EQ(run.err, "kelno-batch: c.txt:1: only 3 characters, a puzzle has 81\n");
     const ToolRun empty = run_batch("rate b.txt");
     EXPECT_EQ(empty.status, 0);
@@ -127,6 +119,7 @@ TEST(RatingTool, BadArgumentsAndUnreadableFilesEndWithStatusTwo) {
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
         EXPECT_NE(run.err, "") << arguments;
+        for (const std::string& line : lines_of(run.err)) EXPECT_EQ(line.rfind("kelno-batch: ", 0), 0u) << line;
     }
     EXPECT_NE(run_batch("rate missing.txt").err.find("missing.txt: No such file or directory"), std::string::npos);
     const int full = std::system((std::string("'") + KELNO_BATCH_BINARY + "' rate a.txt > /dev/full 2> err.txt").c_str());
@@ -139,28 +132,36 @@ TEST(RatingTool, HelpOnEveryCommandAndTheVersion) {
     for (const char* command : {"rate", "solve", "generate", "create", "variants", "redundant"}) {
         const ToolRun run = run_batch(std::string(command) + " --help");
         EXPECT_EQ(run.status, 0) << command;
-        EXPECT_NE(run.out.find("--threads"), std::string::npos) << command;
-        EXPECT_NE(run.out.find("--json"), std::string::npos) << command;
+        for (const char* option : {"--threads", "--quiet", "--csv", "--json", "--crlf", "--no-header"})
+            EXPECT_NE(run.out.find(option), std::string::npos) << command << " " << option;
+        EXPECT_EQ(run.err, "") << command;
     }
     const ToolRun version = run_batch("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("kelno-batch ", 0), 0u) << version.out;
 }
 
-// The three formats carry the same records; CSV has a header row.
+// The three formats carry the same records, one token per plain value:
+// the state, then the stars as a number and the steps where it is solved.
+// CSV has a header row, the line first and the error last.
 TEST(RatingTool, PlainCsvAndJsonSayTheSame) {
     Scenario scenario;
     const std::string singles = "002009000015008760040000051620407000000010000000206074170000090098500610000700800";
-    const std::string input = good + "\n" + singles + "\n123\n" + std::string(81, '0') + "\n";
-    EXPECT_EQ(run_batch("rate", input).out,
-              good + " 3\n" + singles + " 1 7\nerror\n" + std::string(81, '0') + " not solved\n");
+    const std::string empty(81, '0');
+    const std::string clash = "11" + std::string(79, '0');
+    const std::string input = good + "\n" + singles + "\n123\n" + empty + "\n" + clash + "\n";
+    EXPECT_EQ(run_batch("rate", input).out, good + " solved 3\n" + singles + " solved 1 7\nerror\n" + empty +
+                                                " stuck\n" + clash + " invalid\n");
     EXPECT_EQ(run_batch("rate --csv", input).out,
-              "puzzle,rating,steps\n" + good + ",3,\n" + singles + ",1,7\nerror,,\n" + std::string(81, '0') +
-                  ",not solved,\n");
+              "line,puzzle,state,rating,steps,error\n1," + good + ",solved,3,,\n2," + singles +
+                  ",solved,1,7,\n3,,error,,,\"only 3 characters, a puzzle has 81\"\n4," + empty + ",stuck,,,\n5," +
+                  clash + ",invalid,,,\n");
     EXPECT_EQ(run_batch("rate --json", input).out,
-              "{\"puzzle\":\"" + good + "\",\"rating\":3}\n{\"puzzle\":\"" + singles +
-                  "\",\"rating\":1,\"steps\":7}\n{\"file\":\"-\",\"line\":3,\"error\":\"only 3 characters, a puzzle has 81\"}\n"
-                  "{\"puzzle\":\"" + std::string(81, '0') + "\",\"rating\":\"not solved\"}\n");
+              "{\"puzzle\":\"" + good + "\",\"state\":\"solved\",\"rating\":3}\n{\"puzzle\":\"" + singles +
+                  "\",\"state\":\"solved\",\"rating\":1,\"steps\":7}\n"
+                  "{\"file\":\"-\",\"line\":3,\"error\":\"only 3 characters, a puzzle has 81\"}\n"
+                  "{\"puzzle\":\"" + empty + "\",\"state\":\"stuck\"}\n{\"puzzle\":\"" + clash +
+                  "\",\"state\":\"invalid\"}\n");
 }
 
 // Many threads give the very file one thread gives, in input order.
@@ -192,7 +193,8 @@ TEST(RatingTool, ProgressLineOnlyOnATerminal) {
 }
 
 // The tool is a line filter: GNU parallel cutting a collection into blocks
-// gives the output of one run.
+// gives the output of one run. In CSV the blocks leave out their header
+// rows, and each block counts its lines from 1.
 TEST(RatingTool, GnuParallelSpreadsAFileWithTheSameResult) {
     Scenario scenario;
     ASSERT_EQ(std::system("parallel --version > /dev/null 2>&1"), 0) << "GNU parallel (Debian parallel) is missing";
@@ -205,6 +207,23 @@ TEST(RatingTool, GnuParallelSpreadsAFileWithTheSameResult) {
     ASSERT_EQ(single.status, 0);
     EXPECT_EQ(lines_of(single.out).size(), 1465u);
     EXPECT_EQ(file_text("parallel.txt"), single.out);
+
+    const std::string csv_command = "parallel --will-cite --pipe --keep-order -N 200 -j 4 " + tool +
+                                    " rate --csv --no-header --threads 1 --quiet < '" + file + "' > parallel.csv";
+    ASSERT_EQ(std::system(csv_command.c_str()), 0);
+    const std::vector<std::string> blocks = lines_of(file_text("parallel.csv"));
+    const std::vector<std::string> whole = lines_of(run_batch("rate --csv --quiet '" + file + "'").out);
+    ASSERT_EQ(blocks.size() + 1, whole.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        std::vector<std::string> block_fields = csv_fields(blocks[i]);
+        std::vector<std::string> fields = csv_fields(whole[i + 1]);
+        ASSERT_EQ(block_fields.size(), fields.size()) << blocks[i];
+        EXPECT_EQ(block_fields[0], std::to_string(i % 200 + 1));
+        EXPECT_EQ(fields[0], std::to_string(i + 1));
+        block_fields.erase(block_fields.begin());
+        fields.erase(fields.begin());
+        EXPECT_EQ(block_fields, fields) << i;
+    }
 }
 
 }  // namespace

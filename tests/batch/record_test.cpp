@@ -5,53 +5,102 @@
 namespace kelno::batch {
 namespace {
 
-const Columns rated{{"puzzle", ColumnKind::text}, {"rating", ColumnKind::number}, {"steps", ColumnKind::number}};
-const Columns listed{{"line", ColumnKind::number}, {"puzzle", ColumnKind::text}, {"redundant", ColumnKind::list}};
+const Columns rated{.list = {{"puzzle", ColumnKind::text},
+                             {"state", ColumnKind::text},
+                             {"rating", ColumnKind::number},
+                             {"steps", ColumnKind::number}},
+                    .outcome = 1};
+const Columns listed{.list = {{"puzzle", ColumnKind::text}, {"redundant", ColumnKind::list}}, .numbered = true};
+
+const Format plain{Notation::plain};
+const Format csv{Notation::csv};
+const Format json{Notation::json};
 
 TEST(Record, EachFormatWritesTheSameRecords) {
-    const Record one_star{{"123", "1", "7"}};
-    const Record not_solved{{"456", "not solved", ""}};
-    const Record cells{{"12", "789", "r1c1 r9c9"}};
-    const Record no_cells{{"13", "789", ""}};
+    const Record one_star{3, {"123", "solved", "1", "7"}};
+    const Record stuck{4, {"456", "stuck", "", ""}};
+    const Record cells{12, {"789", "r1c1 r9c9"}};
+    const Record no_cells{13, {"789", ""}};
     const struct {
-        Format format;
+        const Format& format;
         const Columns& columns;
         const Record& record;
         const char* text;
     } cases[] = {
-        {Format::plain, rated, one_star, "123 1 7\n"},
-        {Format::plain, rated, not_solved, "456 not solved\n"},
-        {Format::plain, listed, cells, "12 789 r1c1 r9c9\n"},
-        {Format::plain, listed, no_cells, "13 789\n"},
-        {Format::csv, rated, one_star, "123,1,7\n"},
-        {Format::csv, rated, not_solved, "456,not solved,\n"},
-        {Format::csv, listed, cells, "12,789,r1c1 r9c9\n"},
-        {Format::json, rated, one_star, "{\"puzzle\":\"123\",\"rating\":1,\"steps\":7}\n"},
-        {Format::json, rated, not_solved, "{\"puzzle\":\"456\",\"rating\":\"not solved\"}\n"},
-        {Format::json, listed, cells, "{\"line\":12,\"puzzle\":\"789\",\"redundant\":[\"r1c1\",\"r9c9\"]}\n"},
-        {Format::json, listed, no_cells, "{\"line\":13,\"puzzle\":\"789\"}\n"},
+        {plain, rated, one_star, "123 solved 1 7\n"},
+        {plain, rated, stuck, "456 stuck\n"},
+        {plain, listed, cells, "12 789 r1c1 r9c9\n"},
+        {plain, listed, no_cells, "13 789\n"},
+        {csv, rated, one_star, "3,123,solved,1,7,\n"},
+        {csv, rated, stuck, "4,456,stuck,,,\n"},
+        {csv, listed, cells, "12,789,r1c1 r9c9,\n"},
+        {csv, listed, no_cells, "13,789,,\n"},
+        {json, rated, one_star, "{\"puzzle\":\"123\",\"state\":\"solved\",\"rating\":1,\"steps\":7}\n"},
+        {json, rated, stuck, "{\"puzzle\":\"456\",\"state\":\"stuck\"}\n"},
+        {json, listed, cells, "{\"line\":12,\"puzzle\":\"789\",\"redundant\":[\"r1c1\",\"r9c9\"]}\n"},
+        {json, listed, no_cells, "{\"line\":13,\"puzzle\":\"789\",\"redundant\":[]}\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatted(c.format, c.columns, c.record), c.text);
 }
 
-TEST(Record, OnlyCsvHasAHeaderRow) {
-    EXPECT_EQ(header_row(Format::csv, rated), "puzzle,rating,steps\n");
-    EXPECT_EQ(header_row(Format::plain, rated), "");
-    EXPECT_EQ(header_row(Format::json, rated), "");
+// CSV alone has a header row: the line first, the error last.
+TEST(Record, OnlyCsvHasAHeaderRowAndItCanBeLeftOut) {
+    EXPECT_EQ(header_row(csv, rated), "line,puzzle,state,rating,steps,error\n");
+    EXPECT_EQ(header_row(csv, listed), "line,puzzle,redundant,error\n");
+    EXPECT_EQ(header_row(Format{Notation::csv, true}, rated), "line,puzzle,state,rating,steps,error\r\n");
+    EXPECT_EQ(header_row(Format{Notation::csv, false, false}, rated), "");
+    EXPECT_EQ(header_row(plain, rated), "");
+    EXPECT_EQ(header_row(json, rated), "");
 }
 
-// The error record keeps the columns of the others; JSON tells the problem,
-// its file name and text escaped.
+TEST(Record, CrLfEndsEveryLineOfEveryFormat) {
+    const Record one_star{3, {"123", "solved", "1", "7"}};
+    const LineError error{"a.txt", 2, "why"};
+    EXPECT_EQ(formatted(Format{Notation::plain, true}, rated, one_star), "123 solved 1 7\r\n");
+    EXPECT_EQ(formatted(Format{Notation::csv, true}, rated, one_star), "3,123,solved,1,7,\r\n");
+    EXPECT_EQ(formatted(Format{Notation::json, true}, rated, one_star),
+              "{\"puzzle\":\"123\",\"state\":\"solved\",\"rating\":1,\"steps\":7}\r\n");
+    EXPECT_EQ(formatted_error(Format{Notation::plain, true}, rated, error), "error\r\n");
+    EXPECT_EQ(formatted_error(Format{Notation::csv, true}, rated, error), "2,,error,,,why\r\n");
+    EXPECT_EQ(formatted_error(Format{Notation::json, true}, rated, error),
+              "{\"file\":\"a.txt\",\"line\":2,\"error\":\"why\"}\r\n");
+}
+
+// The error record keeps the columns of the others, with "error" in the
+// outcome column; CSV adds the problem, JSON tells it with its file, both
+// escaped as their notations need.
 TEST(Record, ABadLineGetsAnErrorRecordInItsPlace) {
     const LineError error{"my \"file\".txt", 4, "character 1 is byte 0x00, not a digit or '.'"};
-    EXPECT_EQ(formatted_error(Format::plain, rated, error), "error\n");
-    EXPECT_EQ(formatted_error(Format::csv, rated, error), "error,,\n");
-    EXPECT_EQ(formatted_error(Format::plain, listed, error), "4 error\n");
-    EXPECT_EQ(formatted_error(Format::csv, listed, error), "4,error,\n");
-    EXPECT_EQ(formatted_error(Format::json, rated, error),
+    EXPECT_EQ(formatted_error(plain, rated, error), "error\n");
+    EXPECT_EQ(formatted_error(csv, rated, error), "4,,error,,,\"character 1 is byte 0x00, not a digit or '.'\"\n");
+    EXPECT_EQ(formatted_error(plain, listed, error), "4 error\n");
+    EXPECT_EQ(formatted_error(csv, listed, error), "4,error,,\"character 1 is byte 0x00, not a digit or '.'\"\n");
+    EXPECT_EQ(formatted_error(json, rated, error),
               "{\"file\":\"my \\\"file\\\".txt\",\"line\":4,\"error\":\"character 1 is byte 0x00, not a digit or '.'\"}\n");
     const LineError control{"a\tb\\c", 1, "x"};
-    EXPECT_EQ(formatted_error(Format::json, rated, control), "{\"file\":\"a\\u0009b\\\\c\",\"line\":1,\"error\":\"x\"}\n");
+    EXPECT_EQ(formatted_error(json, rated, control), "{\"file\":\"a\\u0009b\\\\c\",\"line\":1,\"error\":\"x\"}\n");
+}
+
+// RFC 4180: a value with a comma, a double quote or a line break is quoted,
+// its quotes doubled; any other value stands as it is.
+TEST(Record, CsvQuotesTheValuesThatNeedIt) {
+    const struct {
+        const char* problem;
+        const char* written;
+    } cases[] = {
+        {"plain words", "plain words"},
+        {"a, b", "\"a, b\""},
+        {"character 82 is '\"', not a blank", "\"character 82 is '\"\"', not a blank\""},
+        {"\"", "\"\"\"\""},
+        {"one\ntwo", "\"one\ntwo\""},
+        {"one\rtwo", "\"one\rtwo\""},
+        {"it's", "it's"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatted_error(csv, listed, LineError{"f", 7, c.problem}), std::string("7,error,,") + c.written + "\n")
+            << c.problem;
+    }
+    EXPECT_EQ(formatted(csv, listed, Record{1, {"a\"b", "x,y z"}}), "1,\"a\"\"b\",\"x,y z\",\n");
 }
 
 }  // namespace

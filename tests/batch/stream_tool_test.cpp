@@ -234,7 +234,7 @@ TEST(StreamTool, EachLineIsAnsweredAsItComes) {
     } commands[] = {
         {{"rate"}, puzzle, "error", other},
         {{"solve", "--count"}, puzzle, "error", other},
-        {{"solve", "--csv"}, "puzzle,", "error", other},
+        {{"solve", "--csv", "--no-header"}, "1," + puzzle, "2,,,error,", "3," + other},
         {{"variants"}, "1 ", "2 error", "3 "},
         {{"redundant", "--symmetry", "0"}, "1 " + puzzle, "2 error", "3 " + other},
     };

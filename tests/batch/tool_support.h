@@ -62,13 +62,42 @@ inline std::string menu_rating_line(const std::string& cells) {
     return line;
 }
 
-// The menu's line for a rating as the batch writes it ("3", "1 7",
-// "not solved", "invalid").
-inline std::string shown_rating(const std::string& rating, const std::string& steps) {
-    if (rating == "not solved" || rating == "invalid") return "rating: " + rating;
+// The menu's line for a rating as the batch writes it (state "solved" with
+// "3" or "1" and "7", "stuck" or "invalid").
+inline std::string shown_rating(const std::string& state, const std::string& rating, const std::string& steps) {
+    if (state == "stuck") return "rating: not solved";
+    if (state != "solved") return "rating: " + state;
     std::string line = "rating:" + std::string(static_cast<std::size_t>(std::stoi(rating)), '*');
     if (!steps.empty()) line += " steps: " + steps;
     return line;
+}
+
+// The blank-separated values of a plain-text record.
+inline std::vector<std::string> fields_of(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; in >> field;) fields.push_back(field);
+    return fields;
+}
+
+// The values of a CSV row, quotes as RFC 4180 has them.
+inline std::vector<std::string> csv_fields(const std::string& row) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const char c = row[i];
+        if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
 }
 
 }  // namespace kelno::test

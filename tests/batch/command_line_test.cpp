@@ -1,0 +1,116 @@
+// The command line as a user meets it: messages that name the tool, numbers
+// taken as written, and help that names what the numbers mean.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/platform_error.h"
+#include "scenario.h"
+#include "tool_support.h"
+
+namespace kelno::test {
+namespace {
+
+// Every message of a bad run names the tool, the first says what is wrong
+// and the last where the help is; nothing is written.
+void expect_refused(const std::string& arguments, const std::string& message, const std::string& help) {
+    const ToolRun run = run_batch(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    EXPECT_EQ(run.err, "kelno-batch: " + message + "\nkelno-batch: see \"" + help + "\"\n") << arguments;
+}
+
+TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
+    Scenario scenario;
+    const struct {
+        const char* arguments;
+        const char* message;
+        const char* help;
+    } cases[] = {
+        {"frobnicate a.txt", "unknown subcommand \"frobnicate\"", "kelno-batch --help"},
+        {"", "a subcommand is required: rate, solve, generate, create, variants or redundant", "kelno-batch --help"},
+        {"--bogus", "unknown option \"--bogus\"", "kelno-batch --help"},
+        {"rate --bogus", "the following argument was not expected: --bogus", "kelno-batch rate --help"},
+        {"rate --csv --json", "--csv excludes --json", "kelno-batch rate --help"},
+        {"rate --threads 0", "--threads: \"0\" is not a whole number from 1 to 1024", "kelno-batch rate --help"},
+        {"generate", "--difficulty is required", "kelno-batch generate --help"},
+        {"generate --difficulty medium", "--difficulty: \"medium\" is not easy, moderate, hard or lucky",
+         "kelno-batch generate --help"},
+        {"generate --difficulty 1", "--difficulty: \"1\" is not easy, moderate, hard or lucky",
+         "kelno-batch generate --help"},
+        {"generate --difficulty easy --symmetry 10", "--symmetry: \"10\" is not a whole number from 0 to 9",
+         "kelno-batch generate --help"},
+        {"generate --difficulty easy --count 0x10", "--count: \"0x10\" is not a whole number from 1 to 1099511627776",
+         "kelno-batch generate --help"},
+        {"create --restarts -1", "--restarts: \"-1\" is not a whole number from 0 to 1048576",
+         "kelno-batch create --help"},
+        {"redundant", "--symmetry is required", "kelno-batch redundant --help"},
+    };
+    for (const auto& c : cases) expect_refused(c.arguments, c.message, c.help);
+}
+
+// A seed is taken as written or refused: never wrapped, clamped or read in
+// another base.
+TEST(CommandLine, SeedsOutsideZeroTo2To64AreRefused) {
+    Scenario scenario;
+    const struct {
+        const char* typed;  // as the shell gets it
+        const char* seen;   // as the tool gets it
+    } seeds[] = {{"-1", "-1"},   {"18446744073709551616", "18446744073709551616"}, {"abc", "abc"}, {"''", ""},
+                 {"1.5", "1.5"}, {"+3", "+3"},   {"0x10", "0x10"}, {"99999999999999999999999", "99999999999999999999999"}};
+    for (const auto& seed : seeds) {
+        const std::string refusal =
+            std::string("--seed: \"") + seed.seen + "\" is not a whole number from 0 to 18446744073709551615";
+        expect_refused(std::string("generate --difficulty easy --seed ") + seed.typed, refusal,
+                       "kelno-batch generate --help");
+        expect_refused(std::string("create --seed ") + seed.typed, refusal, "kelno-batch create --help");
+    }
+    const std::string generate = "generate --difficulty easy --count 2 --seed ";
+    const ToolRun largest = run_batch(generate + "18446744073709551615");
+    const ToolRun next = run_batch(generate + "18446744073709551614");
+    EXPECT_EQ(largest.status, 0) << largest.err;
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(lines_of(largest.out).size(), 2u);
+    EXPECT_NE(largest.out, next.out);
+    EXPECT_EQ(run_batch(generate + "0").status, 0);
+    EXPECT_EQ(run_batch(generate + "010").out, run_batch(generate + "10").out) << "decimal, not octal";
+    EXPECT_EQ(lines_of(run_batch("generate --difficulty easy --seed 1 --count 010").out).size(), 10u);
+}
+
+// The symmetry menu's lines as the program shows them.
+std::vector<std::string> symmetry_menu_lines() {
+    Scenario menu;
+    menu.keys("0");
+    menu.bench.choose_symmetry();
+    std::vector<std::string> lines;
+    for (int row = 4; row <= 13; ++row) {
+        std::string line = menu.row(row);
+        line.erase(line.find_last_not_of(' ') + 1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(CommandLine, HelpNamesTheDifficultiesAndTheSymmetriesAsTheMenusDo) {
+    Scenario scenario;
+    const std::vector<std::string> menu = symmetry_menu_lines();
+    ASSERT_EQ(menu.front(), "0 for no symmetry");
+    for (const char* command : {"generate", "redundant"}) {
+        const ToolRun help = run_batch(std::string(command) + " --help");
+        ASSERT_EQ(help.status, 0) << command;
+        std::vector<std::string> trimmed;
+        for (std::string line : lines_of(help.out)) {
+            line.erase(0, line.find_first_not_of(' '));
+            trimmed.push_back(line);
+        }
+        for (const std::string& line : menu)
+            EXPECT_NE(std::find(trimmed.begin(), trimmed.end(), line), trimmed.end()) << command << ": " << line;
+        EXPECT_EQ(help.out.find("->"), std::string::npos) << help.out;
+    }
+    const std::string generate = run_batch("generate --help").out;
+    EXPECT_NE(generate.find("--difficulty easy|moderate|hard|lucky"), std::string::npos) << generate;
+}
+
+}  // namespace
+}  // namespace kelno::test
