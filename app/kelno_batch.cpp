@@ -16,6 +16,7 @@
 #include "batch/run.h"
 #include "batch/standard_streams.h"
 #include "batch/stop_signals.h"
+#include "generation/symmetry_menu.h"
 
 namespace {
 
@@ -31,17 +32,12 @@ const std::vector<std::string> difficulties{"easy", "moderate", "hard", "lucky"}
 
 // The program's symmetry menu, line for line, so that the numbers mean in
 // the help what they mean on the screen.
-constexpr const char* symmetry_menu =
-    "0 for no symmetry\n"
-    "1 for full symmetry\n"
-    "2 for quarter turn symmetry\n"
-    "3 for symmetry in both diagonals\n"
-    "4 for horizontal and vertical symmetry\n"
-    "5 for vertical symmetry\n"
-    "6 for half turn symmetry\n"
-    "7 for major diagonal symmetry\n"
-    "8 for minor diagonal symmetry\n"
-    "9 for horizontal symmetry";
+std::string symmetry_menu() {
+    std::string menu;
+    for (int symmetry = 0; symmetry < kelno::symmetry_count; ++symmetry)
+        menu += std::string(symmetry > 0 ? "\n" : "") + std::string(kelno::symmetry_menu_line(symmetry));
+    return menu;
+}
 
 struct FormatFlags {
     bool csv = false;
@@ -111,7 +107,7 @@ void add_seed(CLI::App* command, Options& options) {
 CLI::Option* add_symmetry(CLI::App* command, int& symmetry, const std::string& what) {
     return add_number<int>(
                command, "--symmetry", 0, 9, [&symmetry](int chosen) { symmetry = chosen; },
-               what + ":\n" + symmetry_menu)
+               what + ":\n" + symmetry_menu())
         ->type_name("0..9");
 }
 

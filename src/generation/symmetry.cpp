@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "generation/generation_support.h"
+#include "generation/symmetry_menu.h"
 
 namespace kelno {
 
@@ -19,7 +20,7 @@ struct SymmetryEntry {
 
 // Each image set is a group of maps of the grid that contains image 4, the
 // cell itself.
-constexpr std::array<SymmetryEntry, 10> symmetries{{
+constexpr std::array<SymmetryEntry, symmetry_count> symmetries{{
     {"0 for no symmetry", 4, 4, 1},
     {"1 for full symmetry", 1, 8, 1},
     {"2 for quarter turn symmetry", 4, 7, 1},
@@ -53,6 +54,8 @@ constexpr int half_turn = 6;
 constexpr int both_diagonals = 3;
 
 }  // namespace
+
+std::string_view symmetry_menu_line(int symmetry) { return symmetries.at(static_cast<std::size_t>(symmetry)).menu_line; }
 
 void Workbench::choose_symmetry() {
     platform.clear_screen();

@@ -81,6 +81,28 @@ TEST(Record, ABadLineGetsAnErrorRecordInItsPlace) {
     EXPECT_EQ(formatted_error(json, rated, control), "{\"file\":\"a\\u0009b\\\\c\",\"line\":1,\"error\":\"x\"}\n");
 }
 
+// File names are bytes: what is UTF-8 in them stays as it is, and every
+// other byte becomes the character of its value, so the line stays JSON.
+TEST(Record, AFileNameThatIsNotUtf8StillGivesValidJson) {
+    const struct {
+        std::string name;
+        std::string written;
+    } cases[] = {
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80.txt", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80.txt"},
+        {"caf\xe9.txt", "caf\\u00e9.txt"},                        // Latin-1
+        {"\xff\xfe", "\\u00ff\\u00fe"},                          // never in UTF-8
+        {"\xc0\xaf", "\\u00c0\\u00af"},                          // an overlong "/"
+        {"\xed\xa0\x80", "\\u00ed\\u00a0\\u0080"},              // a surrogate
+        {"\xf4\x90\x80\x80", "\\u00f4\\u0090\\u0080\\u0080"},  // past U+10FFFF
+        {"\xe2\x82", "\\u00e2\\u0082"},                          // cut short at the end
+        {"\xe2\x82x", "\\u00e2\\u0082x"},                        // cut short by another character
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatted_error(json, rated, {c.name, 1, "x"}),
+                  "{\"file\":\"" + c.written + "\",\"line\":1,\"error\":\"x\"}\n")
+            << c.name;
+}
+
 // RFC 4180: a value with a comma, a double quote or a line break is quoted,
 // its quotes doubled; any other value stands as it is.
 TEST(Record, CsvQuotesTheValuesThatNeedIt) {

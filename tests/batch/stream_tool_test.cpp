@@ -268,6 +268,17 @@ TEST(StreamTool, ReadsCsvDatasetsAndIndentedPuzzles) {
     EXPECT_EQ(run.err, "kelno-batch: second.csv:3: character 1 is 'q', not a digit or '.'\n");
 }
 
+// A file name is whatever bytes the file system took; JSON output is UTF-8
+// all the same.
+TEST(StreamTool, JsonOutputIsUtf8WhateverTheFileName) {
+    Scenario scenario;
+    write_text("caf\xe9.txt", "12\n");
+    EXPECT_EQ(script_status(tool() + " rate --json caf\xe9.txt > out.json 2> /dev/null; [ $? = 1 ] && "
+                            "iconv -f UTF-8 -t UTF-8 out.json > /dev/null"),
+              0);
+    EXPECT_EQ(file_text("out.json"), "{\"file\":\"caf\\u00e9.txt\",\"line\":1,\"error\":\"only 2 characters, a puzzle has 81\"}\n");
+}
+
 // Puzzle i of a run draws from a generator seeded with all 64 bits of the
 // mix of (seed, i): these two puzzles of seed 5 once had the same 32-bit
 // seed, and so were the same puzzle.
