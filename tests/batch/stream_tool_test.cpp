@@ -148,10 +148,17 @@ TEST(StreamTool, LimitsAndSignalsEndOnAWholeRecord) {
             const char* signal;
             int status;
         } signals[] = {{"INT", 130}, {"TERM", 143}};
+        // The signal comes once results are out (the file of the run before
+        // is gone first, or the signal could come before the tool is there).
+        // A shell starts a command in the background with SIGINT ignored;
+        // env gives it back. The file-size limit keeps a tool that went on
+        // from filling the disk.
         for (const auto& s : signals) {
-            const std::string stopped =
-                endless + "timeout --preserve-status -s " + s.signal + " 0.5 " + tool() + " " + command + " > out.txt";
-            EXPECT_EQ(script_status(stopped + "; echo $? > status.txt"), 0);
+            const std::string stopped = "rm -f out.txt; ulimit -f 200000\n" + endless + "env --default-signal=INT " +
+                                        tool() + " " + command + " > out.txt & tool=$!\n"
+                                        "for wait in $(seq 600); do [ -s out.txt ] && break; sleep 0.05; done\n"
+                                        "kill -" + s.signal + " $tool; wait $tool; echo $? > status.txt";
+            EXPECT_EQ(script_status(stopped), 0);
             EXPECT_EQ(file_text("status.txt"), std::to_string(s.status) + "\n") << command << " " << s.signal;
             expect_whole_records(file_text("out.txt"), std::string(command) + " " + s.signal);
         }
