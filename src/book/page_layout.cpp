@@ -93,6 +93,4 @@ PageLayout puzzle_layout(Paper paper, int per_page) {
 
 PageLayout solution_layout(Paper paper) { return {paper, 3, 4}; }
 
-bool is_puzzles_per_page(int per_page) { return per_page == 1 || per_page == 2 || per_page == 4 || per_page == 6; }
-
 }  // namespace kelno::book

@@ -73,7 +73,4 @@ PageLayout puzzle_layout(Paper paper, int per_page);
 // The solution pages: smaller grids, twelve a page.
 PageLayout solution_layout(Paper paper);
 
-// Whether `per_page` is one that puzzle_layout takes.
-bool is_puzzles_per_page(int per_page);
-
 }  // namespace kelno::book

@@ -18,6 +18,13 @@ PagePicture::PagePicture(const Rect& area, double dpi)
       cr_(cairo_create(surface_)) {
     cairo_set_source_rgb(cr_, 1, 1, 1);
     cairo_paint(cr_);
+    // Outlines as the PDF has them, not bent to this picture's pixels, so
+    // that the picture shows what a viewer of the PDF sees.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr_, options);
+    cairo_font_options_destroy(options);
     cairo_scale(cr_, dpi / points_per_inch, dpi / points_per_inch);
     cairo_translate(cr_, -area.x, -area.y);
 }
@@ -44,12 +51,5 @@ bool PagePicture::write_png(const std::string& path) const {
 }
 
 Rect page_area(const PageLayout& layout) { return {0, 0, layout.page_width(), layout.page_height()}; }
-
-Rect puzzle_area(const PageLayout& layout, int slot) {
-    const Rect label = layout.label(slot);
-    const Rect grid = layout.grid(slot);
-    const double room = grid.width / 30;
-    return {grid.x - room, label.y - room, grid.width + 2 * room, grid.y + grid.height - label.y + 2 * room};
-}
 
 }  // namespace kelno::book

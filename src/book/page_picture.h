@@ -34,7 +34,5 @@ private:
 
 // The whole page of `layout`.
 Rect page_area(const PageLayout& layout);
-// One puzzle's grid and label band, with a little room around.
-Rect puzzle_area(const PageLayout& layout, int slot);
 
 }  // namespace kelno::book
