@@ -145,14 +145,14 @@ CLI::App* add_book(CLI::App& app, kelno::batch::BookOptions& book) {
                "--per-page", [&book](const std::string& count) { book.book.per_page = std::stoi(count); },
                "puzzles a page (default 4)")
         ->type_name("1|2|4|6")
-        ->check(CLI::IsMember({"1", "2", "4", "6"}));
+        ->check(CLI::IsMember({"1", "2", "4", "6"}).description(""));
     command->add_option_function<std::string>(
                "--paper", [&book](const std::string& paper) {
                    book.book.paper = paper == "letter" ? kelno::book::Paper::letter : kelno::book::Paper::a4;
                },
                "paper size (default a4)")
         ->type_name("a4|letter")
-        ->check(CLI::IsMember({"a4", "letter"}));
+        ->check(CLI::IsMember({"a4", "letter"}).description(""));
     command->add_option("--title", book.book.title, "the heading of every page (default \"Sudoku\")")
         ->type_name("TEXT");
     command->add_flag("--solutions", book.book.solutions, "the solutions after the puzzles, smaller");

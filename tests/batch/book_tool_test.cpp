@@ -150,11 +150,11 @@ TEST(BookTool, LeavesOutBadLinesAndPuzzlesWithoutOneSolutionNamingTheirLines) {
 
 struct FailureCase {
     const char* name;
-    const char* setup;  // shell commands run first
+    const char* setup;  // shell commands run first, in the same shell
     const char* command;
     int status;
     const char* message;
-    const char* target;  // must not be there afterwards
+    const char* target;  // must not be there afterwards; "" for none
 };
 
 const FailureCase failure_cases[] = {
@@ -166,10 +166,10 @@ const FailureCase failure_cases[] = {
      "book.pdf"},
     {"missing folder", "", "book -o no/such/book.pdf in.txt", 2,
      "kelno-batch: no/such/book.pdf: No such file or directory\n", "no"},
-    {"folder as output", "mkdir out", "book -o out in.txt", 2, "kelno-batch: out: Is a directory\n", "out/"},
+    {"folder as output", "mkdir out", "book -o out in.txt", 2, "kelno-batch: out: Is a directory\n", ""},
     {"missing input", "", "book -o book.pdf in.txt missing.txt", 2,
      "kelno-batch: missing.txt: No such file or directory\n", "book.pdf"},
-    {"file-size limit", "", "book --solutions -o book.pdf in.txt", 2,
+    {"file-size limit", "ulimit -f 8", "book --solutions -o book.pdf in.txt", 2,
      "kelno-batch: the output could not be written: File too large\n", "book.pdf"},
 };
 
@@ -177,14 +177,13 @@ TEST(BookTool, MakesNoFileAtAllWhenItCannotMakeAWholeOne) {
     for (const FailureCase& c : failure_cases) {
         Scenario scenario;
         write_text("in.txt", lines(sample_puzzles(40)));
-        const bool limited = std::string(c.name) == "file-size limit";
-        const std::string command = std::string(c.setup) + (*c.setup ? "; " : "") + (limited ? "ulimit -f 8; " : "") +
-                                    "'" + KELNO_BATCH_BINARY + "' " + c.command + " > out.txt 2> err.txt";
+        const std::string command = std::string(c.setup) + (*c.setup ? "; " : "") + "'" + KELNO_BATCH_BINARY + "' " +
+                                    c.command + " > out.txt 2> err.txt";
         const int status = std::system(("sh -c \"" + command + "\"").c_str());
         EXPECT_EQ(WEXITSTATUS(status), c.status) << c.name;
         EXPECT_EQ(file_text("err.txt"), c.message) << c.name;
         EXPECT_EQ(file_text("out.txt"), "") << c.name;
-        if (std::string(c.target) != "out/") {
+        if (*c.target != '\0') {
             EXPECT_FALSE(std::filesystem::exists(c.target)) << c.name;
         }
         EXPECT_FALSE(left_behind(".book.pdf")) << c.name;
