@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "batch/book_run.h"
 #include "batch/run.h"
 #include "batch/standard_streams.h"
 #include "batch/stop_signals.h"
@@ -114,7 +115,7 @@ CLI::Option* add_symmetry(CLI::App* command, int& symmetry, const std::string& w
 // What was typed where a subcommand was due, when it is none of them.
 std::string missing_subcommand(const CLI::App& app) {
     const std::vector<std::string> rest = app.remaining();
-    if (rest.empty()) return "a subcommand is required: rate, solve, generate, create, variants or redundant";
+    if (rest.empty()) return "a subcommand is required: rate, solve, generate, create, variants, redundant or book";
     if (rest.front().starts_with('-')) return "unknown option \"" + rest.front() + "\"";
     return "unknown subcommand \"" + rest.front() + "\"";
 }
@@ -132,6 +133,35 @@ int bad_arguments(const CLI::App& app, const CLI::ParseError& error) {
     if (!message.empty()) message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
     std::fprintf(stderr, "%s: %s\n%s: see \"%s\"\n", program, message.c_str(), program, help.c_str());
     return kelno::batch::cannot_run;
+}
+
+// The book takes files, threads and quiet as the others do, but writes a
+// PDF, so none of their output formats.
+CLI::App* add_book(CLI::App& app, kelno::batch::BookOptions& book) {
+    CLI::App* command = app.add_subcommand("book", "a PDF of the puzzles to print, their solutions at the back");
+    command->add_option("files", book.files, "puzzle files, one puzzle a line (none or \"-\": standard input)");
+    command->add_option("-o,--output", book.output, "the PDF to write")->required()->type_name("FILE.pdf");
+    command->add_option_function<std::string>(
+               "--per-page", [&book](const std::string& count) { book.book.per_page = std::stoi(count); },
+               "puzzles a page (default 4)")
+        ->type_name("1|2|4|6")
+        ->check(CLI::IsMember({"1", "2", "4", "6"}).description(""));
+    command->add_option_function<std::string>(
+               "--paper", [&book](const std::string& paper) {
+                   book.book.paper = paper == "letter" ? kelno::book::Paper::letter : kelno::book::Paper::a4;
+               },
+               "paper size (default a4)")
+        ->type_name("a4|letter")
+        ->check(CLI::IsMember({"a4", "letter"}).description(""));
+    command->add_option("--title", book.book.title, "the heading of every page (default \"Sudoku\")")
+        ->type_name("TEXT");
+    command->add_flag("--solutions", book.book.solutions, "the solutions after the puzzles, smaller");
+    command->add_flag("--rating", book.rated, "each puzzle's stars, by the rating of \"rate\"");
+    add_number<unsigned>(
+        command, "--threads", 1, 1024, [&book](unsigned threads) { book.threads = threads; },
+        "worker threads, 1 to 1024 (default: every core)");
+    command->add_flag("--quiet", book.quiet, "no progress line on a terminal");
+    return command;
 }
 
 Notation notation_of(const FormatFlags& flags) {
@@ -184,6 +214,9 @@ int main(int argc, char** argv) {
     CLI::App* redundant =
         add_command(app, "redundant", "each puzzle's redundant clues under a symmetry", options, flags);
     add_symmetry(redundant, options.symmetry, "symmetry of the clue orbits")->required();
+    kelno::batch::BookOptions book_options;
+    book_options.threads = options.threads;
+    CLI::App* book = add_book(app, book_options);
 
     try {
         app.parse(argc, argv);
@@ -191,6 +224,7 @@ int main(int argc, char** argv) {
         if (error.get_exit_code() != 0) return bad_arguments(app, error);
         return app.exit(error);
     }
+    if (app.got_subcommand(book)) return kelno::batch::run_book(book_options, stderr);
     const std::map<const CLI::App*, Command> commands{
         {rate, Command::rate},         {solve, Command::solve},         {generate, Command::generate},
         {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant}};

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/book_job.h"
 #include "batch/job.h"
 #include "batch/record.h"
 
@@ -25,6 +26,7 @@ struct Chunk {
     std::string output;     // for standard output
     std::string messages;   // for standard error
     bool bad = false;       // a line of it was not a puzzle
+    std::vector<BookPuzzle> book;  // for the book: its puzzles to print, in order
 };
 
 }  // namespace kelno::batch

@@ -29,7 +29,7 @@ TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
         const char* help;
     } cases[] = {
         {"frobnicate a.txt", "unknown subcommand \"frobnicate\"", "kelno-batch --help"},
-        {"", "a subcommand is required: rate, solve, generate, create, variants or redundant", "kelno-batch --help"},
+        {"", "a subcommand is required: rate, solve, generate, create, variants, redundant or book", "kelno-batch --help"},
         {"--bogus", "unknown option \"--bogus\"", "kelno-batch --help"},
         {"rate --bogus", "the following argument was not expected: --bogus", "kelno-batch rate --help"},
         {"rate --csv --json", "--csv excludes --json", "kelno-batch rate --help"},

@@ -1,0 +1,114 @@
+#include "batch/book_run.h"
+
+#include <unistd.h>
+
+#include <memory>
+
+#include "batch/book_file.h"
+#include "batch/input_files.h"
+#include "batch/progress.h"
+#include "batch/run.h"
+#include "batch/run_stop.h"
+#include "batch/stop_signals.h"
+#include "batch/worker_pool.h"
+
+namespace kelno::batch {
+
+namespace {
+
+constexpr const char* program = "kelno-batch";
+constexpr std::size_t chunk_puzzles = 64;
+
+void note_problem(Chunk& chunk, const Entry& entry, const std::string& problem) {
+    chunk.messages += std::string(program) + ": " + std::string(entry.file) + ":" + std::to_string(entry.item.line) +
+                      ": " + problem + "\n";
+    chunk.bad = true;
+}
+
+void prepare(Workbench& bench, Chunk& chunk, bool rated) {
+    for (const Entry& entry : chunk.entries) {
+        if (!entry.problem.empty()) {
+            note_problem(chunk, entry, entry.problem);
+            continue;
+        }
+        BookPuzzle prepared = prepare_book_puzzle(bench, entry.item, rated);
+        if (prepared.problem.empty())
+            chunk.book.push_back(prepared);
+        else
+            note_problem(chunk, entry, prepared.problem);
+    }
+}
+
+class BookRun {
+public:
+    BookRun(const BookOptions& options, std::FILE* err)
+        : options_(options), err_(err), show_progress_(!options.quiet && ::isatty(::fileno(err)) == 1) {}
+
+    int go() {
+        const SignalsStop signals(stop_);
+        InputFiles files(options_.files, stop_.wake());
+        BookFile file(options_.output);
+        book::BookWriter writer(file.descriptor(), options_.book);
+        progress_ = std::make_unique<Progress>(err_, show_progress_, show_progress_ ? files.count_lines() : 0, "lines");
+        PoolWork work;
+        work.read = [&](Chunk& chunk) { return !stop_.stopped() && files.fill(chunk, chunk_puzzles); };
+        work.work = [this](Workbench& bench, Chunk& chunk) { prepare(bench, chunk, options_.rated); };
+        work.write = [&](Chunk& chunk) { return write(writer, chunk); };
+        try {
+            if (writer.failure().empty()) run_pool(options_.threads, work);
+        } catch (const ReadError& error) {
+            return ended(cannot_run, error.what());
+        }
+        if (stop_.reason() == StopReason::interrupted) return ended(interrupted, "");
+        if (stop_.reason() == StopReason::terminated) return ended(terminated, "");
+        if (!writer.failure().empty()) return ended(cannot_run, "the output could not be written: " + writer.failure());
+        if (writer.puzzles() == 0) return ended(bad_lines, "no puzzle to print, so " + options_.output + " was not written");
+        if (!writer.finish()) return ended(cannot_run, "the output could not be written: " + writer.failure());
+        if (!file.keep()) return ended(cannot_run, options_.output + ": " + file.failure());
+        return ended(any_bad_ ? bad_lines : all_good, "");
+    }
+
+private:
+    bool write(book::BookWriter& writer, const Chunk& chunk) {
+        if (stop_.stopped()) return false;
+        if (!chunk.messages.empty()) {
+            progress_->clear();
+            std::fputs(chunk.messages.c_str(), err_);
+            std::fflush(err_);
+        }
+        for (const BookPuzzle& puzzle : chunk.book) {
+            if (writer.add(puzzle.puzzle, puzzle.solution, puzzle.stars)) continue;
+            stop_.stop(StopReason::failed_write);
+            return false;
+        }
+        any_bad_ = any_bad_ || chunk.bad;
+        progress_->advance(chunk.lines);
+        return true;
+    }
+
+    int ended(int status, const std::string& message) {
+        progress_->finish();
+        if (!message.empty()) std::fprintf(err_, "%s: %s\n", program, message.c_str());
+        return status;
+    }
+
+    const BookOptions& options_;
+    std::FILE* err_;
+    bool show_progress_;
+    RunStop stop_;
+    std::unique_ptr<Progress> progress_;
+    bool any_bad_ = false;
+};
+
+}  // namespace
+
+int run_book(const BookOptions& options, std::FILE* err) {
+    try {
+        return BookRun(options, err).go();
+    } catch (const ReadError& error) {
+        std::fprintf(err, "%s: %s\n", program, error.what());
+        return cannot_run;
+    }
+}
+
+}  // namespace kelno::batch

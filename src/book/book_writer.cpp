@@ -1,0 +1,123 @@
+#include "book/book_writer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "solver/grid_text.h"
+
+namespace kelno::book {
+
+namespace {
+
+constexpr const char* solutions_heading = " \xe2\x80\x94 solutions";  // an em dash
+
+}  // namespace
+
+BookWriter::BookWriter(int descriptor, const BookSettings& settings)
+    : descriptor_(descriptor),
+      settings_(settings),
+      puzzle_pages_(puzzle_layout(settings.paper, settings.per_page)),
+      solution_pages_(solution_layout(settings.paper)),
+      surface_(cairo_pdf_surface_create_for_stream(&BookWriter::write_out, this, puzzle_pages_.page_width(),
+                                                   puzzle_pages_.page_height())),
+      cr_(cairo_create(surface_)) {
+    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE, settings_.title.c_str());
+    cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "kelno-batch");
+    if (settings_.solutions) kept_solutions_ = std::tmpfile();
+    if (settings_.solutions && kept_solutions_ == nullptr) failure_ = std::strerror(errno);
+}
+
+BookWriter::~BookWriter() {
+    cairo_destroy(cr_);
+    cairo_surface_destroy(surface_);
+    if (kept_solutions_ != nullptr) std::fclose(kept_solutions_);
+}
+
+// Cairo hands the PDF over in pieces; the first failed write is the one
+// reported, and Cairo stops writing after it.
+cairo_status_t BookWriter::write_out(void* closure, const unsigned char* data, unsigned int length) {
+    auto* writer = static_cast<BookWriter*>(closure);
+    while (length > 0) {
+        const ssize_t count = ::write(writer->descriptor_, data, length);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            if (writer->failure_.empty()) writer->failure_ = std::strerror(count < 0 ? errno : ENOSPC);
+            return CAIRO_STATUS_WRITE_ERROR;
+        }
+        data += count;
+        length -= static_cast<unsigned int>(count);
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool BookWriter::good() {
+    const cairo_status_t status = cairo_status(cr_);
+    if (status != CAIRO_STATUS_SUCCESS && failure_.empty()) failure_ = cairo_status_to_string(status);
+    return failure_.empty();
+}
+
+void BookWriter::start_page_if_due(const PageLayout& layout, long k, const std::string& title) {
+    if (layout.place(k).slot != 0) return;
+    cairo_pdf_surface_set_size(surface_, layout.page_width(), layout.page_height());
+    draw_page_frame(cr_, layout, title, ++pages_);
+    page_open_ = true;
+}
+
+void BookWriter::end_page() {
+    if (!page_open_) return;
+    cairo_show_page(cr_);
+    page_open_ = false;
+}
+
+bool BookWriter::keep_solution(const Grid& solution) {
+    const std::string text = grid_to_text(solution);
+    if (std::fwrite(text.data(), 1, text.size(), kept_solutions_) == text.size()) return true;
+    failure_ = std::strerror(errno);
+    return false;
+}
+
+bool BookWriter::add(const Grid& puzzle, const Grid& solution, Stars stars) {
+    if (!good()) return false;
+    if (kept_solutions_ != nullptr && !keep_solution(solution)) return false;
+    start_page_if_due(puzzle_pages_, puzzles_, settings_.title);
+    draw_puzzle(cr_, puzzle_pages_, puzzle_pages_.place(puzzles_).slot, puzzles_ + 1, puzzle, stars);
+    ++puzzles_;
+    if (puzzle_pages_.place(puzzles_).slot == 0) end_page();
+    return good();
+}
+
+// Read back in the order kept, so each solution has its puzzle's number.
+bool BookWriter::draw_solution_pages() {
+    if (std::fflush(kept_solutions_) != 0 || std::fseek(kept_solutions_, 0, SEEK_SET) != 0) {
+        failure_ = std::strerror(errno);
+        return false;
+    }
+    char text[grid_text_length];
+    const std::string title = settings_.title + solutions_heading;
+    for (long k = 0; k < puzzles_ && good(); ++k) {
+        if (std::fread(text, 1, sizeof text, kept_solutions_) != sizeof text) {
+            failure_ = std::ferror(kept_solutions_) ? std::strerror(errno) : "the kept solutions ended early";
+            return false;
+        }
+        start_page_if_due(solution_pages_, k, title);
+        draw_puzzle(cr_, solution_pages_, solution_pages_.place(k).slot, k + 1,
+                    grid_from_text(std::string_view(text, sizeof text)), std::nullopt);
+        if (solution_pages_.place(k + 1).slot == 0) end_page();
+    }
+    end_page();
+    return good();
+}
+
+bool BookWriter::finish() {
+    if (!good()) return false;
+    end_page();
+    if (kept_solutions_ != nullptr && !draw_solution_pages()) return false;
+    cairo_surface_finish(surface_);
+    const cairo_status_t status = cairo_surface_status(surface_);
+    if (status != CAIRO_STATUS_SUCCESS && failure_.empty()) failure_ = cairo_status_to_string(status);
+    return failure_.empty();
+}
+
+}  // namespace kelno::book

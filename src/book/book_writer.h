@@ -1,0 +1,65 @@
+// A puzzle book written as a PDF, a page at a time as the puzzles come, so
+// that memory stays the same for any number of them. The solutions come
+// after every puzzle: each is kept, 81 characters, in an unnamed temporary
+// file until the puzzles are done, and their pages are drawn from it.
+#pragma once
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cstdio>
+#include <string>
+
+#include "book/page_drawing.h"
+#include "book/page_layout.h"
+#include "solver/grid_types.h"
+
+namespace kelno::book {
+
+struct BookSettings {
+    Paper paper = Paper::a4;
+    int per_page = 4;           // 1, 2, 4 or 6
+    std::string title = "Sudoku";
+    bool solutions = false;     // the solution pages at the back
+};
+
+class BookWriter {
+public:
+    // The PDF goes to `descriptor`, which stays the caller's.
+    BookWriter(int descriptor, const BookSettings& settings);
+    ~BookWriter();
+    BookWriter(const BookWriter&) = delete;
+    BookWriter& operator=(const BookWriter&) = delete;
+
+    // The next puzzle, numbered from 1 in the order added; false when the
+    // PDF or the kept solution could not be written (see `failure`).
+    bool add(const Grid& puzzle, const Grid& solution, Stars stars);
+    // Ends the last puzzle page, draws the solution pages and completes the
+    // file; false when writing failed.
+    bool finish();
+    long puzzles() const { return puzzles_; }
+    long pages() const { return pages_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    static cairo_status_t write_out(void* closure, const unsigned char* data, unsigned int length);
+    bool keep_solution(const Grid& solution);
+    bool draw_solution_pages();
+    void start_page_if_due(const PageLayout& layout, long k, const std::string& title);
+    void end_page();
+    bool good();
+
+    int descriptor_;
+    BookSettings settings_;
+    PageLayout puzzle_pages_;
+    PageLayout solution_pages_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+    std::FILE* kept_solutions_ = nullptr;
+    long puzzles_ = 0;
+    long pages_ = 0;
+    bool page_open_ = false;
+    std::string failure_;
+};
+
+}  // namespace kelno::book

@@ -1,0 +1,30 @@
+// Draws the puzzle book's pages with Cairo: vector lines and text, so that
+// they print sharp at any size. The same calls draw on a PDF page or on an
+// image surface.
+#pragma once
+
+#include <cairo.h>
+
+#include <optional>
+#include <string>
+
+#include "book/page_layout.h"
+#include "solver/grid_types.h"
+
+namespace kelno::book {
+
+// The digits' face, looked up through fontconfig.
+inline constexpr const char* font_family = "sans-serif";
+
+// The title and the rule under it, and the page number at the foot.
+void draw_page_frame(cairo_t* cr, const PageLayout& layout, const std::string& title, long page_number);
+
+// A puzzle's rating as a label shows it: absent, not reached by the rating's
+// techniques (0), or 1 to 5 stars.
+using Stars = std::optional<int>;
+
+// The grid of `slot` with the digits of `grid` (0 is an empty cell), and
+// above it `number` and the stars.
+void draw_puzzle(cairo_t* cr, const PageLayout& layout, int slot, long number, const Grid& grid, Stars stars);
+
+}  // namespace kelno::book

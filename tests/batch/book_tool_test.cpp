@@ -1,0 +1,241 @@
+// kelno-batch book as its user meets it: the PDF rendered by poppler and
+// read back cell by cell where the layout puts each cell, its page count
+// for every layout and paper, the lines it leaves out, and no file at all
+// when it cannot make a whole one.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "batch/book_job.h"
+#include "batch/solving_jobs.h"
+#include "book/page_layout.h"
+#include "brute_force.h"
+#include "page_reading.h"
+#include "platform/headless_platform.h"
+#include "scenario.h"
+#include "solver/grid_text.h"
+#include "test_data.h"
+#include "tool_support.h"
+
+namespace kelno::test {
+namespace {
+
+constexpr int dpi = 100;
+
+std::vector<std::string> sample_puzzles(std::size_t count) {
+    return read_puzzles("sudoku_exchange_medium.txt", count);
+}
+
+std::string lines(const std::vector<std::string>& puzzles) {
+    std::string text;
+    for (const std::string& puzzle : puzzles) text += puzzle + "\n";
+    return text;
+}
+
+std::string solution_of(const std::string& puzzle) {
+    Grid solution{};
+    return count_solutions(grid_from_text(puzzle), 2, &solution) == 1 ? grid_to_text(solution) : "";
+}
+
+long pages_for(std::size_t puzzles, int per_page) {
+    return static_cast<long>((puzzles + static_cast<std::size_t>(per_page) - 1) / static_cast<std::size_t>(per_page));
+}
+
+bool left_behind(const std::string& prefix) {
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (entry.path().filename().string().starts_with(prefix)) return true;
+    return false;
+}
+
+// Puzzle k of `grids` is read back from its page and slot, page by page.
+void expect_grids_on_pages(const std::string& pdf, const book::PageLayout& layout, long first_page,
+                           const std::vector<std::string>& grids, const std::string& what) {
+    const DigitReader reader(layout, dpi);
+    GreyPage page;
+    long rendered = -1;
+    for (std::size_t k = 0; k < grids.size(); ++k) {
+        const book::Place place = layout.place(static_cast<long>(k));
+        if (place.page != rendered) {
+            page = render_pdf_page(pdf, static_cast<int>(first_page + place.page), dpi);
+            rendered = place.page;
+            ASSERT_GT(page.width, 0) << what << " page " << first_page + place.page;
+        }
+        EXPECT_EQ(grid_to_text(reader.read_grid(page, place.slot)), grids[k]) << what << " " << k + 1;
+    }
+    // The slots after the last grid of its page are empty.
+    for (int slot = layout.place(static_cast<long>(grids.size())).slot; slot > 0 && slot < layout.per_page(); ++slot)
+        EXPECT_EQ(grid_to_text(reader.read_grid(page, slot)), std::string(81, '0')) << what << " slot " << slot;
+}
+
+struct BookCase {
+    int per_page;
+    book::Paper paper;
+    const char* paper_name;
+    const char* page_size;
+    std::size_t puzzles;
+};
+
+const BookCase book_cases[] = {
+    {1, book::Paper::a4, "a4", "595.276 x 841.89 pts (A4)", 3},
+    {2, book::Paper::letter, "letter", "612 x 792 pts (letter)", 5},
+    {4, book::Paper::a4, "a4", "595.276 x 841.89 pts (A4)", 9},
+    {6, book::Paper::letter, "letter", "612 x 792 pts (letter)", 14},
+};
+
+TEST(BookTool, EveryGivenAndEverySolutionReadsBackFromItsCell) {
+    Scenario scenario;
+    for (const BookCase& c : book_cases) {
+        const std::vector<std::string> puzzles = sample_puzzles(c.puzzles);
+        std::vector<std::string> solutions;
+        for (const std::string& puzzle : puzzles) solutions.push_back(solution_of(puzzle));
+        const std::string what = std::string(c.paper_name) + " " + std::to_string(c.per_page);
+        const ToolRun run = run_batch("book --solutions --rating --threads 3 --per-page " + std::to_string(c.per_page) +
+                                          " --paper " + c.paper_name + " -o book.pdf",
+                                      lines(puzzles));
+        ASSERT_EQ(run.status, 0) << what << run.err;
+        EXPECT_EQ(run.err, "");
+        const long puzzle_pages = pages_for(puzzles.size(), c.per_page);
+        const PdfFacts facts = pdf_facts("book.pdf");
+        EXPECT_EQ(facts.pages, puzzle_pages + pages_for(puzzles.size(), 12)) << what;
+        EXPECT_EQ(facts.page_size, c.page_size) << what;
+        expect_grids_on_pages("book.pdf", book::puzzle_layout(c.paper, c.per_page), 1, puzzles, what);
+        expect_grids_on_pages("book.pdf", book::solution_layout(c.paper), puzzle_pages + 1, solutions,
+                              what + " solutions");
+    }
+}
+
+TEST(BookTool, PageCountsForEveryLayoutAndPaperWithAndWithoutSolutions) {
+    Scenario scenario;
+    write_text("in.txt", lines(sample_puzzles(25)));
+    for (const char* paper : {"a4", "letter"}) {
+        for (int per_page : {1, 2, 4, 6}) {
+            for (bool solutions : {false, true}) {
+                const std::string what = std::string(paper) + " " + std::to_string(per_page) + (solutions ? " s" : "");
+                const ToolRun run = run_batch(std::string("book --paper ") + paper + " --per-page " +
+                                              std::to_string(per_page) + (solutions ? " --solutions" : "") +
+                                              " -o b.pdf in.txt");
+                ASSERT_EQ(run.status, 0) << what << run.err;
+                EXPECT_EQ(pdf_facts("b.pdf").pages, pages_for(25, per_page) + (solutions ? pages_for(25, 12) : 0))
+                    << what;
+            }
+        }
+    }
+}
+
+// The numbers run over the puzzles printed, so the next puzzle takes the
+// place of one left out.
+TEST(BookTool, LeavesOutBadLinesAndPuzzlesWithoutOneSolutionNamingTheirLines) {
+    Scenario scenario;
+    const std::vector<std::string> puzzles = sample_puzzles(3);
+    std::string several = puzzles[1];
+    several[several.find_first_not_of('0')] = '0';
+    while (solution_of(several) != "") several[several.find_first_not_of('0')] = '0';
+    const std::string clash = "11" + puzzles[2].substr(2);
+    write_text("in.txt", puzzles[0] + "\n123\n" + several + "\n# note\n" + clash + "\n" + puzzles[2] + "\n");
+    const ToolRun run = run_batch("book --per-page 2 --solutions -o book.pdf in.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "kelno-batch: in.txt:2: only 3 characters, a puzzle has 81\n"
+              "kelno-batch: in.txt:3: more than one solution, left out of the book\n"
+              "kelno-batch: in.txt:5: no solution, left out of the book\n");
+    EXPECT_EQ(pdf_facts("book.pdf").pages, 2);
+    expect_grids_on_pages("book.pdf", book::puzzle_layout(book::Paper::a4, 2), 1, {puzzles[0], puzzles[2]}, "kept");
+    expect_grids_on_pages("book.pdf", book::solution_layout(book::Paper::a4), 2,
+                          {solution_of(puzzles[0]), solution_of(puzzles[2])}, "kept solutions");
+}
+
+struct FailureCase {
+    const char* name;
+    const char* setup;  // shell commands run first, in the same shell
+    const char* command;
+    int status;
+    const char* message;
+    const char* target;  // must not be there afterwards; "" for none
+};
+
+const FailureCase failure_cases[] = {
+    {"empty input", "", "book -o book.pdf < /dev/null", 1,
+     "kelno-batch: no puzzle to print, so book.pdf was not written\n", "book.pdf"},
+    {"only bad lines", "printf '123\\n' > bad.txt", "book -o book.pdf bad.txt", 1,
+     "kelno-batch: bad.txt:1: only 3 characters, a puzzle has 81\n"
+     "kelno-batch: no puzzle to print, so book.pdf was not written\n",
+     "book.pdf"},
+    {"missing folder", "", "book -o no/such/book.pdf in.txt", 2,
+     "kelno-batch: no/such/book.pdf: No such file or directory\n", "no"},
+    {"folder as output", "mkdir out", "book -o out in.txt", 2, "kelno-batch: out: Is a directory\n", ""},
+    {"missing input", "", "book -o book.pdf in.txt missing.txt", 2,
+     "kelno-batch: missing.txt: No such file or directory\n", "book.pdf"},
+    {"file-size limit", "ulimit -f 8", "book --solutions -o book.pdf in.txt", 2,
+     "kelno-batch: the output could not be written: File too large\n", "book.pdf"},
+};
+
+TEST(BookTool, MakesNoFileAtAllWhenItCannotMakeAWholeOne) {
+    for (const FailureCase& c : failure_cases) {
+        Scenario scenario;
+        write_text("in.txt", lines(sample_puzzles(40)));
+        const std::string command = std::string(c.setup) + (*c.setup ? "; " : "") + "'" + KELNO_BATCH_BINARY + "' " +
+                                    c.command + " > out.txt 2> err.txt";
+        const int status = std::system(("sh -c \"" + command + "\"").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.name;
+        EXPECT_EQ(file_text("err.txt"), c.message) << c.name;
+        EXPECT_EQ(file_text("out.txt"), "") << c.name;
+        if (*c.target != '\0') {
+            EXPECT_FALSE(std::filesystem::exists(c.target)) << c.name;
+        }
+        EXPECT_FALSE(left_behind(".book.pdf")) << c.name;
+    }
+}
+
+TEST(BookTool, AFailedRunLeavesAnEarlierBookOfTheNameAsItWas) {
+    Scenario scenario;
+    write_text("in.txt", lines(sample_puzzles(40)));
+    write_text("book.pdf", "the earlier book");
+    const int status = std::system(("sh -c \"ulimit -f 8; '" + std::string(KELNO_BATCH_BINARY) +
+                                    "' book -o book.pdf in.txt 2> err.txt\"")
+                                       .c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(file_text("book.pdf"), "the earlier book");
+    EXPECT_FALSE(left_behind(".book.pdf"));
+}
+
+// Stopped while it waits for more input: the status of the signal, and
+// neither the book nor its temporary file.
+TEST(BookTool, ASignalStopsTheRunWithoutAFile) {
+    Scenario scenario;
+    const std::string puzzle = sample_puzzles(1).front();
+    write_text("script.sh", "mkfifo in\n'" + std::string(KELNO_BATCH_BINARY) +
+                                "' book -o book.pdf in 2> err.txt &\npid=$!\nexec 3> in\nprintf '" + puzzle +
+                                "\\n' >&3\nsleep 0.5\nkill -TERM $pid\nwait $pid\necho $? > status.txt\n");
+    ASSERT_EQ(std::system("sh script.sh"), 0);
+    EXPECT_EQ(file_text("status.txt"), "143\n");
+    EXPECT_FALSE(std::filesystem::exists("book.pdf"));
+    EXPECT_FALSE(left_behind(".book.pdf"));
+}
+
+// The stars beside each number are rate's rating of the puzzle.
+TEST(BookTool, StarsAreTheRatingOfRate) {
+    HeadlessPlatform platform;
+    Workbench bench(platform);
+    bench.start_up();
+    const batch::RateJob rate;
+    std::vector<std::string> puzzles = read_puzzles("magictour_top1465.txt", 20, 70);
+    for (const std::string& easy : read_puzzles("sudoku_exchange_easy.txt", 5)) puzzles.push_back(easy);
+    for (const std::string& puzzle : puzzles) {
+        const batch::Item item{0, 1, grid_from_text(puzzle)};
+        std::vector<batch::Record> rated;
+        rate.run(bench, item, rated);
+        const batch::BookPuzzle prepared = batch::prepare_book_puzzle(bench, item, true);
+        ASSERT_TRUE(prepared.stars.has_value()) << puzzle;
+        const std::string expected = rated.front().values[1] == "solved" ? rated.front().values[2] : "0";
+        EXPECT_EQ(std::to_string(*prepared.stars), expected) << puzzle;
+        EXPECT_EQ(grid_to_text(prepared.solution), solution_of(puzzle));
+        EXPECT_FALSE(batch::prepare_book_puzzle(bench, item, false).stars.has_value());
+    }
+}
+
+}  // namespace
+}  // namespace kelno::test
