@@ -25,7 +25,7 @@ installed() { dpkg-query -W -f='${db:Status-Status}\n' "$1" 2>/dev/null | grep -
 
 deb=$("$repo/scripts/package.sh")
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
-lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || {
+lintian --fail-on error --display-info "$deb" >"$work/lintian.txt" 2>&1 || {
     cat "$work/lintian.txt"
     fail "lintian reports errors"
 }

@@ -3,7 +3,7 @@
 // a program without its page fails here.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -45,8 +45,15 @@ std::vector<std::string> help_entries(const std::string& help, const std::string
     return entries;
 }
 
+// Whether `text` has `option` as a word of its own: "--count" is not found
+// in "--counts", nor "-h" in "--help".
 bool names_option(const std::string& text, const std::string& option) {
-    return std::regex_search(text, std::regex("(^|[^-a-z0-9])" + option + "($|[^-a-z0-9])"));
+    const auto part_of_name = [](char c) { return c == '-' || std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find(option); at != std::string::npos; at = text.find(option, at + 1)) {
+        const std::size_t end = at + option.size();
+        if ((at == 0 || !part_of_name(text[at - 1])) && (end == text.size() || !part_of_name(text[end]))) return true;
+    }
+    return false;
 }
 
 TEST(ManPages, RenderWithoutWarnings) {
