@@ -10,7 +10,7 @@
 # the first word of each entry ("rate", "-h,--help" split at the comma).
 _kelno_batch_entries() {
     local tool=$1 section=$3
-    "$tool" $2 --help 2>/dev/null | awk -v section="$section:" '
+    "$tool" ${2:+"$2"} --help 2>/dev/null | awk -v section="$section:" '
         $0 == section { inside = 1; next }
         /^[^ ]/ { inside = 0 }
         inside && /^  [^ ]/ { gsub(",", " ", $1); print $1 }'
@@ -46,22 +46,22 @@ _kelno_batch() {
     done
 
     if [[ -z $subcommand ]]; then
-        COMPREPLY=($(compgen -W "$subcommands -h --help --version" -- "$current"))
+        mapfile -t COMPREPLY < <(compgen -W "$subcommands -h --help --version" -- "$current")
         return
     fi
     if [[ $previous == -* ]]; then
         local type
         type=$(_kelno_batch_type "$tool" "$subcommand" "$previous")
         if [[ -n $type ]]; then
-            COMPREPLY=($(compgen -W "$(_kelno_batch_values "$type")" -- "$current"))
+            mapfile -t COMPREPLY < <(compgen -W "$(_kelno_batch_values "$type")" -- "$current")
             return
         fi
     fi
     if [[ $current == -* ]]; then
-        COMPREPLY=($(compgen -W "$(_kelno_batch_entries "$tool" "$subcommand" Options)" -- "$current"))
+        mapfile -t COMPREPLY < <(compgen -W "$(_kelno_batch_entries "$tool" "$subcommand" Options)" -- "$current")
         return
     fi
-    COMPREPLY=($(compgen -f -- "$current"))
+    mapfile -t COMPREPLY < <(compgen -f -- "$current")
 }
 
 complete -o filenames -F _kelno_batch kelno-batch
