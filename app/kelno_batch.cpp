@@ -26,7 +26,10 @@ using kelno::batch::Notation;
 using kelno::batch::Options;
 
 constexpr const char* program = "kelno-batch";
-constexpr const char* version = "kelno-batch 1.0";
+constexpr const char* version =
+    "kelno-batch (Kelno Sudoku) " KELNO_VERSION "\n"
+    "Copyright (c) 2026 The Kelno Sudoku developers\n"
+    "Released under the MIT License.";
 
 // The generator's difficulties, in the order of its menu.
 const std::vector<std::string> difficulties{"easy", "moderate", "hard", "lucky"};

@@ -2,10 +2,12 @@
 // from standard input, one byte per key. KELNO_SCREENSHOT and
 // KELNO_SCREEN_TEXT name files that receive the final screen.
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,13 +18,60 @@
 
 namespace {
 
+constexpr const char* help_text =
+    "Usage: kelno [--help | --version]\n"
+    "Kelno Sudoku, a sudoku workbench in a 320x200 window, driven by the keyboard.\n"
+    "It reads and writes puzzle files, and \"recovery.txt\" at the end, in the\n"
+    "current directory.\n"
+    "\n"
+    "Environment:\n"
+    "  KELNO_HEADLESS=1        no window: the keys come from standard input, one byte each\n"
+    "  KELNO_SCREENSHOT=FILE   write the final screen to FILE as a 320x200 PNG\n"
+    "  KELNO_SCREEN_TEXT=FILE  write the final screen's 25 rows of text to FILE\n"
+    "\n"
+    "See kelno(6); kelno-batch(1) runs the same features over files of puzzles.\n";
+
+constexpr const char* version_text =
+    "kelno (Kelno Sudoku) " KELNO_VERSION "\n"
+    "Copyright (c) 2026 The Kelno Sudoku developers\n"
+    "Released under the MIT License.\n";
+
 const char* environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
+bool headless() {
+    const char* headless = environment("KELNO_HEADLESS");
+    return headless != nullptr && std::string_view(headless) == "1";
+}
+
+// Without a display SDL falls back to no window at all, and the program
+// would wait for keys that nobody can press.
+bool has_display() { return environment("DISPLAY") != nullptr || environment("WAYLAND_DISPLAY") != nullptr; }
+
+// The program is driven by its keys; the command line only answers the
+// questions that menus and packagers ask of every program. Returns the exit
+// status when the arguments end the run before it starts.
+std::optional<int> answer_arguments(int argc, char** argv) {
+    if (argc < 2) return std::nullopt;
+    const std::string_view argument = argv[1];
+    if (argc == 2 && (argument == "--help" || argument == "-h")) {
+        std::fputs(help_text, stdout);
+        return EXIT_SUCCESS;
+    }
+    if (argc == 2 && argument == "--version") {
+        std::fputs(version_text, stdout);
+        return EXIT_SUCCESS;
+    }
+    const bool question = argument == "--help" || argument == "-h" || argument == "--version";
+    const std::string_view refused = question ? argv[2] : argument;
+    std::cerr << "kelno: unknown argument \"" << refused << "\"\nkelno: see \"kelno --help\"\n";
+    return 2;
+}
+
 std::unique_ptr<kelno::Platform> make_platform() {
-    if (const char* headless = environment("KELNO_HEADLESS"); headless != nullptr && std::string_view(headless) == "1") {
+    if (headless()) {
         auto platform = std::make_unique<kelno::HeadlessPlatform>();
         std::cin >> std::noskipws;
         platform->push_keys(std::string(std::istreambuf_iterator<char>(std::cin), {}));
@@ -44,7 +93,12 @@ void write_screen_files(const kelno::Platform& platform) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (const std::optional<int> status = answer_arguments(argc, argv)) return *status;
+    if (!headless() && !has_display()) {
+        std::cerr << "kelno: no display to open a window on; set DISPLAY or use KELNO_HEADLESS=1\n";
+        return EXIT_FAILURE;
+    }
     // A write beyond the file-size limit, or into a pipe nobody reads, would
     // kill the program with a torn file and no "recovery.txt"; ignored, the
     // signal becomes a failing write, which the program undoes and reports

@@ -1,7 +1,8 @@
 # Sourced by the other scripts: installs the Debian packages that are missing.
 
 build_packages="cmake ninja-build g++ pkg-config libsdl2-dev libasound2-dev libpng-dev libcli11-dev libcairo2-dev fonts-dejavu-core"
-test_packages="libgtest-dev libbenchmark-dev xvfb xdotool parallel poppler-utils"
+test_packages="libgtest-dev libbenchmark-dev xvfb xdotool parallel poppler-utils groff-base man-db desktop-file-utils appstream"
+package_packages="dpkg-dev file lintian"
 fuzz_packages="clang-14 libclang-rt-14-dev"
 
 install_missing() {

@@ -1,11 +1,11 @@
 #!/bin/sh
 # Builds and runs every test: the normal build, the build under address and
-# undefined-behaviour sanitizers, the real window under Xvfb, then each fuzz
-# target for 20 seconds.
+# undefined-behaviour sanitizers, the real window under Xvfb, the Debian
+# package installed and removed again, then each fuzz target for 20 seconds.
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/scripts/dependencies.sh"
-install_missing $build_packages $test_packages $fuzz_packages
+install_missing $build_packages $test_packages $package_packages $fuzz_packages
 jobs=$(nproc)
 
 cmake -S "$repo" -B "$repo/build" -G Ninja
@@ -17,5 +17,6 @@ ninja -C "$repo/build-sanitize"
 ctest --test-dir "$repo/build-sanitize" --output-on-failure -j "$jobs"
 
 xvfb-run -a -s "-screen 0 1280x800x24" "$repo/scripts/window_smoke.sh" "$repo/build/kelno"
+"$repo/scripts/package_test.sh" "$repo/build/kelno-batch"
 "$repo/scripts/fuzz.sh" 20
 echo "all tests passed"
