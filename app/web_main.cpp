@@ -7,10 +7,16 @@
 #include <cstring>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "platform/web_platform.h"
 #include "shell/workbench.h"
 
 int main(int argc, char** argv) {
+    // Emscripten starts with a umask of 0777, which would leave every file
+    // the program writes without permissions, so that not even the program
+    // could read it back; 022 is what a shell gives the native program.
+    ::umask(022);
     kelno::WebPlatform platform;
     if (argc > 1) {
         std::uint64_t seed = 0;

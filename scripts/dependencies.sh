@@ -3,6 +3,8 @@
 build_packages="cmake ninja-build g++ pkg-config libsdl2-dev libasound2-dev libpng-dev libcli11-dev"
 test_packages="libgtest-dev libbenchmark-dev xvfb xdotool parallel"
 fuzz_packages="clang-14 libclang-rt-14-dev"
+web_packages="emscripten cmake ninja-build python3"
+web_test_packages="chromium"
 
 install_missing() {
     missing=""

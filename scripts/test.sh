@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds and runs every test: the normal build, the build under address and
-# undefined-behaviour sanitizers, the real window under Xvfb, then each fuzz
-# target for 20 seconds.
+# undefined-behaviour sanitizers, the real window under Xvfb, the web build in
+# headless Chromium, then each fuzz target for 20 seconds.
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/scripts/dependencies.sh"
@@ -17,5 +17,6 @@ ninja -C "$repo/build-sanitize"
 ctest --test-dir "$repo/build-sanitize" --output-on-failure -j "$jobs"
 
 xvfb-run -a -s "-screen 0 1280x800x24" "$repo/scripts/window_smoke.sh" "$repo/build/kelno"
+"$repo/scripts/web_test.sh"
 "$repo/scripts/fuzz.sh" 20
 echo "all tests passed"

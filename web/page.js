@@ -190,7 +190,7 @@ function keepRecoveryCopy() {
     else
       localStorage.removeItem(recoveryCopy);
   } catch (error) {
-    console.warn("recovery.txt not copied:", error);
+    console.warn("recovery.txt not copied: " + error);
   }
 }
 
