@@ -38,4 +38,11 @@ mergeInto(LibraryManager.library, {
   kelno_ended: function () {
     Module.page.ended();
   },
+  // Emscripten makes fsync a wait for IndexedDB to store the whole folder,
+  // which a closing tab never sees the end of, so recovery.txt would not be
+  // written. The page stores the folder when a file is complete instead
+  // (kelno_file_written), and keeps recovery.txt where a closing tab can.
+  fd_sync: function (fd) {
+    return 0;
+  },
 });

@@ -72,7 +72,10 @@ std::string WebPlatform::poll_key() {
     return key;
 }
 
+// A closed page gets no more turns: the tab may go at any moment, so the
+// program must end without waiting on the browser again.
 void WebPlatform::refresh_when_due() {
+    throw_if_closed();
     if (emscripten_get_now() - last_present_ < present_interval_ms) return;
     if (dirty_) present();
     kelno_yield();

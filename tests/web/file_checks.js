@@ -12,6 +12,7 @@ const { nativeRun } = require("./native_run");
 
 const query = `&seed=${seed}`;
 
+
 async function reopen(context, server) {
   return openPage(context, server.url, query);
 }
@@ -96,6 +97,33 @@ function binaryFile() {
 
 check("a file of 100 MB brought in is answered as natively", async (browser, server) => {
   await runSession(browser, server, { name: "100 MB", keys: "lbig\r" }, [bigFile()]);
+});
+
+// A closing tab gives no second turn: the program must have ended, with
+// recovery.txt written, before the page's pagehide handler returns; in a
+// key wait and in the middle of reading a long record alike.
+check("closing the tab ends the program at once", async (browser, server) => {
+  const context = await browser.createBrowserContext();
+  try {
+    // The second is closed while big.txt is read: the puzzle is a.txt's still.
+    for (const [keys, nativeKeys, waitIdle] of [["la\rd2", "la\rd2", true], ["la\rlbig\r", "la\r", false]]) {
+      const files = [seedFiles[0], path.join(scratch, "big.txt")];
+      const native = nativeRun(kelno, { keys: nativeKeys, files, seed });
+      const page = await reopen(context, server);
+      await bringIn(page, files);
+      if (waitIdle) await typeKeys(page, keys);
+      else for (const key of keys) await page.keyboard.press(key === "\r" ? "Enter" : key);
+      const ended = await page.evaluate(() => {
+        window.dispatchEvent(new PageTransitionEvent("pagehide"));
+        return [page.state, localStorage.getItem("kelno-recovery.txt")];
+      });
+      const expected = fs.readFileSync(native.files.get("recovery.txt"), "latin1");
+      assert.deepStrictEqual(ended, ["ended", expected], keys);
+      await page.close();
+    }
+  } finally {
+    await context.close();
+  }
 });
 
 check("a file of binary bytes brought in is answered as natively", async (browser, server) => {

@@ -119,6 +119,27 @@ check("the canvas is shown at a whole scale, every pixel a square of its colour"
   await context.close();
 });
 
+// The screen without the cursor is the native one; with it, one cell more
+// differs: the underscore after the typed text, blinking.
+check("the text cursor blinks while an answer is typed", async (browser, server) => {
+  const native = nativeRun(kelno, { keys: "fab", files: [], seed });
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, server.url, `&seed=${seed}`);
+    await typeKeys(page, "fab");
+    const seen = new Set();
+    for (let i = 0; i < 40 && seen.size < 2; ++i) {
+      const difference = firstDifference(await canvasRgb(page), native.screen);
+      seen.add(difference);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    // Row 2 of the text grid: "? ab", then the underscore in column 5.
+    assert.deepStrictEqual([...seen].sort(), [null, "pixel (32, 15)"].sort());
+  } finally {
+    await context.close();
+  }
+});
+
 module.exports = { check, checks, scratch, scratchFile, seedFiles, seed, kelno, runSession, assertSameScreen };
 
 async function main() {
