@@ -29,7 +29,7 @@ namespace {
 
 // As in the window: the screen is shown and the page answers at least this
 // often during long work.
-constexpr double present_interval_ms = 30;
+constexpr double turn_interval_ms = 30;
 constexpr double cursor_blink_ms = 270;
 constexpr int press_buffer = 64;
 
@@ -54,15 +54,18 @@ bool WebPlatform::cursor_on() const {
     return answering() && std::fmod(emscripten_get_now() / cursor_blink_ms, 2.0) < 1.0;
 }
 
+// Keys typed ahead are taken without a wait, so the browser gets its turn
+// here too when it is due.
 std::string WebPlatform::poll_key() {
+    refresh_when_due();
     take_page_keys();
     if (dirty_ || cursor_on() != cursor_shown_) present();
-    throw_if_closed();
     if (keys_.empty()) {
         // Until the blink's next turn, so the cursor changes on time.
         const double now = emscripten_get_now();
         const double next_blink = (std::floor(now / cursor_blink_ms) + 1) * cursor_blink_ms;
         kelno_wait(answering() ? static_cast<int>(std::ceil(next_blink - now)) : 1000);
+        last_turn_ = emscripten_get_now();
         throw_if_closed();
         take_page_keys();
     }
@@ -76,10 +79,10 @@ std::string WebPlatform::poll_key() {
 // program must end without waiting on the browser again.
 void WebPlatform::refresh_when_due() {
     throw_if_closed();
-    if (emscripten_get_now() - last_present_ < present_interval_ms) return;
+    if (emscripten_get_now() - last_turn_ < turn_interval_ms) return;
     if (dirty_) present();
     kelno_yield();
-    last_present_ = emscripten_get_now();
+    last_turn_ = emscripten_get_now();
     throw_if_closed();
 }
 
@@ -114,7 +117,6 @@ void WebPlatform::present() {
         out[3] = 255;
     }
     kelno_present(frame_.data());
-    last_present_ = emscripten_get_now();
     dirty_ = false;
 }
 

@@ -40,7 +40,8 @@ private:
 
     std::vector<std::uint8_t> frame_ = std::vector<std::uint8_t>(Framebuffer::width * Framebuffer::height * 4);
     std::deque<std::string> keys_;
-    double last_present_ = 0;
+    // When the browser last had its turn: a wait for a key or a yield.
+    double last_turn_ = 0;
     bool dirty_ = true;
     bool cursor_shown_ = false;
 };
