@@ -1,8 +1,11 @@
 // Figures of the web build for its notes, printed as text: the size of the
 // page's files (and compressed), the time from load to the menu, and the
 // speed of the program in the page against the native build on the same
-// keys; with the longest pause the page's own event loop saw meanwhile.
-// Usage: node figures.js   (after scripts/web_test.sh has built both)
+// keys, with the longest the program held the page without a turn for the
+// browser.
+// With a folder named, it also takes screenshots of the whole page there:
+// the menu and the step-through after a file brought in.
+// Usage: node figures.js [SCREENSHOT_FOLDER]   (after scripts/web_test.sh)
 "use strict";
 
 const fs = require("fs");
@@ -31,18 +34,23 @@ function sizes() {
 }
 
 // The keys go to the page as one burst of key events; the time runs until
-// the program waits for a key again. A 5 ms timer of the page's own notes
-// the longest it had to wait for its turn.
+// the program waits for a key again. The longest stretch the program held
+// the page without giving the browser a turn is taken from the page's own
+// calls: from each wake-up of the program to its next wait or yield.
 async function timeInPage(page, keys) {
   return page.evaluate(async (keys) => {
     const codes = { "\r": "Enter", "\x1b": "Escape" };
     let longest = 0;
-    let last = performance.now();
-    const ticker = setInterval(() => {
-      const now = performance.now();
-      longest = Math.max(longest, now - last);
-      last = now;
-    }, 5);
+    let resumed = performance.now();
+    const wrap = (suspend) => (first, second) => {
+      longest = Math.max(longest, performance.now() - resumed);
+      const wakeUp = second || first;
+      const woken = () => { resumed = performance.now(); wakeUp(); };
+      return second ? suspend(first, woken) : suspend(woken);
+    };
+    const { waitForPress, yieldTurn } = page;
+    page.waitForPress = wrap(waitForPress);
+    page.yieldTurn = wrap(yieldTurn);
     const start = performance.now();
     for (const key of keys) {
       const name = codes[key] || key;
@@ -51,7 +59,7 @@ async function timeInPage(page, keys) {
     }
     while (!page.idle()) await new Promise((resolve) => setTimeout(resolve, 1));
     const milliseconds = performance.now() - start;
-    clearInterval(ticker);
+    Object.assign(page, { waitForPress, yieldTurn });
     return { milliseconds, longest };
   }, keys);
 }
@@ -77,6 +85,16 @@ async function bestInPage(browser, server, files, before, keys) {
     await context.close();
   }
   return best;
+}
+
+async function screenshots(browser, server, puzzle, folder) {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context, server.url, "");
+  await page.screenshot({ path: path.join(folder, "web-menu.png") });
+  await bringIn(page, [puzzle]);
+  await timeInPage(page, "lfive\rsa     ");
+  await page.screenshot({ path: path.join(folder, "web-step-through.png") });
+  await context.close();
 }
 
 async function main() {
@@ -111,9 +129,10 @@ async function main() {
     const web = await bestInPage(browser, server, c.files, c.before, c.keys);
     const nativeMs = native.milliseconds - nativeStart.milliseconds;
     console.log(`${c.name}: native ${nativeMs.toFixed(1)} ms, page ${web.milliseconds.toFixed(1)} ms ` +
-                `(${(web.milliseconds / nativeMs).toFixed(2)}x); the page's longest wait for its turn ` +
+                `(${(web.milliseconds / nativeMs).toFixed(2)}x); the longest the program held the page ` +
                 `${web.longest.toFixed(0)} ms`);
   }
+  if (process.argv[2]) await screenshots(browser, server, fiveStars, process.argv[2]);
   fs.rmSync(work, { recursive: true, force: true });
   await closeBrowser(browser);
   server.stop();
