@@ -106,12 +106,12 @@ check("closing the tab ends the program at once", async (browser, server) => {
   const context = await browser.createBrowserContext();
   try {
     // The second is closed while big.txt is read: the puzzle is a.txt's still.
-    for (const [keys, nativeKeys, waitIdle] of [["la\rd2", "la\rd2", true], ["la\rlbig\r", "la\r", false]]) {
+    for (const [keys, nativeKeys, inKeyWait] of [["la\rd2", "la\rd2", true], ["la\rlbig\r", "la\r", false]]) {
       const files = [seedFiles[0], path.join(scratch, "big.txt")];
       const native = nativeRun(kelno, { keys: nativeKeys, files, seed });
       const page = await reopen(context, server);
       await bringIn(page, files);
-      if (waitIdle) await typeKeys(page, keys);
+      if (inKeyWait) await typeKeys(page, keys);
       else for (const key of keys) await page.keyboard.press(key === "\r" ? "Enter" : key);
       const ended = await page.evaluate(() => {
         window.dispatchEvent(new PageTransitionEvent("pagehide"));

@@ -76,4 +76,4 @@ async function programFiles(page, skipped = []) {
   return new Map(files.map(([name, base64]) => [name, Buffer.from(base64, "base64")]));
 }
 
-module.exports = { keyTokens, openPage, waitIdle, closeProgram, bringIn, typeKeys, canvasRgb, programFiles };
+module.exports = { openPage, waitIdle, closeProgram, bringIn, typeKeys, canvasRgb, programFiles };

@@ -10,8 +10,9 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { launchBrowser, closeBrowser, serve } = require("./browser");
-const { openPage, waitIdle, closeProgram, bringIn, typeKeys, canvasRgb, programFiles } = require("./kelno_page");
+const { openPage, closeProgram, bringIn, typeKeys, canvasRgb, programFiles } = require("./kelno_page");
 const { nativeRun } = require("./native_run");
+const { readRgbPng } = require("./png");
 const { sessions } = require("./sessions");
 
 const repo = path.resolve(__dirname, "../..");
@@ -106,9 +107,7 @@ check("the canvas is shown at a whole scale, every pixel a square of its colour"
   const shot = await page.screenshot({ clip: { x: box.x, y: box.y, width: 320 * scale, height: 200 * scale },
                                         encoding: "base64" });
   const file = scratchFile("shown.png", Buffer.from(shot, "base64"));
-  const shown = require("./png").readRgbPng(file);
-  const shownRgb = shown.rgb.length === shown.width * shown.height * 3 ? shown.rgb : null;
-  assert.ok(shownRgb, "the screenshot is RGB");
+  const shownRgb = readRgbPng(file).rgb;
   for (let y = 0; y < 200 * scale; ++y)
     for (let x = 0; x < 320 * scale; ++x) {
       const a = 3 * (y * 320 * scale + x);
