@@ -9,6 +9,7 @@
 "use strict";
 
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
 const zlib = require("zlib");
 const { launchBrowser, closeBrowser, serve } = require("./browser");
@@ -111,7 +112,7 @@ async function main() {
   loads.sort((a, b) => a - b);
   console.log(`load to menu: median ${loads[2]} ms of ${loads.join(", ")}`);
 
-  const work = fs.mkdtempSync("/tmp/kelno-figures-");
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), "kelno-figures-"));
   const fiveStars = path.join(work, "five.txt");
   fs.writeFileSync(fiveStars, "200750804009000000300006010004307002700000006100508400020400008000000300507039001\r\n");
   const big = path.join(work, "big.txt");
@@ -124,8 +125,8 @@ async function main() {
     { name: "a 100 MB file of one record read", files: [big], before: "", keys: "lbig\r", baseline: "" },
   ];
   for (const c of cases) {
-    const native = bestOf(3, () => nativeRun(kelno, { keys: c.before + c.keys, files: c.files, seed }));
-    const nativeStart = bestOf(3, () => nativeRun(kelno, { keys: c.before, files: c.files, seed }));
+    const native = bestOf(3, () => nativeRun(kelno, { keys: c.before + c.keys, files: c.files, seed, parent: work }));
+    const nativeStart = bestOf(3, () => nativeRun(kelno, { keys: c.before, files: c.files, seed, parent: work }));
     const web = await bestInPage(browser, server, c.files, c.before, c.keys);
     const nativeMs = native.milliseconds - nativeStart.milliseconds;
     console.log(`${c.name}: native ${nativeMs.toFixed(1)} ms, page ${web.milliseconds.toFixed(1)} ms ` +

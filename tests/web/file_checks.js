@@ -22,7 +22,7 @@ function assertScreenOf(native, web, what) {
 }
 
 check("a file saved with f downloads with the same bytes, and both stay after a reload", async (browser, server) => {
-  const native = nativeRun(kelno, { keys: "la\rfmine\r", files: seedFiles, seed });
+  const native = nativeRun(kelno, { keys: "la\rfmine\r", files: seedFiles, seed, parent: scratch });
   const context = await browser.createBrowserContext();
   try {
     let page = await reopen(context, server);
@@ -45,7 +45,7 @@ check("a file saved with f downloads with the same bytes, and both stay after a 
     assert.ok(kept.get("a.txt")?.equals(fs.readFileSync(seedFiles[0])), "a.txt was not kept");
     assert.ok(kept.get("mine.txt")?.equals(fs.readFileSync(downloaded)), "mine.txt was not kept");
     await typeKeys(page, "lmine\rs");
-    const loaded = nativeRun(kelno, { keys: "lmine\rs", files: [native.files.get("mine.txt")], seed });
+    const loaded = nativeRun(kelno, { keys: "lmine\rs", files: [native.files.get("mine.txt")], seed, parent: scratch });
     assertScreenOf(loaded, await canvasRgb(page), "mine.txt loaded after the reload");
   } finally {
     await context.close();
@@ -54,7 +54,7 @@ check("a file saved with f downloads with the same bytes, and both stay after a 
 
 check("a tab closed in the editor leaves recovery.txt with the edited puzzle", async (browser, server) => {
   const keys = "la\rd1iy2jk3m";
-  const native = nativeRun(kelno, { keys, files: seedFiles, seed });
+  const native = nativeRun(kelno, { keys, files: seedFiles, seed, parent: scratch });
   const context = await browser.createBrowserContext();
   try {
     const page = await reopen(context, server);
@@ -70,7 +70,7 @@ check("a tab closed in the editor leaves recovery.txt with the edited puzzle", a
     const copy = await again.evaluate(() => localStorage.getItem("kelno-recovery.txt"));
     assert.strictEqual(copy, expected.toString("latin1"));
     await typeKeys(again, "lrecovery\rs");
-    const loaded = nativeRun(kelno, { keys: "lrecovery\rs", files: [native.files.get("recovery.txt")], seed });
+    const loaded = nativeRun(kelno, { keys: "lrecovery\rs", files: [native.files.get("recovery.txt")], seed, parent: scratch });
     assertScreenOf(loaded, await canvasRgb(again), "recovery.txt loaded after reopening");
   } finally {
     await context.close();
@@ -108,7 +108,7 @@ check("closing the tab ends the program at once", async (browser, server) => {
     // The second is closed while big.txt is read: the puzzle is a.txt's still.
     for (const [keys, nativeKeys, inKeyWait] of [["la\rd2", "la\rd2", true], ["la\rlbig\r", "la\r", false]]) {
       const files = [seedFiles[0], path.join(scratch, "big.txt")];
-      const native = nativeRun(kelno, { keys: nativeKeys, files, seed });
+      const native = nativeRun(kelno, { keys: nativeKeys, files, seed, parent: scratch });
       const page = await reopen(context, server);
       await bringIn(page, files);
       if (inKeyWait) await typeKeys(page, keys);
@@ -147,7 +147,7 @@ check("a name the program cannot ask for is refused by the panel", async (browse
 });
 
 check("after one visit the page opens and runs offline", async (browser, server) => {
-  const native = nativeRun(kelno, { keys: "g1", files: [], seed });
+  const native = nativeRun(kelno, { keys: "g1", files: [], seed, parent: scratch });
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();

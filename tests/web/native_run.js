@@ -1,15 +1,15 @@
-// The native program run headless on the same keys, in a scratch folder
-// holding the same files: its final screen and the files it leaves.
+// The native program run headless on the same keys, in a new folder under
+// `parent` (which the caller removes) holding the same files: its final
+// screen and the files it leaves.
 "use strict";
 
 const { execFileSync } = require("child_process");
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
 const { readRgbPng } = require("./png");
 
-function nativeRun(kelno, { keys, files, seed }) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kelno-native-"));
+function nativeRun(kelno, { keys, files, seed, parent }) {
+  const folder = fs.mkdtempSync(path.join(parent, "native-"));
   for (const file of files) fs.copyFileSync(file, path.join(folder, path.basename(file)));
   const start = process.hrtime.bigint();
   execFileSync(kelno, [], {

@@ -68,7 +68,7 @@ async function assertSameFiles(page, native, skipped, what) {
 // A session in a fresh browser profile: the files brought in through the
 // panel, the keys typed, the canvas and the folder compared.
 async function runSession(browser, server, session, files = seedFiles) {
-  const native = nativeRun(kelno, { keys: session.nativeKeys ?? session.keys, files, seed });
+  const native = nativeRun(kelno, { keys: session.nativeKeys ?? session.keys, files, seed, parent: scratch });
   const context = await browser.createBrowserContext();
   try {
     const page = await openPage(context, server.url, `&seed=${seed}`);
@@ -121,7 +121,7 @@ check("the canvas is shown at a whole scale, every pixel a square of its colour"
 // The screen without the cursor is the native one; with it, one cell more
 // differs: the underscore after the typed text, blinking.
 check("the text cursor blinks while an answer is typed", async (browser, server) => {
-  const native = nativeRun(kelno, { keys: "fab", files: [], seed });
+  const native = nativeRun(kelno, { keys: "fab", files: [], seed, parent: scratch });
   const context = await browser.createBrowserContext();
   try {
     const page = await openPage(context, server.url, `&seed=${seed}`);
