@@ -46,8 +46,11 @@ void WebPlatform::take_page_keys() {
         for (std::string& typed : web_keys(key, code)) keys_.push_back(std::move(typed));
 }
 
-void WebPlatform::throw_if_closed() const {
-    if (kelno_page_closed() != 0) throw ProgramEnd{};
+// The page can only close while the program waits or yields, so it is
+// asked after those; once closed, the platform says so without asking.
+void WebPlatform::throw_if_closed() {
+    if (!closed_ && kelno_page_closed() != 0) closed_ = true;
+    if (closed_) throw ProgramEnd{};
 }
 
 bool WebPlatform::cursor_on() const {
@@ -78,7 +81,7 @@ std::string WebPlatform::poll_key() {
 // A closed page gets no more turns: the tab may go at any moment, so the
 // program must end without waiting on the browser again.
 void WebPlatform::refresh_when_due() {
-    throw_if_closed();
+    if (closed_) throw ProgramEnd{};
     if (emscripten_get_now() - last_turn_ < turn_interval_ms) return;
     if (dirty_) present();
     kelno_yield();

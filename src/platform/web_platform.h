@@ -36,7 +36,7 @@ private:
     void refresh_when_due();
     void present();
     bool cursor_on() const;
-    void throw_if_closed() const;
+    void throw_if_closed();
 
     std::vector<std::uint8_t> frame_ = std::vector<std::uint8_t>(Framebuffer::width * Framebuffer::height * 4);
     std::deque<std::string> keys_;
@@ -44,6 +44,7 @@ private:
     double last_turn_ = 0;
     bool dirty_ = true;
     bool cursor_shown_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace kelno
