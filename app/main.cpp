@@ -1,13 +1,17 @@
 // Kelno Sudoku: a window by default; with KELNO_HEADLESS=1 the keys come
 // from standard input, one byte per key. KELNO_SCREENSHOT and
 // KELNO_SCREEN_TEXT name files that receive the final screen.
+#include <charconv>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -70,9 +74,22 @@ std::optional<int> answer_arguments(int argc, char** argv) {
     return 2;
 }
 
+// KELNO_SEED fixes the random draws of a headless run, so that tests can
+// hold it to another run of the same keys (the web page's, say).
+void fix_seed_for_tests(kelno::Platform& platform) {
+    const char* seed = environment("KELNO_SEED");
+    if (seed == nullptr) return;
+    std::uint64_t value = 0;
+    const char* end = seed + std::strlen(seed);
+    const auto [stop, error] = std::from_chars(seed, end, value);
+    if (error != std::errc{} || stop != end) throw std::runtime_error("KELNO_SEED is not a number: " + std::string(seed));
+    platform.fix_seed(value);
+}
+
 std::unique_ptr<kelno::Platform> make_platform() {
     if (headless()) {
         auto platform = std::make_unique<kelno::HeadlessPlatform>();
+        fix_seed_for_tests(*platform);
         std::cin >> std::noskipws;
         platform->push_keys(std::string(std::istreambuf_iterator<char>(std::cin), {}));
         return platform;

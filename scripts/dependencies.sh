@@ -4,6 +4,8 @@ build_packages="cmake ninja-build g++ pkg-config libsdl2-dev libasound2-dev libp
 test_packages="libgtest-dev libbenchmark-dev xvfb xdotool parallel poppler-utils groff-base man-db desktop-file-utils appstream"
 package_packages="dpkg-dev file lintian"
 fuzz_packages="clang-14 libclang-rt-14-dev"
+web_packages="emscripten cmake ninja-build python3"
+web_test_packages="chromium"
 
 install_missing() {
     missing=""

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds and runs every test: the normal build, the build under address and
 # undefined-behaviour sanitizers, the real window under Xvfb, the Debian
-# package installed and removed again, then each fuzz target for 20 seconds.
+# package installed and removed again, the web build in headless Chromium,
+# then each fuzz target for 20 seconds.
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/scripts/dependencies.sh"
@@ -18,5 +19,6 @@ ctest --test-dir "$repo/build-sanitize" --output-on-failure -j "$jobs"
 
 xvfb-run -a -s "-screen 0 1280x800x24" "$repo/scripts/window_smoke.sh" "$repo/build/kelno"
 "$repo/scripts/package_test.sh" "$repo/build/kelno-batch"
+"$repo/scripts/web_test.sh"
 "$repo/scripts/fuzz.sh" 20
 echo "all tests passed"

@@ -1,9 +1,10 @@
 #include "files/typed_number.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "files/decimal_value.h"
 
 namespace kelno {
 
@@ -49,14 +50,13 @@ std::optional<Int> number_from_answer(std::string_view answer) {
                                     : std::string_view{};
     if (!exponent.empty()) number += "e" + std::string(exponent);
 
-    double value = 0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
+    const std::optional<double> value = decimal_value(number);
+    if (!value) {
         if (exponent.starts_with('-')) return Int{0};
         return std::nullopt;
     }
     // Ties go to the even integer, as the classic conversion to an integer does.
-    double rounded = std::nearbyint(negative ? -value : value);
+    double rounded = std::nearbyint(negative ? -*value : *value);
     if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max())
         return std::nullopt;
     return static_cast<Int>(rounded);

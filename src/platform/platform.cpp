@@ -167,6 +167,10 @@ std::uint64_t mixed(std::uint64_t value) {
 }  // namespace
 
 void Platform::seed_from_clock() {
+    if (fixed_seed_) {
+        seed_random_64(*fixed_seed_);
+        return;
+    }
     const std::uint64_t bits = mixed(nanoseconds_since_epoch());
     seed_random(static_cast<unsigned>(bits ^ (bits >> 32)));
 }

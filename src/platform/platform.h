@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -82,6 +83,9 @@ public:
     // the clock's nanoseconds, mixed so that neighbouring times give
     // unrelated seeds. Tests and batch jobs call seed_random instead.
     void seed_from_clock();
+    // For tests that compare runs: seed_from_clock then seeds from this
+    // instead, as seed_random_64 does.
+    void fix_seed(std::uint64_t seed) { fixed_seed_ = seed; }
     void seed_random(unsigned seed) { random_.seed(seed); }
     // Every bit of the seed counts: a batch run of millions of puzzles
     // would meet the same 32-bit seed twice.
@@ -91,6 +95,9 @@ public:
 protected:
     // Called after drawing; a window presents the screen when it is due.
     virtual void after_drawing() {}
+    // Called when a file written or appended to is closed and complete; a
+    // browser stores it then.
+    virtual void after_file_written() {}
 
 private:
     std::string read_typed();
@@ -99,6 +106,7 @@ private:
     Framebuffer screen_;
     std::array<TextFile, 3> files_{};
     std::mt19937 random_{0};
+    std::optional<std::uint64_t> fixed_seed_;
     bool answering_ = false;
 };
 

@@ -249,7 +249,9 @@ void Platform::close_file(int number) {
     if (std::fclose(handle) != 0 && file.mode != Mode::input) fail(file, errno);
     if (!file.temp_path.empty() && std::rename(file.temp_path.c_str(), file.target_path.c_str()) != 0)
         fail(file, errno);
+    const bool written = file.mode != Mode::input;
     reset(file);
+    if (written) after_file_written();
 }
 
 }  // namespace kelno

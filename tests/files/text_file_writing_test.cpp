@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -31,6 +32,34 @@ TEST(TextFileWriting, ReplacingSwapsTheNewFileInOnlyAtClose) {
     platform.close_file(2);
     EXPECT_EQ(scenario.read_file("recovery.txt"), "new\r\n");
     EXPECT_EQ(names_in(scenario.dir), std::set<std::string>{"recovery.txt"});
+}
+
+// A browser stores its folder when a file is complete: the platform says
+// so at the close of every written or appended file, with the file in
+// place, and never for a file read or for a write undone.
+TEST(TextFileWriting, ClosingAWrittenFileTellsThePlatformOnceItIsInPlace) {
+    struct Counting : HeadlessPlatform {
+        explicit Counting(const Scenario& scenario) : scenario(scenario) {}
+        void after_file_written() override { contents.push_back(scenario.read_file("told.txt")); }
+        const Scenario& scenario;
+        std::vector<std::string> contents;
+    };
+    Scenario scenario;
+    Counting platform(scenario);
+    platform.open_output(2, "told.txt");
+    platform.write_line(2, "one");
+    platform.close_file(2);
+    platform.open_append(2, "told.txt");
+    platform.write_line(2, "two");
+    platform.close_file(2);
+    platform.open_input(1, "told.txt");
+    platform.close_file(1);
+    {
+        HeadlessPlatform undone;
+        undone.open_output(2, "told.txt");
+        undone.write_line(2, "never");
+    }
+    EXPECT_EQ(platform.contents, (std::vector<std::string>{"one\r\n", "one\r\ntwo\r\n"}));
 }
 
 TEST(TextFileWriting, AReplacementNeverClosedLeavesTheOldFileAndNoLitter) {

@@ -75,5 +75,21 @@ TEST(HeadlessRun, RunsStartedTogetherGenerateDifferentPuzzles) {
     EXPECT_NE(first, second);
 }
 
+// KELNO_SEED fixes the draws: the same seed makes the same puzzle, another
+// seed another one.
+TEST(HeadlessRun, KelnoSeedFixesTheRandomDraws) {
+    test::Scenario scenario;
+    const std::string run = "printf g1e | KELNO_HEADLESS=1 KELNO_SEED=";
+    const std::string program = " '" + std::string(KELNO_BINARY) + "' 2>/dev/null";
+    const std::string command = "mkdir first second third; (cd first && " + run + "12" + program + ") && (cd second && " +
+                                run + "12" + program + ") && (cd third && " + run + "13" + program + ")";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string first = scenario.read_file("first/recovery.txt");
+    ASSERT_EQ(first.size(), 83u);
+    EXPECT_EQ(scenario.read_file("second/recovery.txt"), first);
+    EXPECT_NE(scenario.read_file("third/recovery.txt"), first);
+    EXPECT_NE(run_kelno("e", "KELNO_SEED=12x"), 0);
+}
+
 }  // namespace
 }  // namespace kelno

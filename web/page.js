@@ -1,0 +1,325 @@
+// The page around the program: the canvas and its keys, the beep, the files
+// panel, and the program's folder kept in the browser (IndexedDB through
+// Emscripten's IDBFS, with recovery.txt also in localStorage, which a
+// closing tab can still write). kelno.js, loaded after this, runs the
+// program with the Module defined here.
+"use strict";
+
+var folder = "/kelno";
+var recoveryName = "recovery.txt";
+var recoveryCopy = "kelno-recovery.txt";
+var screenWidth = 320;
+var screenHeight = 200;
+// As in the window (src/platform/window_layout.h): a border of the screen's
+// black, in the picture's own pixels.
+var pictureBorder = 8;
+
+var canvas = document.getElementById("screen");
+var context = canvas.getContext("2d");
+var statusLine = document.getElementById("status");
+var fileList = document.getElementById("file-list");
+var parameters = new URLSearchParams(location.search);
+
+// ---- the screen, scaled by the largest whole factor that fits ----
+
+function fitScreen() {
+  var area = document.getElementById("screen-area");
+  var scale = Math.max(1, Math.floor(Math.min(
+    area.clientWidth / (screenWidth + 2 * pictureBorder),
+    area.clientHeight / (screenHeight + 2 * pictureBorder))));
+  canvas.style.width = screenWidth * scale + "px";
+  canvas.style.height = screenHeight * scale + "px";
+  canvas.style.padding = pictureBorder * scale + "px";
+}
+window.addEventListener("resize", fitScreen);
+fitScreen();
+
+// ---- the program's side (web/library.js calls these) ----
+
+var page = {
+  closed: false,
+  state: "loading",
+  presses: [],
+  waiter: null,
+  yielded: null,
+  channel: new MessageChannel(),
+  audio: null,
+
+  present: function (rgba) {
+    context.putImageData(new ImageData(rgba, screenWidth, screenHeight), 0, 0);
+  },
+
+  // A square wave like the window's, 800 Hz for 150 ms; silent where the
+  // browser has no sound or has not allowed it yet.
+  beep: function () {
+    try {
+      if (!page.audio) page.audio = new AudioContext();
+      var oscillator = page.audio.createOscillator();
+      var gain = page.audio.createGain();
+      oscillator.type = "square";
+      oscillator.frequency.value = 800;
+      gain.gain.value = 0.15;
+      oscillator.connect(gain).connect(page.audio.destination);
+      oscillator.start();
+      oscillator.stop(page.audio.currentTime + 0.15);
+    } catch (error) {
+      console.warn("no beep:", error);
+    }
+  },
+
+  nextPress: function () {
+    return page.presses.shift();
+  },
+
+  waitForPress: function (milliseconds, wakeUp) {
+    if (page.presses.length > 0 || page.closed) {
+      wakeUp();
+      return;
+    }
+    page.waiter = { wakeUp: wakeUp, timer: setTimeout(page.wake, milliseconds) };
+  },
+
+  wake: function () {
+    var waiter = page.waiter;
+    if (!waiter) return;
+    page.waiter = null;
+    clearTimeout(waiter.timer);
+    waiter.wakeUp();
+  },
+
+  // A message comes back at once, without the delay browsers put on
+  // timers that follow each other.
+  yieldTurn: function (wakeUp) {
+    page.yielded = wakeUp;
+    page.channel.port2.postMessage(0);
+  },
+
+  resumeAfterYield: function () {
+    var wakeUp = page.yielded;
+    page.yielded = null;
+    if (wakeUp) wakeUp();
+  },
+
+  fileWritten: function () {
+    keepRecoveryCopy();
+    storeFolder();
+    listFiles();
+  },
+
+  report: function (message) {
+    showStatus(message);
+  },
+
+  ended: function () {
+    page.state = "ended";
+    document.getElementById("ended").hidden = false;
+    document.getElementById("start-again").focus();
+  },
+
+  // True when the program waits for a key and none is queued: tests type
+  // their next keys then.
+  idle: function () {
+    return page.state === "running" && page.waiter !== null && page.presses.length === 0;
+  },
+};
+page.channel.port1.onmessage = page.resumeAfterYield;
+
+// ---- keys ----
+
+function isCommand(event) {
+  return event.ctrlKey || event.metaKey || (event.altKey && !event.getModifierState("AltGraph"));
+}
+
+function onKey(event) {
+  if (page.state !== "running" || isCommand(event) || event.key === "Tab") return;
+  var target = event.target;
+  if (target !== canvas && target !== document.body && (event.key === "Enter" || event.key === " ")) return;
+  event.preventDefault();
+  if (target !== canvas) canvas.focus();
+  if (page.audio && page.audio.state === "suspended") page.audio.resume();
+  page.presses.push({ key: event.key, code: event.code });
+  page.wake();
+}
+document.addEventListener("keydown", onKey);
+canvas.addEventListener("pointerdown", function () { canvas.focus(); });
+
+// ---- closing the tab ends the program as closing the window does ----
+
+function closeProgram() {
+  if (page.state !== "running") return;
+  page.closed = true;
+  if (page.waiter) page.wake();
+  else page.resumeAfterYield();
+}
+window.addEventListener("pagehide", closeProgram);
+
+// ---- the folder ----
+
+var storing = false;
+var storeAgain = false;
+
+// One store at a time; a file written meanwhile is stored by the next.
+function storeFolder() {
+  if (storing) {
+    storeAgain = true;
+    return;
+  }
+  storing = true;
+  FS.syncfs(false, function (error) {
+    storing = false;
+    if (error) showStatus("the browser did not keep the files: " + error);
+    if (storeAgain) {
+      storeAgain = false;
+      storeFolder();
+    }
+  });
+}
+
+function fileExists(name) {
+  try {
+    return FS.isFile(FS.stat(name).mode);
+  } catch (error) {
+    return false;
+  }
+}
+
+function keepRecoveryCopy() {
+  try {
+    if (fileExists(recoveryName))
+      localStorage.setItem(recoveryCopy, FS.readFile(recoveryName, { encoding: "utf8" }));
+    else
+      localStorage.removeItem(recoveryCopy);
+  } catch (error) {
+    console.warn("recovery.txt not copied: " + error);
+  }
+}
+
+// The copy is at least as new as the stored folder: every write of the
+// file made it, and a closing tab may have had no time to store the folder.
+function restoreRecoveryCopy() {
+  var copy = localStorage.getItem(recoveryCopy);
+  if (copy !== null) FS.writeFile(recoveryName, copy);
+}
+
+function programFiles() {
+  return FS.readdir(".").filter(function (name) {
+    return name !== "." && name !== ".." && fileExists(name);
+  }).sort();
+}
+
+function listFiles() {
+  fileList.textContent = "";
+  programFiles().forEach(function (name) {
+    var item = document.createElement("li");
+    var label = document.createElement("span");
+    label.className = "name";
+    label.textContent = name;
+    var size = document.createElement("span");
+    size.className = "size";
+    size.textContent = FS.stat(name).size + " B";
+    var download = document.createElement("a");
+    download.textContent = "download";
+    download.download = name;
+    download.href = "#";
+    download.addEventListener("click", function () {
+      var url = URL.createObjectURL(new Blob([FS.readFile(name)], { type: "text/plain" }));
+      download.href = url;
+      setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+    });
+    var remove = document.createElement("button");
+    remove.type = "button";
+    remove.textContent = "remove";
+    remove.addEventListener("click", function () { removeFile(name); });
+    item.append(label, size, download, remove);
+    fileList.append(item);
+  });
+}
+
+function removeFile(name) {
+  FS.unlink(name);
+  if (name === recoveryName) keepRecoveryCopy();
+  storeFolder();
+  listFiles();
+  showStatus(name + " removed");
+  canvas.focus();
+}
+
+// The names the program can be asked for: typed at its question, at most 8
+// characters of printable ASCII (no comma, not starting with a blank or a
+// dot), with ".txt" added unless typed.
+function reachableName(name) {
+  if (!/^[\x20-\x7e]+$/.test(name) || /[,/]/.test(name) || /^[ .]/.test(name)) return false;
+  if (!name.endsWith(".txt")) return false;
+  var stem = name.slice(0, -4);
+  return name.length <= 8 || (stem.length <= 8 && !stem.endsWith(".txt"));
+}
+
+function bringIn(file) {
+  if (!reachableName(file.name)) {
+    showStatus("\"" + file.name + "\" was not brought in: the program opens .txt files whose name " +
+               "before .txt has at most 8 characters, not starting with a dot. Rename it and try again.");
+    return;
+  }
+  file.arrayBuffer().then(function (bytes) {
+    FS.writeFile(file.name, new Uint8Array(bytes));
+    if (file.name === recoveryName) keepRecoveryCopy();
+    storeFolder();
+    listFiles();
+    showStatus("\"" + file.name + "\" brought in: load it with \"l\" and " + file.name.slice(0, -4));
+  }, function (error) {
+    showStatus("\"" + file.name + "\" could not be read: " + error);
+  });
+}
+
+var bringInput = document.getElementById("bring-in");
+bringInput.addEventListener("change", function () {
+  Array.prototype.forEach.call(bringInput.files, bringIn);
+  bringInput.value = "";
+  canvas.focus();
+});
+document.addEventListener("dragover", function (event) {
+  event.preventDefault();
+  document.body.classList.add("dropping");
+});
+document.addEventListener("dragleave", function () { document.body.classList.remove("dropping"); });
+document.addEventListener("drop", function (event) {
+  event.preventDefault();
+  document.body.classList.remove("dropping");
+  Array.prototype.forEach.call(event.dataTransfer.files, bringIn);
+  canvas.focus();
+});
+
+function showStatus(text) {
+  statusLine.textContent = text;
+}
+
+document.getElementById("start-again").addEventListener("click", function () { location.reload(); });
+
+// ---- start: the stored folder first, then the program ----
+
+function mountFolder() {
+  FS.mkdir(folder);
+  FS.mount(IDBFS, {}, folder);
+  FS.chdir(folder);
+  addRunDependency("stored files");
+  FS.syncfs(true, function (error) {
+    if (error) showStatus("the browser's stored files could not be read: " + error);
+    restoreRecoveryCopy();
+    listFiles();
+    page.state = "running";
+    canvas.focus();
+    removeRunDependency("stored files");
+  });
+}
+
+var Module = {
+  arguments: parameters.has("seed") ? [parameters.get("seed")] : [],
+  preRun: [mountFolder],
+  page: page,
+  print: function (text) { console.log(text); },
+  printErr: function (text) { console.warn(text); },
+  onAbort: function (what) { showStatus("the program stopped: " + what); },
+};
+
+if ("serviceWorker" in navigator && !parameters.has("no-offline"))
+  navigator.serviceWorker.register("sw.js").catch(function (error) { console.warn("no offline use:", error); });

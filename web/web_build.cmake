@@ -1,0 +1,38 @@
+# The web build: the program compiled by Emscripten into build-web/, beside
+# the page of web/, a folder that any static web host can serve. Included by
+# the top CMakeLists.txt under emcmake; scripts/web.sh runs it.
+
+# Left out: the window (SDL), the screenshot writer (libpng, which the
+# page does not need) and std::from_chars for doubles, which Emscripten's
+# libc++ lacks (files/decimal_value.h takes strtod there).
+file(GLOB_RECURSE KELNO_SOURCES CONFIGURE_DEPENDS src/*.cpp)
+list(FILTER KELNO_SOURCES EXCLUDE REGEX
+     "src/(platform/(sdl_platform|sdl_keys|screen_files)|files/decimal_value_from_chars|batch/.*)\\.cpp$")
+
+# The program ends a closed page and reports errors by C++ exceptions,
+# which Emscripten ignores unless told.
+set(KELNO_WEB_FLAGS -fexceptions -O3)
+add_library(kelno_core STATIC ${KELNO_SOURCES})
+target_include_directories(kelno_core PUBLIC src)
+target_compile_options(kelno_core PUBLIC ${KELNO_WEB_FLAGS})
+
+add_executable(kelno app/web_main.cpp)
+target_link_libraries(kelno PRIVATE kelno_core)
+set(KELNO_LIBRARY_JS ${CMAKE_CURRENT_SOURCE_DIR}/web/library.js)
+target_link_options(kelno PRIVATE ${KELNO_WEB_FLAGS}
+  -sASYNCIFY -sASYNCIFY_IMPORTS=['kelno_wait','kelno_yield']
+  -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM -lidbfs.js
+  -sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']
+  -sINCOMING_MODULE_JS_API=['arguments','preRun','print','printErr','page','locateFile','onAbort']
+  -sENVIRONMENT=web
+  --js-library ${KELNO_LIBRARY_JS})
+set_target_properties(kelno PROPERTIES SUFFIX .js LINK_DEPENDS ${KELNO_LIBRARY_JS})
+
+# The page's own files go beside the program.
+file(GLOB KELNO_PAGE_FILES CONFIGURE_DEPENDS web/*.html web/*.css web/*.js web/*.webmanifest web/*.png)
+list(REMOVE_ITEM KELNO_PAGE_FILES ${KELNO_LIBRARY_JS})
+foreach(page_file ${KELNO_PAGE_FILES})
+  get_filename_component(page_name ${page_file} NAME)
+  configure_file(${page_file} ${CMAKE_CURRENT_BINARY_DIR}/${page_name} COPYONLY)
+endforeach()
