@@ -3,11 +3,13 @@
 # the top CMakeLists.txt under emcmake; scripts/web.sh runs it.
 
 # Left out: the window (SDL), the screenshot writer (libpng, which the
-# page does not need) and std::from_chars for doubles, which Emscripten's
-# libc++ lacks (files/decimal_value.h takes strtod there).
+# page does not need), std::from_chars for doubles, which Emscripten's
+# libc++ lacks (files/decimal_value.h takes strtod there), and the batch
+# tool's jobs with the puzzle book's Cairo drawing, which only kelno-batch
+# uses.
 file(GLOB_RECURSE KELNO_SOURCES CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER KELNO_SOURCES EXCLUDE REGEX
-     "src/(platform/(sdl_platform|sdl_keys|screen_files)|files/decimal_value_from_chars|batch/.*)\\.cpp$")
+     "src/(platform/(sdl_platform|sdl_keys|screen_files)|files/decimal_value_from_chars|batch/.*|book/.*)\\.cpp$")
 
 # The program ends a closed page and reports errors by C++ exceptions,
 # which Emscripten ignores unless told.
