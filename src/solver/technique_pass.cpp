@@ -7,6 +7,8 @@
 namespace kelno {
 
 void Engine::technique_pass() {
+    recording = record_findings || activity == activity_step_through;
+    if (recording) findings.clear();
     load_bits();
     take_snapshot();
     if (preview_only == 0) find_singles();
@@ -14,6 +16,7 @@ void Engine::technique_pass() {
     marked_technique = static_cast<Int>(activity == activity_step_through && key.size() == 1 ? technique_of_letter(key[0]) : -1);
     locked_candidates();
     subset_phase();
+    if (marked_technique >= 0) mark_findings();
     if (preview_only == 1) return;
     commit();
 }
