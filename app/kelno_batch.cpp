@@ -179,6 +179,10 @@ int main(int argc, char** argv) {
         "searches again with the same pattern (default 10)");
     add_seed(create, options);
 
+    CLI::App* explain = add_command(
+        app, "explain", "the solve behind each puzzle's rating, pass by pass, every finding in the usual notation",
+        options, flags);
+
     CLI::App* variants =
         add_command(app, "variants", "each puzzle's variants with one given changed", options, flags);
     CLI::App* redundant =
@@ -193,7 +197,8 @@ int main(int argc, char** argv) {
     }
     const std::map<const CLI::App*, Command> commands{
         {rate, Command::rate},         {solve, Command::solve},         {generate, Command::generate},
-        {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant}};
+        {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant},
+        {explain, Command::explain}};
     options.command = commands.at(app.get_subcommands().front());
     options.format = {notation_of(flags), flags.crlf, !flags.no_header};
     return kelno::batch::run(options, stdout, stderr);

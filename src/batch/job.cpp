@@ -1,5 +1,6 @@
 #include "batch/job.h"
 
+#include "batch/explain_job.h"
 #include "batch/generation_jobs.h"
 #include "batch/solving_jobs.h"
 
@@ -33,6 +34,8 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
         return std::make_unique<CreateJob>(options.restarts, seed);
     case Command::variants:
         return std::make_unique<VariantsJob>();
+    case Command::explain:
+        return std::make_unique<ExplainJob>(options.format.notation, options.techniques);
     case Command::redundant:
         break;
     }

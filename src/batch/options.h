@@ -10,7 +10,7 @@
 
 namespace kelno::batch {
 
-enum class Command { rate, solve, generate, create, variants, redundant };
+enum class Command { rate, solve, generate, create, variants, redundant, explain };
 
 struct Options {
     Command command = Command::rate;
@@ -24,6 +24,7 @@ struct Options {
     long puzzles = 1;          // generate: how many
     std::optional<std::uint64_t> seed;  // generate, create; from the clock when absent
     int restarts = 10;         // create: searches again with the same pattern
+    std::optional<unsigned> techniques;  // explain: bit t switches technique t on
 };
 
 }  // namespace kelno::batch
