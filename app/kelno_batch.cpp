@@ -17,6 +17,7 @@
 #include "batch/standard_streams.h"
 #include "batch/stop_signals.h"
 #include "generation/symmetry_menu.h"
+#include "solver/techniques.h"
 
 namespace {
 
@@ -182,6 +183,21 @@ int main(int argc, char** argv) {
     CLI::App* explain = add_command(
         app, "explain", "the solve behind each puzzle's rating, pass by pass, every finding in the usual notation",
         options, flags);
+
+    explain
+        ->add_option_function<std::string>(
+            "--techniques",
+            [&options](const std::string& letters) {
+                unsigned on = 0;
+                for (const char letter : letters) {
+                    const int t = kelno::technique_of_letter(letter);
+                    if (t < 0) throw CLI::ValidationError("--techniques", "\"" + std::string(1, letter) + "\" is no technique letter");
+                    on |= 1u << t;
+                }
+                options.techniques = on;
+            },
+            "only these techniques, by the legend's letters (b g p w x t r s q u v), as the step-through with those switches")
+        ->type_name("LETTERS");
 
     CLI::App* variants =
         add_command(app, "variants", "each puzzle's variants with one given changed", options, flags);

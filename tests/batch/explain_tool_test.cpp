@@ -45,5 +45,32 @@ TEST(ExplainTool, JsonOneObjectAPuzzleAndErrorsInPlace) {
     EXPECT_NE(lines[2].find("\"result\":\"stuck\",\"reached\":\"" + stuck + "\""), std::string::npos) << lines[2];
 }
 
+// Only the techniques named are on, whatever the rating's level; a letter
+// that names none is a bad argument.
+TEST(ExplainTool, TechniquesByTheirLetters) {
+    Scenario scenario;
+    const std::string four_stars = "080010000005000030000000400000605070890000200000300000200000109006700000000400000";
+    const ToolRun run = run_batch("explain --techniques xb", four_stars + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "rating solved 4");
+    EXPECT_EQ(lines[2], "techniques bx");
+    bool pointing = false;
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        pointing = pointing || line.starts_with("Locked Candidates (Pointing)");
+        const bool allowed = line.starts_with("pass ") || line.starts_with("placed ") || line.find("Single") != std::string::npos ||
+                             line.starts_with("Locked Candidates (Pointing)") || line.starts_with("X-Wing") ||
+                             line.starts_with("stuck ") || line == "solved" || line.empty();
+        EXPECT_TRUE(allowed) << line;
+    }
+    EXPECT_TRUE(pointing);
+    const ToolRun bad = run_batch("explain --techniques bz", four_stars + "\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("\"z\" is no technique letter"), std::string::npos) << bad.err;
+}
+
 }  // namespace
 }  // namespace kelno::test
