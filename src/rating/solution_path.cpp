@@ -62,9 +62,11 @@ SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen) 
     bench.activity = !chosen && level == singles_level ? activity_rating_singles : activity_rating;
     for (int t = 0; t < technique_count; ++t) bench.tech[t][tech_on] = (path.techniques >> t) & 1u;
     bench.record_findings = true;
+    bench.skip_switched_off = true;
     bench.pass_log = &path.passes;
     bench.solve();
     bench.record_findings = false;
+    bench.skip_switched_off = false;
     bench.pass_log = nullptr;
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y) path.reached[x][y] = bench.cand[x][y][0];

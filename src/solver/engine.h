@@ -82,6 +82,10 @@ public:
     bool record_findings = false;
     std::vector<Finding> findings;
     std::vector<PassRecord>* pass_log = nullptr;
+    // Set, a technique pass skips the searches of techniques that are off:
+    // they change nothing but the would-help flags, which are then not
+    // kept. For callers that read the grid and the findings only.
+    bool skip_switched_off = false;
 
     // --- scratch of the searches ---
     std::array<Int, 5> combo{};

@@ -11,6 +11,9 @@ namespace kelno {
 void Engine::subset_phase() {
     load_line_masks();
     for (subset_size = 2; subset_size <= 4; ++subset_size) {
+        if (skip_switched_off && in_generation_pass == 0 && tech[naked_subset_technique(subset_size)][tech_on] == 0 &&
+            tech[hidden_subset_technique(subset_size)][tech_on] == 0 && tech[fish_technique(subset_size)][tech_on] == 0)
+            continue;
         const std::array<Mask, 3> searched = searched_units();
         for (unit_index = 0; unit_index < 9; ++unit_index) {
             for (unit_kind = column_unit; unit_kind <= box_unit; ++unit_kind) {
