@@ -157,6 +157,10 @@ int main(int argc, char** argv) {
 
     CLI::App* rate = add_command(app, "rate", "the rating of each puzzle: solved with 1 to 5 stars, stuck or invalid",
                                  options, flags);
+    rate->add_flag("--stats", options.stats,
+                   "the setter's figures in plain text too: givens, findings per technique, hardest technique");
+    rate->add_flag("--summary", options.summary,
+                   "at the end, on standard error, the count of puzzles at each rating and the run's time");
     CLI::App* solve = add_command(app, "solve", "the grid the solver reaches with every technique", options, flags);
     solve->add_flag("--count", options.count,
                     "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");

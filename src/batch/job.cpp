@@ -24,7 +24,7 @@ std::uint64_t item_seed(std::uint64_t seed, std::size_t ordinal) {
 std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
     switch (options.command) {
     case Command::rate:
-        return std::make_unique<RateJob>();
+        return std::make_unique<RateJob>(options.format.notation, options.stats);
     case Command::solve:
         if (options.count) return std::make_unique<CountJob>();
         return std::make_unique<SolveJob>();

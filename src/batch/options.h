@@ -25,6 +25,8 @@ struct Options {
     std::optional<std::uint64_t> seed;  // generate, create; from the clock when absent
     int restarts = 10;         // create: searches again with the same pattern
     std::optional<unsigned> techniques;  // explain: bit t switches technique t on
+    bool stats = false;        // rate: the setter's figures in plain text too
+    bool summary = false;      // rate: the count at each rating at the end
 };
 
 }  // namespace kelno::batch
