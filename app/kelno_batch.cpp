@@ -112,6 +112,20 @@ CLI::Option* add_symmetry(CLI::App* command, int& symmetry, const std::string& w
         ->type_name("0..9");
 }
 
+// Technique letters of the legend, in any order, as a set: bit t for
+// technique t.
+std::function<void(const std::string&)> technique_letters(const std::string& name, std::optional<unsigned>& store) {
+    return [name, &store](const std::string& letters) {
+        unsigned on = 0;
+        for (const char letter : letters) {
+            const int t = kelno::technique_of_letter(letter);
+            if (t < 0) throw CLI::ValidationError(name, "\"" + std::string(1, letter) + "\" is no technique letter");
+            on |= 1u << t;
+        }
+        store = on;
+    };
+}
+
 // What was typed where a subcommand was due, when it is none of them.
 std::string missing_subcommand(const CLI::App& app) {
     const std::vector<std::string> rest = app.remaining();
@@ -167,8 +181,8 @@ int main(int argc, char** argv) {
 
     CLI::App* generate = add_command(app, "generate", "new puzzles made as the menu's generator makes them",
                                      options, flags, false);
-    generate->add_option("--difficulty", options.difficulty, "the generator menu's easy, moderate or hard, or its lucky dip")
-        ->required()
+    CLI::Option* difficulty =
+        generate->add_option("--difficulty", options.difficulty, "the generator menu's easy, moderate or hard, or its lucky dip (needed without --stars)")
         ->type_name("easy|moderate|hard|lucky")
         ->transform(one_of(difficulties, "easy, moderate, hard or lucky"));
     add_symmetry(generate, options.symmetry, "symmetry of the first complete grid (default 0)");
@@ -176,6 +190,14 @@ int main(int argc, char** argv) {
         generate, "--count", 1, 1L << 40, [&options](long puzzles) { options.puzzles = puzzles; },
         "how many puzzles (default 1)");
     add_seed(generate, options);
+    add_number<int>(
+        generate, "--stars", 1, 5, [&options](int stars) { options.stars = stars; },
+        "draw until a puzzle rates this many stars (1 to 5; drawn easy for 1, moderate for 2, hard for 3 to 5)")
+        ->type_name("1..5");
+    generate
+        ->add_option_function<std::string>("--needs", technique_letters("--needs", options.needs),
+                                           "draw until the explained solve uses these techniques (the legend's letters)")
+        ->type_name("LETTERS");
 
     CLI::App* create = add_command(app, "create", "a puzzle for each clue pattern (nonzero cells are clues)",
                                    options, flags);
@@ -190,16 +212,7 @@ int main(int argc, char** argv) {
 
     explain
         ->add_option_function<std::string>(
-            "--techniques",
-            [&options](const std::string& letters) {
-                unsigned on = 0;
-                for (const char letter : letters) {
-                    const int t = kelno::technique_of_letter(letter);
-                    if (t < 0) throw CLI::ValidationError("--techniques", "\"" + std::string(1, letter) + "\" is no technique letter");
-                    on |= 1u << t;
-                }
-                options.techniques = on;
-            },
+            "--techniques", technique_letters("--techniques", options.techniques),
             "only these techniques, by the legend's letters (b g p w x t r s q u v), as the step-through with those switches")
         ->type_name("LETTERS");
 
@@ -220,6 +233,10 @@ int main(int argc, char** argv) {
         {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant},
         {explain, Command::explain}};
     options.command = commands.at(app.get_subcommands().front());
+    if (options.command == kelno::batch::Command::generate) {
+        const std::string problem = kelno::batch::settle_generation(options, difficulty->count() > 0);
+        if (!problem.empty()) return bad_arguments(app, CLI::ValidationError(problem));
+    }
     options.format = {notation_of(flags), flags.crlf, !flags.no_header};
     return kelno::batch::run(options, stdout, stderr);
 }

@@ -29,7 +29,8 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
         if (options.count) return std::make_unique<CountJob>();
         return std::make_unique<SolveJob>();
     case Command::generate:
-        return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed);
+        return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed,
+                                             Wanted{options.stars, options.needs.value_or(0)});
     case Command::create:
         return std::make_unique<CreateJob>(options.restarts, seed);
     case Command::variants:
