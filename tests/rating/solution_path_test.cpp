@@ -63,19 +63,17 @@ void check_path(Workbench& bench, const std::string& line, const std::string& wh
     }
 }
 
-TEST(SolutionPath, EveryPassReplaysAndTheHardestTechniqueIsTheRatings) {
+class SolutionPathOver : public ::testing::TestWithParam<SampledCollection> {};
+
+TEST_P(SolutionPathOver, EveryPassReplaysAndTheHardestTechniqueIsTheRatings) {
     Scenario scenario;
-    const std::vector<std::pair<std::string, std::size_t>> collections{
-        {"sudoku_exchange_easy.txt", 25},     {"sudoku_exchange_medium.txt", 25}, {"sudoku_exchange_hard.txt", 10},
-        {"sudoku_exchange_diabolical.txt", 10}, {"forum_hardest_1106_rated.txt", 15}, {"magictour_top1465.txt", 30},
-        {"norvig_top95.txt", 5},              {"17_clue.txt", 1000},              {"serg_benchmark.txt", 200},
-        {"sudoku_exchange_by_se.txt", 800},   {"forum_hardest_1905_11plus.txt", 2000},
-    };
-    for (const auto& [file, stride] : collections) {
-        const auto puzzles = read_puzzles(file, 0, stride * differential_stride(4));
-        for (std::size_t i = 0; i < puzzles.size(); ++i) check_path(scenario.bench, puzzles[i], collection_name(file) + " " + std::to_string(i));
-    }
+    const SampledCollection c = GetParam();
+    const auto puzzles = read_puzzles(c.file, 0, sample_stride(c.stride));
+    for (std::size_t i = 0; i < puzzles.size(); ++i)
+        check_path(scenario.bench, puzzles[i], collection_name(c.file) + " " + std::to_string(i));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCollection, SolutionPathOver, ::testing::ValuesIn(sampled_collections), sample_name);
 
 TEST(SolutionPath, ChosenTechniquesAreTheOnlyOnesUsed) {
     Scenario scenario;

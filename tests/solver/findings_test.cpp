@@ -54,18 +54,15 @@ void check_solve(const std::string& line, const std::string& where) {
     EXPECT_EQ(log.back().grid, engine.cand) << where;
 }
 
-TEST(Findings, ReplayAndPatternsOverEveryCollection) {
-    const std::vector<std::pair<std::string, std::size_t>> collections{
-        {"sudoku_exchange_easy.txt", 25},      {"sudoku_exchange_hard.txt", 25}, {"sudoku_exchange_diabolical.txt", 10},
-        {"forum_hardest_1106_rated.txt", 15},  {"magictour_top1465.txt", 60},    {"norvig_top95.txt", 5},
-        {"17_clue.txt", 2000},                 {"serg_benchmark.txt", 400},      {"sudoku_exchange_by_se.txt", 1500},
-        {"forum_hardest_1905_11plus.txt", 2000},
-    };
-    for (const auto& [file, stride] : collections) {
-        const auto puzzles = read_puzzles(file, 0, stride * differential_stride(4));
-        for (std::size_t i = 0; i < puzzles.size(); ++i) check_solve(puzzles[i], collection_name(file) + " " + std::to_string(i));
-    }
+class FindingsOver : public ::testing::TestWithParam<SampledCollection> {};
+
+TEST_P(FindingsOver, ReplayAndPatterns) {
+    const SampledCollection c = GetParam();
+    const auto puzzles = read_puzzles(c.file, 0, sample_stride(c.stride));
+    for (std::size_t i = 0; i < puzzles.size(); ++i) check_solve(puzzles[i], collection_name(c.file) + " " + std::to_string(i));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCollection, FindingsOver, ::testing::ValuesIn(sampled_collections), sample_name);
 
 // Findings are recorded only when asked: the rating's and the generators'
 // passes list nothing.

@@ -10,10 +10,37 @@
 
 #include <gtest/gtest.h>
 
+#include "differential_sampling.h"
 #include "solver/engine.h"
+#include "test_data.h"
 
 namespace kelno::test {
 namespace finding_checks {
+
+// The collections the findings are checked over, each with the stride of
+// its sample; scripts/explain-sweep.sh builds with KELNO_WHOLE_COLLECTIONS
+// to check every puzzle.
+struct SampledCollection {
+    const char* file;
+    std::size_t stride;
+};
+
+inline constexpr SampledCollection sampled_collections[] = {
+    {"sudoku_exchange_easy.txt", 25},      {"sudoku_exchange_medium.txt", 25}, {"sudoku_exchange_hard.txt", 10},
+    {"sudoku_exchange_diabolical.txt", 10}, {"forum_hardest_1106_rated.txt", 15}, {"magictour_top1465.txt", 30},
+    {"norvig_top95.txt", 5},               {"17_clue.txt", 1000},              {"serg_benchmark.txt", 200},
+    {"sudoku_exchange_by_se.txt", 800},    {"forum_hardest_1905_11plus.txt", 2000},
+};
+
+#ifdef KELNO_WHOLE_COLLECTIONS
+inline constexpr std::size_t sample_stride(std::size_t) { return 1; }
+#else
+inline constexpr std::size_t sample_stride(std::size_t stride) { return stride * differential_stride(4); }
+#endif
+
+inline std::string sample_name(const ::testing::TestParamInfo<SampledCollection>& info) {
+    return collection_name(info.param.file);
+}
 
 struct XY {
     int x, y;
