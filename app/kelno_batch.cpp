@@ -18,6 +18,7 @@
 #include "batch/standard_streams.h"
 #include "batch/stop_signals.h"
 #include "generation/symmetry_menu.h"
+#include "solver/techniques.h"
 
 namespace {
 
@@ -115,10 +116,24 @@ CLI::Option* add_symmetry(CLI::App* command, int& symmetry, const std::string& w
         ->type_name("0..9");
 }
 
+// Technique letters of the legend, in any order, as a set: bit t for
+// technique t.
+std::function<void(const std::string&)> technique_letters(const std::string& name, std::optional<unsigned>& store) {
+    return [name, &store](const std::string& letters) {
+        unsigned on = 0;
+        for (const char letter : letters) {
+            const int t = kelno::technique_of_letter(letter);
+            if (t < 0) throw CLI::ValidationError(name, "\"" + std::string(1, letter) + "\" is no technique letter");
+            on |= 1u << t;
+        }
+        store = on;
+    };
+}
+
 // What was typed where a subcommand was due, when it is none of them.
 std::string missing_subcommand(const CLI::App& app) {
     const std::vector<std::string> rest = app.remaining();
-    if (rest.empty()) return "a subcommand is required: rate, solve, generate, create, variants, redundant or book";
+    if (rest.empty()) return "a subcommand is required: rate, solve, generate, create, explain, variants, redundant or book";
     if (rest.front().starts_with('-')) return "unknown option \"" + rest.front() + "\"";
     return "unknown subcommand \"" + rest.front() + "\"";
 }
@@ -189,14 +204,18 @@ int main(int argc, char** argv) {
 
     CLI::App* rate = add_command(app, "rate", "the rating of each puzzle: solved with 1 to 5 stars, stuck or invalid",
                                  options, flags);
+    rate->add_flag("--stats", options.stats,
+                   "the setter's figures in plain text too: givens, findings per technique, hardest technique");
+    rate->add_flag("--summary", options.summary,
+                   "at the end, on standard error, the count of puzzles at each rating and the run's time");
     CLI::App* solve = add_command(app, "solve", "the grid the solver reaches with every technique", options, flags);
     solve->add_flag("--count", options.count,
                     "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");
 
     CLI::App* generate = add_command(app, "generate", "new puzzles made as the menu's generator makes them",
                                      options, flags, false);
-    generate->add_option("--difficulty", options.difficulty, "the generator menu's easy, moderate or hard, or its lucky dip")
-        ->required()
+    CLI::Option* difficulty =
+        generate->add_option("--difficulty", options.difficulty, "the generator menu's easy, moderate or hard, or its lucky dip (needed without --stars)")
         ->type_name("easy|moderate|hard|lucky")
         ->transform(one_of(difficulties, "easy, moderate, hard or lucky"));
     add_symmetry(generate, options.symmetry, "symmetry of the first complete grid (default 0)");
@@ -204,6 +223,14 @@ int main(int argc, char** argv) {
         generate, "--count", 1, 1L << 40, [&options](long puzzles) { options.puzzles = puzzles; },
         "how many puzzles (default 1)");
     add_seed(generate, options);
+    add_number<int>(
+        generate, "--stars", 1, 5, [&options](int stars) { options.stars = stars; },
+        "draw until a puzzle rates this many stars (1 to 5; drawn easy for 1, moderate for 2, hard for 3 to 5)")
+        ->type_name("1..5");
+    generate
+        ->add_option_function<std::string>("--needs", technique_letters("--needs", options.needs),
+                                           "draw until the explained solve uses these techniques (the legend's letters)")
+        ->type_name("LETTERS");
 
     CLI::App* create = add_command(app, "create", "a puzzle for each clue pattern (nonzero cells are clues)",
                                    options, flags);
@@ -211,6 +238,16 @@ int main(int argc, char** argv) {
         create, "--restarts", 0, 1 << 20, [&options](int restarts) { options.restarts = restarts; },
         "searches again with the same pattern (default 10)");
     add_seed(create, options);
+
+    CLI::App* explain = add_command(
+        app, "explain", "the solve behind each puzzle's rating, pass by pass, every finding in the usual notation",
+        options, flags);
+
+    explain
+        ->add_option_function<std::string>(
+            "--techniques", technique_letters("--techniques", options.techniques),
+            "only these techniques, by the legend's letters (b g p w x t r s q u v), as the step-through with those switches")
+        ->type_name("LETTERS");
 
     CLI::App* variants =
         add_command(app, "variants", "each puzzle's variants with one given changed", options, flags);
@@ -230,8 +267,13 @@ int main(int argc, char** argv) {
     if (app.got_subcommand(book)) return kelno::batch::run_book(book_options, stderr);
     const std::map<const CLI::App*, Command> commands{
         {rate, Command::rate},         {solve, Command::solve},         {generate, Command::generate},
-        {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant}};
+        {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant},
+        {explain, Command::explain}};
     options.command = commands.at(app.get_subcommands().front());
+    if (options.command == kelno::batch::Command::generate) {
+        const std::string problem = kelno::batch::settle_generation(options, difficulty->count() > 0);
+        if (!problem.empty()) return bad_arguments(app, CLI::ValidationError(problem));
+    }
     options.format = {notation_of(flags), flags.crlf, !flags.no_header};
     return kelno::batch::run(options, stdout, stderr);
 }

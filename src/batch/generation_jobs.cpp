@@ -1,6 +1,7 @@
 #include "batch/generation_jobs.h"
 
 #include "batch/rating_values.h"
+#include "rating/solution_path.h"
 #include "solver/grid_text.h"
 
 namespace kelno::batch {
@@ -40,16 +41,38 @@ const Columns& GenerateJob::columns() const {
     return generate_columns;
 }
 
+// Puzzles are drawn one after another from the item's own generator, each
+// as a plain generate draws it, until one is kept; attempts counts the
+// generator's attempts over all of them. The stars are asked of the fast
+// core's rating first, and only a puzzle with the stars wanted pays for the
+// explained solve that tells the techniques it uses.
 void GenerateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
     seed_for(bench, seed_, item.ordinal);
-    bench.symmetry = static_cast<Int>(symmetry_);
-    bench.target_level = static_cast<Int>(difficulty_);
-    bench.generate_at_target_level();
-    const Grid puzzle = bench.puzzle;
-    const std::string attempts = std::to_string(bench.attempt_count);
+    long attempts = 0;
+    Grid puzzle{};
+    do {
+        bench.symmetry = static_cast<Int>(symmetry_);
+        bench.target_level = static_cast<Int>(difficulty_);
+        bench.generate_at_target_level();
+        attempts += bench.attempt_count;
+        puzzle = bench.puzzle;
+        bench.find_rating_level();
+    } while (!kept(bench));
+    bench.puzzle = puzzle;
     bench.find_rating_level();
     const RatingValues values = rating_values(rating_result(bench));
-    out.push_back({item.line, {grid_to_text(puzzle), attempts, values.state, values.rating, values.steps}});
+    out.push_back({item.line, {grid_to_text(puzzle), std::to_string(attempts), values.state, values.rating, values.steps}});
+}
+
+bool GenerateJob::kept(Workbench& bench) const {
+    const RatingResult rating = rating_result(bench);
+    if (wanted_.stars != 0 && (rating.outcome != RatingOutcome::stars || rating.stars != wanted_.stars)) return false;
+    if (wanted_.needs == 0) return true;
+    unsigned used = 0;
+    for (const PassRecord& pass : explain_solution(bench).passes)
+        for (const Finding& f : pass.findings)
+            if (f.technique >= 0) used |= 1u << f.technique;
+    return (used & wanted_.needs) == wanted_.needs;
 }
 
 const Columns& CreateJob::columns() const {

@@ -8,20 +8,30 @@
 
 namespace kelno::batch {
 
+// What a drawn puzzle must be to be kept: its stars (0 for any) and the
+// techniques its explained solve uses (bit t for technique t).
+struct Wanted {
+    int stars = 0;
+    unsigned needs = 0;
+};
+
 class GenerateJob : public Job {
 public:
     // `symmetry` is the one the first grid walks: what a fresh run has (0),
     // or what an earlier feature of the menu left.
-    GenerateJob(int difficulty, int symmetry, std::uint64_t seed)
-        : difficulty_(difficulty), symmetry_(symmetry), seed_(seed) {}
+    GenerateJob(int difficulty, int symmetry, std::uint64_t seed, Wanted wanted = {})
+        : difficulty_(difficulty), symmetry_(symmetry), seed_(seed), wanted_(wanted) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 1; }
     void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override;
 
 private:
+    bool kept(Workbench& bench) const;
+
     int difficulty_;
     int symmetry_;
     std::uint64_t seed_;
+    Wanted wanted_;
 };
 
 class CreateJob : public Job {

@@ -1,5 +1,6 @@
 #include "batch/job.h"
 
+#include "batch/explain_job.h"
 #include "batch/generation_jobs.h"
 #include "batch/solving_jobs.h"
 
@@ -23,16 +24,19 @@ std::uint64_t item_seed(std::uint64_t seed, std::size_t ordinal) {
 std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
     switch (options.command) {
     case Command::rate:
-        return std::make_unique<RateJob>();
+        return std::make_unique<RateJob>(options.format.notation, options.stats);
     case Command::solve:
         if (options.count) return std::make_unique<CountJob>();
         return std::make_unique<SolveJob>();
     case Command::generate:
-        return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed);
+        return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed,
+                                             Wanted{options.stars, options.needs.value_or(0)});
     case Command::create:
         return std::make_unique<CreateJob>(options.restarts, seed);
     case Command::variants:
         return std::make_unique<VariantsJob>();
+    case Command::explain:
+        return std::make_unique<ExplainJob>(options.format.notation, options.techniques);
     case Command::redundant:
         break;
     }

@@ -29,6 +29,8 @@ public:
     // Puzzles handed to a thread at once: many for quick jobs, one for long ones.
     virtual std::size_t chunk_size() const = 0;
     virtual void run(Workbench& bench, const Item& item, std::vector<Record>& out) const = 0;
+    // What the run's --summary writes at the end; empty for a job without one.
+    virtual std::string summary() const { return {}; }
 };
 
 // `seed` is the run's seed, already taken from the clock when not given.

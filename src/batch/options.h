@@ -10,7 +10,7 @@
 
 namespace kelno::batch {
 
-enum class Command { rate, solve, generate, create, variants, redundant };
+enum class Command { rate, solve, generate, create, variants, redundant, explain };
 
 struct Options {
     Command command = Command::rate;
@@ -24,6 +24,15 @@ struct Options {
     long puzzles = 1;          // generate: how many
     std::optional<std::uint64_t> seed;  // generate, create; from the clock when absent
     int restarts = 10;         // create: searches again with the same pattern
+    std::optional<unsigned> techniques;  // explain: bit t switches technique t on
+    int stars = 0;             // generate: draw until this rating (0: any)
+    std::optional<unsigned> needs;  // generate: techniques the explained solve must use
+    bool stats = false;        // rate: the setter's figures in plain text too
+    bool summary = false;      // rate: the count at each rating at the end
 };
+
+// The difficulty that --stars implies when --difficulty is not given, and
+// what cannot be asked for: an empty message when the options stand.
+std::string settle_generation(Options& options, bool difficulty_given);
 
 }  // namespace kelno::batch

@@ -82,6 +82,7 @@ std::string json_list(const std::string& value) {
 std::string json_value(const Column& column, const std::string& value) {
     switch (column.kind) {
     case ColumnKind::number:
+    case ColumnKind::json:
         return value;
     case ColumnKind::list:
         return json_list(value);

@@ -23,6 +23,7 @@ enum class ColumnKind {
     text,    // a JSON string
     number,  // a JSON number; its values are all digits
     list,    // values separated by blanks; a JSON array of strings, [] when empty
+    json,    // a JSON value already written, taken as it is
 };
 
 struct Column {

@@ -148,11 +148,25 @@ private:
 
     int ended(int status, const std::string& message) {
         progress_->finish();
+        if (options_.summary && job_) write_summary();
         if (!message.empty()) std::fprintf(err_, "%s: %s\n", program, message.c_str());
         return status;
     }
 
+    // Each line a message of its own, the time first.
+    void write_summary() {
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started_;
+        std::fprintf(err_, "%s: ratings in %.2f s\n", program, took.count());
+        const std::string lines = job_->summary();
+        for (std::size_t start = 0; start < lines.size();) {
+            const std::size_t end = lines.find('\n', start);
+            std::fprintf(err_, "%s: %s\n", program, lines.substr(start, end - start).c_str());
+            start = end + 1;
+        }
+    }
+
     const Options& options_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     Output output_;
     std::FILE* err_;
     bool show_progress_;

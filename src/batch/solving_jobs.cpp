@@ -1,6 +1,12 @@
 // rate and solve: the menu's rating, and the technique solver with every
 // technique switched on.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "batch/path_figures.h"
 #include "batch/rating_values.h"
+#include "rating/solution_path.h"
 #include "batch/solving_jobs.h"
 #include "solver/exact_search.h"
 #include "solver/grid_text.h"
@@ -21,26 +27,59 @@ RatingValues rating_values(const RatingResult& result) {
     return {"solved", std::to_string(result.stars), result.stars == 1 ? std::to_string(result.steps) : ""};
 }
 
-const Columns& RateJob::columns() const {
-    static const Columns rate_columns{.list = {{"puzzle", ColumnKind::text},
-                                               {"state", ColumnKind::text},
-                                               {"rating", ColumnKind::number},
-                                               {"steps", ColumnKind::number}},
-                                      .outcome = 1};
-    return rate_columns;
+RateJob::RateJob(Notation notation, bool figures)
+    : figures_(figures || notation != Notation::plain), plain_(notation == Notation::plain) {
+    columns_ = {.list = {{"puzzle", ColumnKind::text},
+                         {"state", ColumnKind::text},
+                         {"rating", ColumnKind::number},
+                         {"steps", ColumnKind::number}},
+                .outcome = 1};
+    if (figures_)
+        for (const Column& column : figure_columns()) columns_.list.push_back(column);
 }
 
 void RateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
     bench.puzzle = item.grid;
-    bench.find_rating_level();
-    RatingValues values = rating_values(rating_result(bench));
+    std::optional<SolutionPath> path;
+    if (figures_) {
+        path = explain_solution(bench);
+    } else {
+        bench.find_rating_level();
+    }
+    const RatingResult result = path ? path->rating : rating_result(bench);
+    const std::size_t at = result.outcome == RatingOutcome::stars ? static_cast<std::size_t>(result.stars - 1)
+                           : result.outcome == RatingOutcome::not_solved ? 5 : 6;
+    rated_[at].fetch_add(1, std::memory_order_relaxed);
+    RatingValues values = rating_values(result);
     Record& record = out.emplace_back();
     record.line = item.line;
-    record.values.reserve(4);
+    record.values.reserve(columns_.list.size());
     record.values.push_back(grid_to_text(item.grid));
     record.values.push_back(std::move(values.state));
     record.values.push_back(std::move(values.rating));
     record.values.push_back(std::move(values.steps));
+    if (!path) return;
+    if (plain_)
+        for (std::size_t i = 2; i < 4; ++i)
+            if (record.values[i].empty()) record.values[i] = "-";
+    for (std::string& value : figure_values(path_figures(item.grid, *path))) record.values.push_back(std::move(value));
+}
+
+// A bar of up to 40 marks per rating, every rating that occurs at least one.
+std::string RateJob::summary() const {
+    static const char* const names[] = {"1 star", "2 stars", "3 stars", "4 stars", "5 stars", "not solved", "invalid"};
+    long most = 1;
+    for (const auto& count : rated_) most = std::max(most, count.load());
+    std::string out;
+    for (std::size_t i = 0; i < rated_.size(); ++i) {
+        const long count = rated_[i].load();
+        char line[64];
+        std::snprintf(line, sizeof line, "%-10s %10ld", names[i], count);
+        out += line;
+        if (count > 0) out += " " + std::string(static_cast<std::size_t>(std::max(1L, 40 * count / most)), '#');
+        out += "\n";
+    }
+    return out;
 }
 
 const Columns& SolveJob::columns() const {

@@ -1,15 +1,31 @@
 // The jobs that read a puzzle and solve it: rate and solve.
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <string>
+
 #include "batch/job.h"
 
 namespace kelno::batch {
 
+// With `figures` the setter's figures follow the rating, taken from the
+// explained solve; plain text then writes an absent rating or steps as "-",
+// so that every figure keeps its place.
 class RateJob : public Job {
 public:
-    const Columns& columns() const override;
-    std::size_t chunk_size() const override { return 64; }
+    RateJob(Notation notation, bool figures);
+    const Columns& columns() const override { return columns_; }
+    std::size_t chunk_size() const override { return figures_ ? 16 : 64; }
     void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override;
+    std::string summary() const override;
+
+private:
+    bool figures_;
+    bool plain_;
+    Columns columns_;
+    // Puzzles at 1 to 5 stars, not solved, invalid.
+    mutable std::array<std::atomic<long>, 7> rated_{};
 };
 
 class SolveJob : public Job {

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "solver/candidate_bits.h"
 #include "solver/fast/kept_board.h"
 #include "solver/fast/unavoidable_sets.h"
 #include "solver/fast/trial_base.h"
+#include "solver/finding.h"
 #include "solver/grid_types.h"
 #include "solver/subset_enumeration.h"
 #include "solver/techniques.h"
@@ -71,6 +73,19 @@ public:
     Int pass_count = 0;
     std::array<Int, 81> empty_cells{};
     Int empty_count = 0;
+
+    // --- findings ---
+    // With record_findings set, and always in the step-through (whose marks
+    // are drawn from them), a technique pass lists what it found in
+    // `findings`, in the order it finds them. With pass_log set as well,
+    // solve() adds a record of each of its passes there.
+    bool record_findings = false;
+    std::vector<Finding> findings;
+    std::vector<PassRecord>* pass_log = nullptr;
+    // Set, a technique pass skips the searches of techniques that are off:
+    // they change nothing but the would-help flags, which are then not
+    // kept. For callers that read the grid and the findings only.
+    bool skip_switched_off = false;
 
     // --- scratch of the searches ---
     std::array<Int, 5> combo{};
@@ -200,10 +215,18 @@ private:
     void test_cover(SubsetSearch search);
     void record_find(SubsetSearch search);
     bool take_target(Candidate target, int technique);
+    void note_single(Cell cell, int value, int unit);
+    void note_subset(SubsetSearch search, Finding& found);
+    void mark_findings();
+    void log_pass();
 
     // 1 while generation_pass runs: findings then act on cand at once and
     // nothing is recorded.
     Int in_generation_pass = 0;
+    // Whether this technique pass lists its findings, and room for the one
+    // being made.
+    bool recording = false;
+    Finding scratch_finding{};
     // The technique whose patterns this pass marks in aux_grid, or -1.
     Int marked_technique = -1;
     // The unit, or the digit and orientation, that the subset phase searches now.

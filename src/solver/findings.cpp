@@ -32,7 +32,50 @@ bool Engine::take_target(Candidate target, int technique) {
     }
     cand_next[target.x][target.y][target.d] = 0;
     // A flag already gone at the start of the pass is no elimination.
-    return flag != 0 && technique == marked_technique;
+    return flag != 0;
+}
+
+// A later single for the same cell replaces an earlier one, as in
+// single_found: the cell keeps the finding whose digit the commit places.
+// `unit` is the unit scan's: boxes 0..8, columns 9..17, rows 18..26; -1 for
+// a naked single.
+void Engine::note_single(Cell cell, int value, int unit) {
+    for (auto it = findings.begin(); it != findings.end(); ++it) {
+        if (it->placement.d != 0 && it->placement.x == cell.x && it->placement.y == cell.y) {
+            findings.erase(it);
+            break;
+        }
+    }
+    Finding& found = findings.emplace_back();
+    const int d = value < 0 ? -value : value;
+    found.kind = value < 0 ? FindingKind::naked_single : FindingKind::hidden_single;
+    found.digits = bit(d);
+    found.placement = {cell.x, cell.y, static_cast<std::int8_t>(d)};
+    found.add_pattern(found.placement);
+    if (unit >= 0) {
+        const UnitKind kinds[] = {box_unit, column_unit, row_unit};
+        found.unit = {static_cast<std::int8_t>(kinds[unit / 9]), static_cast<std::int8_t>(unit % 9)};
+    }
+}
+
+// The step-through's marks: the patterns of the selected technique's
+// findings, which are only those that eliminate something.
+void Engine::mark_findings() {
+    for (const Finding& found : findings) {
+        if (found.technique != marked_technique) continue;
+        for (int i = 0; i < found.pattern_count; ++i) {
+            const Candidate c = found.pattern[static_cast<std::size_t>(i)];
+            aux_grid[c.x][c.y][c.d] = 1;
+        }
+    }
+}
+
+void Engine::log_pass() {
+    PassRecord& record = pass_log->emplace_back();
+    record.findings = findings;
+    record.grid = cand;
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) record.placed += cand[x][y][0] != 0 ? 1 : 0;
 }
 
 }  // namespace kelno

@@ -15,6 +15,7 @@ void Engine::generation_pass() {
 // next pass of the same solve can start from them.
 void Engine::generation_pass_on_loaded_bits() {
     in_generation_pass = 1;
+    recording = false;
     find_singles();
     if (solver_level >= 1) {
         count_empty_cells();

@@ -133,16 +133,25 @@ void Engine::locked_candidates() {
 // would-help flag and asks for no mark, so only targets holding it are taken.
 void Engine::lock_segment(const std::array<Cell, 6>& targets, const std::array<Cell, 3>& segment, int d,
                           int technique) {
-    bool mark = false;
+    Finding* found = recording ? &scratch_finding : nullptr;
+    if (found != nullptr) *found = Finding{};
     for (const Cell cell : targets) {
         if (cand[cell.x][cell.y][d] == 0) continue;
-        mark = take_target({cell.x, cell.y, static_cast<std::int8_t>(d)}, technique) || mark;
+        const Candidate target{cell.x, cell.y, static_cast<std::int8_t>(d)};
+        if (take_target(target, technique) && found != nullptr) found->add_elimination(target);
         // The generation pass cleared the flag: the later groups read it
         // from the two segments through the cell.
         if (in_generation_pass != 0) bits.reload_segments_of(cell.x, cell.y);
     }
-    if (!mark) return;
-    for (const Cell cell : segment) aux_grid[cell.x][cell.y][d] = 1;
+    if (found == nullptr || found->elimination_count == 0) return;
+    found->kind = technique == 0 ? FindingKind::locked_pointing : FindingKind::locked_claiming;
+    found->technique = static_cast<std::int8_t>(technique);
+    found->digits = bit(d);
+    for (const Cell cell : segment) found->add_pattern({cell.x, cell.y, static_cast<std::int8_t>(d)});
+    const bool on_column = segment[0].x == segment[1].x;
+    found->unit = {box_unit, static_cast<std::int8_t>(3 * (segment[0].x / 3) + segment[0].y / 3)};
+    found->line = {static_cast<std::int8_t>(on_column ? column_unit : row_unit), on_column ? segment[0].x : segment[0].y};
+    findings.push_back(*found);
 }
 
 }  // namespace kelno

@@ -52,6 +52,7 @@ void Engine::find_singles() {
             for (const Cell cell : unit) {
                 if ((bits.cell[cell.x][cell.y] & bit(d) & ~bits.placed[cell.x][cell.y]) != 0) {
                     take_single(cell.x, cell.y, d);
+                    if (recording) note_single(cell, d, u);
                 }
             }
         }
@@ -60,6 +61,7 @@ void Engine::find_singles() {
         for (int y = 0; y < 9; ++y) {
             if (bits.placed[x][y] != bit(0) || count_of(bits.cell[x][y]) != 1) continue;
             take_single(x, y, -std::countr_zero(bits.cell[x][y]));
+            if (recording) note_single(at(x, y), -std::countr_zero(bits.cell[x][y]), -1);
         }
     }
 }

@@ -43,6 +43,7 @@ void Engine::solve_from_givens() {
                 }
             }
         }
+        if (pass_log != nullptr) log_pass();
     } while (solve_count != previous_count && contradiction != 1);
 }
 

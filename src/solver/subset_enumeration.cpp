@@ -11,6 +11,9 @@ namespace kelno {
 void Engine::subset_phase() {
     load_line_masks();
     for (subset_size = 2; subset_size <= 4; ++subset_size) {
+        if (skip_switched_off && in_generation_pass == 0 && tech[naked_subset_technique(subset_size)][tech_on] == 0 &&
+            tech[hidden_subset_technique(subset_size)][tech_on] == 0 && tech[fish_technique(subset_size)][tech_on] == 0)
+            continue;
         const std::array<Mask, 3> searched = searched_units();
         for (unit_index = 0; unit_index < 9; ++unit_index) {
             for (unit_kind = column_unit; unit_kind <= box_unit; ++unit_kind) {
@@ -133,23 +136,43 @@ void Engine::record_find(SubsetSearch search) {
     const int element_base = search.element_base, cross_base = search.cross_base;
     std::array<bool, 10> in_combo{};
     for (int j = 1; j <= subset_size; ++j) in_combo[combo[j]] = true;
-    bool mark = false;
+    Finding* found = recording ? &scratch_finding : nullptr;
+    if (found != nullptr) *found = Finding{};
     for (int v = cross_base; v < cross_base + 9; ++v) {
         if (cover[v] == 0) continue;
         for (int w = element_base; w < element_base + 9; ++w) {
-            if (!in_combo[w]) mark = take_target(map[v][w], search.technique) || mark;
+            if (in_combo[w]) continue;
+            if (take_target(map[v][w], search.technique) && found != nullptr) found->add_elimination(map[v][w]);
         }
     }
-    if (!mark) return;
-    // The pattern: every cross value of the cover set with every element of
-    // the combination, whether or not it still holds the candidate.
-    for (int v = cross_base; v < cross_base + 9; ++v) {
+    if (found != nullptr && found->elimination_count > 0) note_subset(search, *found);
+}
+
+// The pattern: every cross value of the cover set with every element of
+// the combination, whether or not it still holds the candidate.
+void Engine::note_subset(SubsetSearch search, Finding& found) {
+    const PairMap& map = *search.pair_map;
+    const FindingKind kinds[] = {FindingKind::naked_subset, FindingKind::hidden_subset, FindingKind::fish};
+    found.kind = kinds[search.family];
+    found.technique = static_cast<std::int8_t>(search.technique);
+    found.size = static_cast<std::int8_t>(subset_size);
+    found.unit = {static_cast<std::int8_t>(unit_kind), static_cast<std::int8_t>(unit_index)};
+    Mask elements = 0, crossing = 0;
+    for (int j = 1; j <= subset_size; ++j) elements = static_cast<Mask>(elements | bit(combo[j]));
+    for (int v = search.cross_base; v < search.cross_base + 9; ++v) {
         if (cover[v] == 0) continue;
-        for (int j = 1; j <= subset_size; ++j) {
-            const Candidate c = map[v][combo[j]];
-            aux_grid[c.x][c.y][c.d] = 1;
-        }
+        crossing = static_cast<Mask>(crossing | bit(v));
+        for (int j = 1; j <= subset_size; ++j) found.add_pattern(map[v][combo[j]]);
     }
+    if (search.family == fish_family) {
+        found.base_rows = fish_on_rows != 0;
+        found.base = elements;
+        found.cover = crossing;
+        found.digits = bit(fish_digit);
+    } else {
+        found.digits = search.family == naked_family ? crossing : elements;
+    }
+    findings.push_back(found);
 }
 
 }  // namespace kelno

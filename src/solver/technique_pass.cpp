@@ -7,13 +7,16 @@
 namespace kelno {
 
 void Engine::technique_pass() {
+    recording = record_findings || activity == activity_step_through;
+    if (recording) findings.clear();
     load_bits();
     take_snapshot();
     if (preview_only == 0) find_singles();
     for (auto& row : tech) row[tech_would_help] = 0;
     marked_technique = static_cast<Int>(activity == activity_step_through && key.size() == 1 ? technique_of_letter(key[0]) : -1);
-    locked_candidates();
+    if (!skip_switched_off || tech[0][tech_on] == 1 || tech[1][tech_on] == 1) locked_candidates();
     subset_phase();
+    if (marked_technique >= 0) mark_findings();
     if (preview_only == 1) return;
     commit();
 }

@@ -221,7 +221,7 @@ TEST(BookTool, StarsAreTheRatingOfRate) {
     HeadlessPlatform platform;
     Workbench bench(platform);
     bench.start_up();
-    const batch::RateJob rate;
+    const batch::RateJob rate(batch::Notation::plain, false);
     std::vector<std::string> puzzles = read_puzzles("magictour_top1465.txt", 20, 70);
     for (const std::string& easy : read_puzzles("sudoku_exchange_easy.txt", 5)) puzzles.push_back(easy);
     for (const std::string& puzzle : puzzles) {

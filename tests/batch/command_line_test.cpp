@@ -29,12 +29,12 @@ TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
         const char* help;
     } cases[] = {
         {"frobnicate a.txt", "unknown subcommand \"frobnicate\"", "kelno-batch --help"},
-        {"", "a subcommand is required: rate, solve, generate, create, variants, redundant or book", "kelno-batch --help"},
+        {"", "a subcommand is required: rate, solve, generate, create, explain, variants, redundant or book", "kelno-batch --help"},
         {"--bogus", "unknown option \"--bogus\"", "kelno-batch --help"},
         {"rate --bogus", "the following argument was not expected: --bogus", "kelno-batch rate --help"},
         {"rate --csv --json", "--csv excludes --json", "kelno-batch rate --help"},
         {"rate --threads 0", "--threads: \"0\" is not a whole number from 1 to 1024", "kelno-batch rate --help"},
-        {"generate", "--difficulty is required", "kelno-batch generate --help"},
+        {"generate", "--difficulty is required unless --stars is given", "kelno-batch generate --help"},
         {"generate --difficulty medium", "--difficulty: \"medium\" is not easy, moderate, hard or lucky",
          "kelno-batch generate --help"},
         {"generate --difficulty 1", "--difficulty: \"1\" is not easy, moderate, hard or lucky",

@@ -23,10 +23,20 @@ struct Subcommand {
     std::vector<std::string> header;
     std::string outcome;
     bool numbered = false;
+    // What plain text needs to write every column CSV has ("--stats" for
+    // rate, whose plain text then writes an absent value that has present
+    // ones after it as "-").
+    std::string plain_options = "";
 };
 
 const std::vector<Subcommand> subcommands{
-    {"rate", {"line", "puzzle", "state", "rating", "steps", "error"}, "state"},
+    {"rate",
+     {"line", "puzzle", "state", "rating", "steps", "givens", "naked_singles", "hidden_singles", "pointing", "claiming",
+      "naked_pairs", "hidden_pairs", "x_wings", "naked_triples", "hidden_triples", "swordfish", "naked_quads",
+      "hidden_quads", "jellyfish", "hardest", "error"},
+     "state",
+     false,
+     " --stats"},
     {"solve", {"line", "puzzle", "reached", "state", "error"}, "state"},
     {"solve --count", {"line", "puzzle", "solutions", "solution", "error"}, "solutions"},
     {"generate --difficulty lucky --count 3 --seed 8",
@@ -41,7 +51,11 @@ const std::vector<Subcommand> subcommands{
 enum class JsonKind { number, string, array };
 
 JsonKind json_kind(const std::string& column) {
-    if (column == "line" || column == "attempts" || column == "rating" || column == "steps") return JsonKind::number;
+    static const std::vector<std::string> numbers{
+        "line",        "attempts",     "rating",      "steps",         "givens",         "naked_singles",
+        "hidden_singles", "pointing",  "claiming",    "naked_pairs",   "hidden_pairs",   "x_wings",
+        "naked_triples",  "hidden_triples", "swordfish", "naked_quads", "hidden_quads",  "jellyfish"};
+    if (std::find(numbers.begin(), numbers.end(), column) != numbers.end()) return JsonKind::number;
     return column == "redundant" ? JsonKind::array : JsonKind::string;
 }
 
@@ -128,12 +142,20 @@ std::size_t column_of(const Subcommand& command, const std::string& name) {
 }
 
 // A CSV row as plain text says it: the present values, the line only for a
-// numbered subcommand, never the error.
+// numbered subcommand, never the error; with its plain options a "-" for an
+// absent value that present ones follow (not on an error row, which is
+// "error" alone).
+std::size_t column_of(const Subcommand& command, const std::string& name);
 std::string plain_of(const Subcommand& command, const std::vector<std::string>& fields) {
     std::string line = command.numbered ? fields[0] : "";
+    const bool error = fields[column_of(command, command.outcome)] == "error";
+    std::size_t last = 0;
+    for (std::size_t i = 1; i + 1 < fields.size(); ++i)
+        if (!fields[i].empty()) last = i;
     for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
-        if (fields[i].empty()) continue;
-        line += (line.empty() ? "" : " ") + fields[i];
+        const bool hold_place = !command.plain_options.empty() && !error && i < last;
+        if (fields[i].empty() && !hold_place) continue;
+        line += (line.empty() ? "" : " ") + (fields[i].empty() ? std::string("-") : fields[i]);
     }
     return line;
 }
@@ -144,7 +166,7 @@ void expect_plain_places(const Subcommand& command, const std::vector<std::strin
     bool absent_seen = false;
     for (std::size_t i = 1; i + 1 < fields.size(); ++i) {
         if (fields[i].empty()) {
-            absent_seen = true;
+            absent_seen = command.plain_options.empty();
             continue;
         }
         EXPECT_FALSE(absent_seen) << command.arguments << ": " << command.header[i] << " after an absent value";
@@ -186,7 +208,7 @@ TEST(Formats, EverySubcommandHasTheSameColumnsInEveryFormat) {
         const std::vector<std::string> rows = lines_of(csv.out);
         ASSERT_GT(rows.size(), 2u) << csv.err;
         EXPECT_EQ(csv_fields(rows[0]), command.header);
-        const std::vector<std::string> plain = lines_of(run_batch(command.arguments, sample).out);
+        const std::vector<std::string> plain = lines_of(run_batch(command.arguments + command.plain_options, sample).out);
         const std::vector<std::string> json = lines_of(run_batch(command.arguments + " --json", sample).out);
         ASSERT_EQ(plain.size(), rows.size() - 1);
         ASSERT_EQ(json.size(), rows.size() - 1);
@@ -308,7 +330,10 @@ TEST(Formats, NoHeaderLeavesOutTheCsvHeaderRowAlone) {
                       run_batch(command.arguments + format, input).out);
         }
     }
-    EXPECT_EQ(run_batch("rate --csv").out, "line,puzzle,state,rating,steps,error\n");
+    EXPECT_EQ(run_batch("rate --csv").out,
+              "line,puzzle,state,rating,steps,givens,naked_singles,hidden_singles,pointing,claiming,naked_pairs,"
+              "hidden_pairs,x_wings,naked_triples,hidden_triples,swordfish,naked_quads,hidden_quads,jellyfish,hardest,"
+              "error\n");
 }
 
 }  // namespace

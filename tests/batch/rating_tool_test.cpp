@@ -143,7 +143,10 @@ TEST(RatingTool, HelpOnEveryCommandAndTheVersion) {
 
 // The three formats carry the same records, one token per plain value:
 // the state, then the stars as a number and the steps where it is solved.
-// CSV has a header row, the line first and the error last.
+// CSV has a header row, the line first and the error last; it and JSON
+// carry the setter's figures after the rating (plain text only with
+// --stats): givens, findings per technique and the hardest one, where the
+// singles of a solved puzzle fill every cell that is not a given.
 TEST(RatingTool, PlainCsvAndJsonSayTheSame) {
     Scenario scenario;
     const std::string singles = "002009000015008760040000051620407000000010000000206074170000090098500610000700800";
@@ -152,16 +155,29 @@ TEST(RatingTool, PlainCsvAndJsonSayTheSame) {
     const std::string input = good + "\n" + singles + "\n123\n" + empty + "\n" + clash + "\n";
     EXPECT_EQ(run_batch("rate", input).out, good + " solved 3\n" + singles + " solved 1 7\nerror\n" + empty +
                                                 " stuck\n" + clash + " invalid\n");
+    const std::string none = "0,0,0,0,0,0,0,0,0,0,0,0,0";
     EXPECT_EQ(run_batch("rate --csv", input).out,
-              "line,puzzle,state,rating,steps,error\n1," + good + ",solved,3,,\n2," + singles +
-                  ",solved,1,7,\n3,,error,,,\"only 3 characters, a puzzle has 81\"\n4," + empty + ",stuck,,,\n5," +
-                  clash + ",invalid,,,\n");
-    EXPECT_EQ(run_batch("rate --json", input).out,
-              "{\"puzzle\":\"" + good + "\",\"state\":\"solved\",\"rating\":3}\n{\"puzzle\":\"" + singles +
-                  "\",\"state\":\"solved\",\"rating\":1,\"steps\":7}\n"
-                  "{\"file\":\"-\",\"line\":3,\"error\":\"only 3 characters, a puzzle has 81\"}\n"
-                  "{\"puzzle\":\"" + empty + "\",\"state\":\"stuck\"}\n{\"puzzle\":\"" + clash +
-                  "\",\"state\":\"invalid\"}\n");
+              "line,puzzle,state,rating,steps,givens,naked_singles,hidden_singles,pointing,claiming,naked_pairs,"
+              "hidden_pairs,x_wings,naked_triples,hidden_triples,swordfish,naked_quads,hidden_quads,jellyfish,hardest,"
+              "error\n1," + good + ",solved,3,,17,28,36,40,34,8,12,6,0,0,0,0,0,0,x_wing,\n2," + singles +
+                  ",solved,1,7,29,17,35,0,0,0,0,0,0,0,0,0,0,0,singles,\n3,,error,,,,,,,,,,,,,,,,,,\"only 3 characters, a puzzle has 81\"\n4," +
+                  empty + ",stuck,,,0," + none + ",,\n5," + clash + ",invalid,,,2,0,0,2,0,0,0,0,0,0,0,0,0,0,pointing,\n");
+    const std::string singles_json = "\"givens\":29,\"naked_singles\":17,\"hidden_singles\":35,\"pointing\":0,"
+                                     "\"claiming\":0,\"naked_pairs\":0,\"hidden_pairs\":0,\"x_wings\":0,"
+                                     "\"naked_triples\":0,\"hidden_triples\":0,\"swordfish\":0,\"naked_quads\":0,"
+                                     "\"hidden_quads\":0,\"jellyfish\":0,\"hardest\":\"singles\"}";
+    const std::vector<std::string> json = lines_of(run_batch("rate --json", input).out);
+    ASSERT_EQ(json.size(), 5u);
+    EXPECT_EQ(json[0].rfind("{\"puzzle\":\"" + good + "\",\"state\":\"solved\",\"rating\":3,\"givens\":17,", 0), 0u);
+    EXPECT_EQ(json[1], "{\"puzzle\":\"" + singles + "\",\"state\":\"solved\",\"rating\":1,\"steps\":7," + singles_json);
+    EXPECT_EQ(json[2], "{\"file\":\"-\",\"line\":3,\"error\":\"only 3 characters, a puzzle has 81\"}");
+    EXPECT_EQ(json[3].rfind("{\"puzzle\":\"" + empty + "\",\"state\":\"stuck\",\"givens\":0,", 0), 0u);
+    EXPECT_EQ(json[4].rfind("{\"puzzle\":\"" + clash + "\",\"state\":\"invalid\",\"givens\":2,", 0), 0u);
+    // With --stats plain text writes the figures too, "-" for an absent
+    // rating or steps so that each keeps its place.
+    EXPECT_EQ(run_batch("rate --stats", good + "\n" + singles + "\n" + empty + "\n").out,
+              good + " solved 3 - 17 28 36 40 34 8 12 6 0 0 0 0 0 0 x_wing\n" + singles +
+                  " solved 1 7 29 17 35 0 0 0 0 0 0 0 0 0 0 0 singles\n" + empty + " stuck - - 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
 }
 
 // Many threads give the very file one thread gives, in input order.

@@ -30,7 +30,7 @@ TEST(Completion, OffersWhatTheHelpLists) {
     scenario.write_file("puzzles.txt", "");
     scenario.write_file("two words.txt", "");
     const CompletionCase cases[] = {
-        {"''", "rate|solve|generate|create|variants|redundant|book|-h|--help|--version\n"},
+        {"''", "rate|solve|generate|create|explain|variants|redundant|book|-h|--help|--version\n"},
         {"r", "rate|redundant\n"},
         {"--v", "--version\n"},
         {"rate --c", "--csv|--crlf\n"},

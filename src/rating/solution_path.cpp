@@ -1,0 +1,82 @@
+// The explained solve: the rating's level found first, then the engine's
+// solve at that level again, each pass logged with what it found.
+#include "rating/solution_path.h"
+
+#include "shell/workbench.h"
+#include "solver/finding_notation.h"
+#include "solver/techniques.h"
+
+namespace kelno {
+
+namespace {
+
+constexpr Int singles_level = -2;
+
+// The rating's levels switch on techniques 0 up to the level; past the
+// last level every technique is on.
+unsigned techniques_of_level(Int level) {
+    unsigned on = 0;
+    for (int t = 0; t <= level && t < technique_count; ++t) on |= 1u << t;
+    return on;
+}
+
+// The impossibility the consistency check meets first, in its own order:
+// a digit with no room in a box, column or row, then a cell with no
+// candidate.
+std::string first_clash(const CandGrid& cand) {
+    for (int kind : {box_unit, column_unit, row_unit}) {
+        for (int u = 0; u < 9; ++u) {
+            for (int d = 1; d <= 9; ++d) {
+                bool room = false;
+                for (int i = 0; i < 9; ++i) {
+                    const int x = kind == column_unit ? u : kind == row_unit ? i : 3 * (u / 3) + i / 3;
+                    const int y = kind == column_unit ? i : kind == row_unit ? u : 3 * (u % 3) + i % 3;
+                    room = room || cand[x][y][d] != 0;
+                }
+                if (!room) return "no place for " + std::to_string(d) + " in " +
+                                        unit_name({static_cast<std::int8_t>(kind), static_cast<std::int8_t>(u)});
+            }
+        }
+    }
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) {
+            int flags = 0;
+            for (int d = 1; d <= 9; ++d) flags += cand[x][y][d];
+            if (cand[x][y][0] == 0 && flags == 0) return cell_name(x, y) + " has no candidate";
+        }
+    return {};
+}
+
+}  // namespace
+
+SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen) {
+    SolutionPath path;
+    bench.find_rating_level();
+    path.rating = rating_result(bench);
+    const Int level = bench.rating_level;
+    path.techniques = chosen ? *chosen : techniques_of_level(level);
+    // As the rating's own solve at this level: the singles level counts
+    // filled cells, the others candidate flags.
+    bench.solver_mode = technique_mode;
+    bench.preview_only = 0;
+    bench.activity = !chosen && level == singles_level ? activity_rating_singles : activity_rating;
+    for (int t = 0; t < technique_count; ++t) bench.tech[t][tech_on] = (path.techniques >> t) & 1u;
+    bench.record_findings = true;
+    bench.skip_switched_off = true;
+    bench.pass_log = &path.passes;
+    bench.solve();
+    bench.record_findings = false;
+    bench.skip_switched_off = false;
+    bench.pass_log = nullptr;
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) path.reached[x][y] = bench.cand[x][y][0];
+    if (bench.contradiction != 0) {
+        path.end = PathEnd::invalid;
+        path.clash = first_clash(bench.cand);
+    } else {
+        path.end = bench.solve_count == 81 ? PathEnd::solved : PathEnd::stuck;
+    }
+    return path;
+}
+
+}  // namespace kelno

@@ -1,0 +1,35 @@
+// The solve behind a rating, pass by pass with the engine's findings: at
+// the rating's level (every technique when no level solves the puzzle), or
+// with a chosen set of techniques switched on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rating/rating_result.h"
+#include "solver/finding.h"
+
+namespace kelno {
+
+class Workbench;
+
+enum class PathEnd { solved, stuck, invalid };
+
+struct SolutionPath {
+    RatingResult rating;
+    // Which techniques were on, bit t for technique t.
+    unsigned techniques = 0;
+    std::vector<PassRecord> passes;
+    PathEnd end = PathEnd::stuck;
+    Grid reached{};      // the placed digits, 0 where the solve stopped
+    std::string clash;   // for an invalid end: the first impossibility found
+};
+
+// `chosen`, when given, holds the techniques to switch on (bit t for
+// technique t) in place of the rating's level. The rating itself comes from
+// find_rating_level, on the fast core where it may; the passes always come
+// from the engine's own technique pass, as the step-through shows them.
+SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen = std::nullopt);
+
+}  // namespace kelno

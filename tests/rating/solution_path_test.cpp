@@ -1,0 +1,100 @@
+// The explained solve: the rating's level, its passes as the rating runs
+// them (replayed and checked finding by finding), and the hardest technique
+// it uses as the rating says.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "brute_force.h"
+#include "differential_sampling.h"
+#include "finding_checks.h"
+#include "rating/solution_path.h"
+#include "scenario.h"
+#include "solver/grid_text.h"
+#include "test_data.h"
+
+namespace kelno::test {
+namespace {
+
+using namespace finding_checks;
+
+// The highest technique of the level of each star count.
+int level_top(int stars) { return 3 * stars - 5; }
+
+void check_path(Workbench& bench, const std::string& line, const std::string& where) {
+    bench.puzzle = grid_from_text(line);
+    const SolutionPath path = explain_solution(bench);
+    bench.puzzle = grid_from_text(line);
+    bench.find_rating_level();
+    const RatingResult rated = rating_result(bench);
+    ASSERT_EQ(path.rating.outcome, rated.outcome) << where;
+    ASSERT_EQ(path.rating.stars, rated.stars) << where;
+    ASSERT_FALSE(path.passes.empty()) << where;
+    Engine start_engine;
+    start_engine.puzzle = grid_from_text(line);
+    start_engine.init_candidates();
+    CandGrid start = start_engine.cand;
+    Grid solution{};
+    const bool unique = count_solutions(start_engine.puzzle, 2, &solution) == 1;
+    int hardest = -1;
+    for (std::size_t p = 0; p < path.passes.size(); ++p) {
+        const std::string at = where + " pass " + std::to_string(p + 1);
+        ASSERT_EQ(replayed(start, path.passes[p].findings), path.passes[p].grid) << at;
+        for (const Finding& f : path.passes[p].findings) {
+            check_pattern(start, f, at);
+            hardest = std::max(hardest, int{f.technique});
+            for (int i = 0; i < f.elimination_count; ++i)
+                if (unique) {
+                    EXPECT_NE(solution[f.eliminations[i].x][f.eliminations[i].y], f.eliminations[i].d) << at;
+                }
+        }
+        start = path.passes[p].grid;
+    }
+    EXPECT_EQ(path.end == PathEnd::solved, rated.outcome == RatingOutcome::stars) << where;
+    // A level that solves where the one below does not uses one of its own
+    // techniques: otherwise each of its passes would be the lower level's.
+    // Singles have no technique index: -1.
+    if (rated.outcome == RatingOutcome::stars && rated.stars == 1) {
+        EXPECT_EQ(hardest, -1) << where;
+    }
+    if (rated.outcome == RatingOutcome::stars && rated.stars > 1) {
+        EXPECT_LE(hardest, level_top(rated.stars)) << where;
+        EXPECT_GT(hardest, level_top(rated.stars) - 3) << where;
+    }
+}
+
+class SolutionPathOver : public ::testing::TestWithParam<SampledCollection> {};
+
+TEST_P(SolutionPathOver, EveryPassReplaysAndTheHardestTechniqueIsTheRatings) {
+    Scenario scenario;
+    const SampledCollection c = GetParam();
+    const auto puzzles = read_puzzles(c.file, 0, sample_stride(c.stride));
+    for (std::size_t i = 0; i < puzzles.size(); ++i)
+        check_path(scenario.bench, puzzles[i], collection_name(c.file) + " " + std::to_string(i));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCollection, SolutionPathOver, ::testing::ValuesIn(sampled_collections), sample_name);
+
+TEST(SolutionPath, ChosenTechniquesAreTheOnlyOnesUsed) {
+    Scenario scenario;
+    for (const std::string& line : read_puzzles("magictour_top1465.txt", 40)) {
+        scenario.bench.puzzle = grid_from_text(line);
+        const unsigned chosen = 1u << 3 | 1u << 4;  // hidden pair, X-wing
+        const SolutionPath path = explain_solution(scenario.bench, chosen);
+        EXPECT_EQ(path.techniques, chosen);
+        for (const PassRecord& pass : path.passes)
+            for (const Finding& f : pass.findings)
+                EXPECT_TRUE(f.technique < 0 || ((chosen >> f.technique) & 1u) != 0) << line;
+    }
+}
+
+TEST(SolutionPath, AnInvalidPuzzleNamesItsClash) {
+    Scenario scenario;
+    scenario.bench.puzzle = grid_from_text("110000000000000000000000000000000000000000000000000000000000000000000000000000000");
+    const SolutionPath path = explain_solution(scenario.bench);
+    EXPECT_EQ(path.end, PathEnd::invalid);
+    EXPECT_EQ(path.clash, "no place for 1 in b1");
+}
+
+}  // namespace
+}  // namespace kelno::test
