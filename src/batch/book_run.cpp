@@ -8,6 +8,7 @@
 #include "batch/input_files.h"
 #include "batch/progress.h"
 #include "batch/run.h"
+#include "batch/run_report.h"
 #include "batch/run_stop.h"
 #include "batch/stop_signals.h"
 #include "batch/worker_pool.h"
@@ -16,26 +17,19 @@ namespace kelno::batch {
 
 namespace {
 
-constexpr const char* program = "kelno-batch";
 constexpr std::size_t chunk_puzzles = 64;
-
-void note_problem(Chunk& chunk, const Entry& entry, const std::string& problem) {
-    chunk.messages += std::string(program) + ": " + std::string(entry.file) + ":" + std::to_string(entry.item.line) +
-                      ": " + problem + "\n";
-    chunk.bad = true;
-}
 
 void prepare(Workbench& bench, Chunk& chunk, bool rated) {
     for (const Entry& entry : chunk.entries) {
         if (!entry.problem.empty()) {
-            note_problem(chunk, entry, entry.problem);
+            note_bad_line(chunk, entry.file, entry.item.line, entry.problem);
             continue;
         }
         BookPuzzle prepared = prepare_book_puzzle(bench, entry.item, rated);
         if (prepared.problem.empty())
             chunk.book.push_back(prepared);
         else
-            note_problem(chunk, entry, prepared.problem);
+            note_bad_line(chunk, entry.file, entry.item.line, prepared.problem);
     }
 }
 
@@ -59,8 +53,7 @@ public:
         } catch (const ReadError& error) {
             return ended(cannot_run, error.what());
         }
-        if (stop_.reason() == StopReason::interrupted) return ended(interrupted, "");
-        if (stop_.reason() == StopReason::terminated) return ended(terminated, "");
+        if (stop_.stopped() && stop_.reason() != StopReason::failed_write) return ended(status_of(stop_.reason()), "");
         if (!writer.failure().empty()) return ended(cannot_run, "the output could not be written: " + writer.failure());
         if (writer.puzzles() == 0) return ended(bad_lines, "no puzzle to print, so " + options_.output + " was not written");
         if (!writer.finish()) return ended(cannot_run, "the output could not be written: " + writer.failure());
@@ -71,11 +64,7 @@ public:
 private:
     bool write(book::BookWriter& writer, const Chunk& chunk) {
         if (stop_.stopped()) return false;
-        if (!chunk.messages.empty()) {
-            progress_->clear();
-            std::fputs(chunk.messages.c_str(), err_);
-            std::fflush(err_);
-        }
+        write_messages(chunk, *progress_, err_);
         for (const BookPuzzle& puzzle : chunk.book) {
             if (writer.add(puzzle.puzzle, puzzle.solution, puzzle.stars)) continue;
             stop_.stop(StopReason::failed_write);
@@ -88,7 +77,7 @@ private:
 
     int ended(int status, const std::string& message) {
         progress_->finish();
-        if (!message.empty()) std::fprintf(err_, "%s: %s\n", program, message.c_str());
+        tell(err_, message);
         return status;
     }
 
@@ -106,7 +95,7 @@ int run_book(const BookOptions& options, std::FILE* err) {
     try {
         return BookRun(options, err).go();
     } catch (const ReadError& error) {
-        std::fprintf(err, "%s: %s\n", program, error.what());
+        tell(err, error.what());
         return cannot_run;
     }
 }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "batch/run_report.h"
+
 namespace kelno::batch {
 
 namespace {
@@ -89,7 +91,7 @@ void Progress::finish() {
     clear();
     if (ever_drawn_) {
         const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
-        std::fprintf(terminal_, "kelno-batch: %ld %s in %.2f s\n", done_, unit_, seconds);
+        std::fprintf(terminal_, "%s: %ld %s in %.2f s\n", program_name, done_, unit_, seconds);
     }
     std::fflush(terminal_);
 }

@@ -8,6 +8,7 @@
 #include "batch/job.h"
 #include "batch/output.h"
 #include "batch/progress.h"
+#include "batch/run_report.h"
 #include "batch/run_stop.h"
 #include "batch/stop_signals.h"
 #include "batch/worker_pool.h"
@@ -16,8 +17,6 @@ namespace kelno::batch {
 
 namespace {
 
-constexpr const char* program = "kelno-batch";
-
 bool draws_random_numbers(Command command) { return command == Command::generate || command == Command::create; }
 
 // A seed from the clock is told, so that the run can be made again.
@@ -25,7 +24,7 @@ std::uint64_t run_seed(const Options& options, std::FILE* err) {
     if (options.seed) return *options.seed;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto seed = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-    if (draws_random_numbers(options.command)) std::fprintf(err, "%s: seed %llu\n", program, static_cast<unsigned long long>(seed));
+    if (draws_random_numbers(options.command)) tell(err, "seed " + std::to_string(seed));
     return seed;
 }
 
@@ -46,9 +45,7 @@ void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format form
     if (!problem.empty()) {
         const LineError error{std::string(entry.file), entry.item.line, problem};
         chunk.output += formatted_error(format, job.columns(), error);
-        chunk.messages += std::string(program) + ": " + error.file + ":" + std::to_string(error.line) + ": " +
-                          error.problem + "\n";
-        chunk.bad = true;
+        note_bad_line(chunk, error.file, error.line, error.problem);
         return;
     }
     for (const Record& record : records) append_formatted(chunk.output, format, job.columns(), record);
@@ -71,19 +68,6 @@ struct Counter {
         return !chunk.entries.empty();
     }
 };
-
-int status_of(StopReason reason) {
-    switch (reason) {
-    case StopReason::interrupted:
-        return interrupted;
-    case StopReason::terminated:
-        return terminated;
-    case StopReason::failed_write:
-    case StopReason::none:
-        break;
-    }
-    return cannot_run;
-}
 
 class Run {
 public:
@@ -129,11 +113,7 @@ public:
 private:
     bool write(const Chunk& chunk) {
         if (stop_.stopped()) return false;
-        if (!chunk.messages.empty()) {
-            progress_->clear();
-            std::fputs(chunk.messages.c_str(), err_);
-            std::fflush(err_);
-        }
+        write_messages(chunk, *progress_, err_);
         if (!write_records(chunk.output)) return false;
         any_bad_ = any_bad_ || chunk.bad;
         progress_->advance(chunk.lines);
@@ -149,18 +129,20 @@ private:
     int ended(int status, const std::string& message) {
         progress_->finish();
         if (options_.summary && job_) write_summary();
-        if (!message.empty()) std::fprintf(err_, "%s: %s\n", program, message.c_str());
+        tell(err_, message);
         return status;
     }
 
     // Each line a message of its own, the time first.
     void write_summary() {
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started_;
-        std::fprintf(err_, "%s: ratings in %.2f s\n", program, took.count());
+        char time[64];
+        std::snprintf(time, sizeof time, "ratings in %.2f s", took.count());
+        tell(err_, time);
         const std::string lines = job_->summary();
         for (std::size_t start = 0; start < lines.size();) {
             const std::size_t end = lines.find('\n', start);
-            std::fprintf(err_, "%s: %s\n", program, lines.substr(start, end - start).c_str());
+            tell(err_, lines.substr(start, end - start));
             start = end + 1;
         }
     }
@@ -182,7 +164,7 @@ int run(const Options& options, std::FILE* out, std::FILE* err) {
     try {
         return Run(options, out, err).go();
     } catch (const ReadError& error) {
-        std::fprintf(err, "%s: %s\n", program, error.what());
+        tell(err, error.what());
         return cannot_run;
     }
 }

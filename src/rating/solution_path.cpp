@@ -29,9 +29,8 @@ std::string first_clash(const CandGrid& cand) {
             for (int d = 1; d <= 9; ++d) {
                 bool room = false;
                 for (int i = 0; i < 9; ++i) {
-                    const int x = kind == column_unit ? u : kind == row_unit ? i : 3 * (u / 3) + i / 3;
-                    const int y = kind == column_unit ? i : kind == row_unit ? u : 3 * (u % 3) + i % 3;
-                    room = room || cand[x][y][d] != 0;
+                    const Cell c = subset_cell(kind, u, i);
+                    room = room || cand[c.x][c.y][d] != 0;
                 }
                 if (!room) return "no place for " + std::to_string(d) + " in " +
                                         unit_name({static_cast<std::int8_t>(kind), static_cast<std::int8_t>(u)});

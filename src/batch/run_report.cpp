@@ -1,0 +1,36 @@
+#include "batch/run_report.h"
+
+#include "batch/run.h"
+
+namespace kelno::batch {
+
+void note_bad_line(Chunk& chunk, std::string_view file, long line, const std::string& problem) {
+    chunk.messages += std::string(program_name) + ": " + std::string(file) + ":" + std::to_string(line) + ": " + problem + "\n";
+    chunk.bad = true;
+}
+
+void write_messages(const Chunk& chunk, Progress& progress, std::FILE* err) {
+    if (chunk.messages.empty()) return;
+    progress.clear();
+    std::fputs(chunk.messages.c_str(), err);
+    std::fflush(err);
+}
+
+void tell(std::FILE* err, const std::string& message) {
+    if (!message.empty()) std::fprintf(err, "%s: %s\n", program_name, message.c_str());
+}
+
+int status_of(StopReason reason) {
+    switch (reason) {
+    case StopReason::interrupted:
+        return interrupted;
+    case StopReason::terminated:
+        return terminated;
+    case StopReason::failed_write:
+    case StopReason::none:
+        break;
+    }
+    return cannot_run;
+}
+
+}  // namespace kelno::batch
