@@ -1,12 +1,9 @@
 // Kelno Sudoku: a window by default; with KELNO_HEADLESS=1 the keys come
 // from standard input, one byte per key. KELNO_SCREENSHOT and
 // KELNO_SCREEN_TEXT name files that receive the final screen.
-#include <charconv>
 #include <csignal>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -79,11 +76,8 @@ std::optional<int> answer_arguments(int argc, char** argv) {
 void fix_seed_for_tests(kelno::Platform& platform) {
     const char* seed = environment("KELNO_SEED");
     if (seed == nullptr) return;
-    std::uint64_t value = 0;
-    const char* end = seed + std::strlen(seed);
-    const auto [stop, error] = std::from_chars(seed, end, value);
-    if (error != std::errc{} || stop != end) throw std::runtime_error("KELNO_SEED is not a number: " + std::string(seed));
-    platform.fix_seed(value);
+    if (!platform.fix_seed(std::string_view(seed)))
+        throw std::runtime_error("KELNO_SEED is not a number: " + std::string(seed));
 }
 
 std::unique_ptr<kelno::Platform> make_platform() {

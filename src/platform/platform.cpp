@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <chrono>
 #include <iostream>
@@ -173,6 +174,15 @@ void Platform::seed_from_clock() {
     }
     const std::uint64_t bits = mixed(nanoseconds_since_epoch());
     seed_random(static_cast<unsigned>(bits ^ (bits >> 32)));
+}
+
+bool Platform::fix_seed(std::string_view digits) {
+    std::uint64_t seed = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, seed);
+    if (digits.empty() || error != std::errc{} || stop != end) return false;
+    fix_seed(seed);
+    return true;
 }
 
 void Platform::seed_random_64(std::uint64_t seed) {

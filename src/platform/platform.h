@@ -86,6 +86,9 @@ public:
     // For tests that compare runs: seed_from_clock then seeds from this
     // instead, as seed_random_64 does.
     void fix_seed(std::uint64_t seed) { fixed_seed_ = seed; }
+    // The same from its decimal digits, as a test writes it; false, and
+    // nothing fixed, for anything else.
+    bool fix_seed(std::string_view digits);
     void seed_random(unsigned seed) { random_.seed(seed); }
     // Every bit of the seed counts: a batch run of millions of puzzles
     // would meet the same 32-bit seed twice.

@@ -191,6 +191,20 @@ TEST(Clock, SeedsDifferWithinTheSameSecond) {
     EXPECT_NE(first_draws(first), first_draws(second_run)) << "two runs started one after the other";
 }
 
+// A fixed seed, as a test writes it, replaces the clock's; anything but
+// decimal digits fixes nothing.
+TEST(Clock, AFixedSeedTakesDecimalDigitsOnly) {
+    StoppedClock fixed(1), same_seed(2), reference(3);
+    EXPECT_TRUE(fixed.fix_seed(std::string_view("18446744073709551615")));
+    EXPECT_TRUE(same_seed.fix_seed(std::string_view("18446744073709551615")));
+    EXPECT_EQ(first_draws(fixed), first_draws(same_seed));
+    for (const char* text : {"", "12x", "-1", "18446744073709551616", " 7", "0x10"}) {
+        StoppedClock refused(3);
+        EXPECT_FALSE(refused.fix_seed(std::string_view(text))) << text;
+        EXPECT_EQ(first_draws(refused), first_draws(reference)) << text;
+    }
+}
+
 TEST(Clock, NanosecondsSinceTheEpochGoOn) {
     HeadlessPlatform platform;
     const std::uint64_t before = platform.nanoseconds_since_epoch();
