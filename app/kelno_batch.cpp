@@ -182,6 +182,30 @@ CLI::App* add_book(CLI::App& app, kelno::batch::BookOptions& book) {
     return command;
 }
 
+// What generate draws: the menu's difficulty (or the stars wished for),
+// the first grid's symmetry, how many, the seed, and the techniques the
+// puzzles must need. Returns the difficulty, whose absence --stars allows.
+const CLI::Option* add_generation_options(CLI::App* generate, Options& options) {
+    const CLI::Option* difficulty =
+        generate->add_option("--difficulty", options.difficulty, "the generator menu's easy, moderate or hard, or its lucky dip (needed without --stars)")
+        ->type_name("easy|moderate|hard|lucky")
+        ->transform(one_of(difficulties, "easy, moderate, hard or lucky"));
+    add_symmetry(generate, options.symmetry, "symmetry of the first complete grid (default 0)");
+    add_number<long>(
+        generate, "--count", 1, 1L << 40, [&options](long puzzles) { options.puzzles = puzzles; },
+        "how many puzzles (default 1)");
+    add_seed(generate, options);
+    add_number<int>(
+        generate, "--stars", 1, 5, [&options](int stars) { options.stars = stars; },
+        "draw until a puzzle rates this many stars (1 to 5; drawn easy for 1, moderate for 2, hard for 3 to 5)")
+        ->type_name("1..5");
+    generate
+        ->add_option_function<std::string>("--needs", technique_letters("--needs", options.needs),
+                                           "draw until the explained solve uses these techniques (the legend's letters)")
+        ->type_name("LETTERS");
+    return difficulty;
+}
+
 Notation notation_of(const FormatFlags& flags) {
     if (flags.csv) return Notation::csv;
     return flags.json ? Notation::json : Notation::plain;
@@ -214,23 +238,7 @@ int main(int argc, char** argv) {
 
     CLI::App* generate = add_command(app, "generate", "new puzzles made as the menu's generator makes them",
                                      options, flags, false);
-    CLI::Option* difficulty =
-        generate->add_option("--difficulty", options.difficulty, "the generator menu's easy, moderate or hard, or its lucky dip (needed without --stars)")
-        ->type_name("easy|moderate|hard|lucky")
-        ->transform(one_of(difficulties, "easy, moderate, hard or lucky"));
-    add_symmetry(generate, options.symmetry, "symmetry of the first complete grid (default 0)");
-    add_number<long>(
-        generate, "--count", 1, 1L << 40, [&options](long puzzles) { options.puzzles = puzzles; },
-        "how many puzzles (default 1)");
-    add_seed(generate, options);
-    add_number<int>(
-        generate, "--stars", 1, 5, [&options](int stars) { options.stars = stars; },
-        "draw until a puzzle rates this many stars (1 to 5; drawn easy for 1, moderate for 2, hard for 3 to 5)")
-        ->type_name("1..5");
-    generate
-        ->add_option_function<std::string>("--needs", technique_letters("--needs", options.needs),
-                                           "draw until the explained solve uses these techniques (the legend's letters)")
-        ->type_name("LETTERS");
+    const CLI::Option* difficulty = add_generation_options(generate, options);
 
     CLI::App* create = add_command(app, "create", "a puzzle for each clue pattern (nonzero cells are clues)",
                                    options, flags);
@@ -242,7 +250,6 @@ int main(int argc, char** argv) {
     CLI::App* explain = add_command(
         app, "explain", "the solve behind each puzzle's rating, pass by pass, every finding in the usual notation",
         options, flags);
-
     explain
         ->add_option_function<std::string>(
             "--techniques", technique_letters("--techniques", options.techniques),
