@@ -15,8 +15,6 @@ namespace kelno::batch {
 
 namespace {
 
-ReadError error_of(const std::string& name, int code) { return ReadError(name + ": " + std::strerror(code)); }
-
 // The folder part of the name, "." when it has none.
 std::string folder_of(const std::string& name) {
     const std::size_t slash = name.rfind('/');
@@ -31,10 +29,10 @@ std::string base_of(const std::string& name) {
 
 void check_target(const std::string& target) {
     struct stat status {};
-    if (target.empty() || target.back() == '/') throw error_of(target, EISDIR);
+    if (target.empty() || target.back() == '/') throw ReadError(target, EISDIR);
     if (::stat(target.c_str(), &status) != 0) return;
-    if (S_ISDIR(status.st_mode)) throw error_of(target, EISDIR);
-    if (::access(target.c_str(), W_OK) != 0) throw error_of(target, errno);
+    if (S_ISDIR(status.st_mode)) throw ReadError(target, EISDIR);
+    if (::access(target.c_str(), W_OK) != 0) throw ReadError(target, errno);
 }
 
 // A new file gets the mode any program's new file gets: 0666 less the umask.
@@ -53,7 +51,7 @@ BookFile::BookFile(std::string target) : target_(std::move(target)) {
     std::vector<char> name(temporary_.begin(), temporary_.end());
     name.push_back('\0');
     descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor_ < 0) throw error_of(target_, errno);
+    if (descriptor_ < 0) throw ReadError(target_, errno);
     temporary_ = name.data();
     set_usual_mode(descriptor_);
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <exception>
 
 namespace kelno::batch {
@@ -18,22 +17,20 @@ constexpr const char* standard_input_name = "-";
 
 bool is_standard_input(const std::string& name) { return name == standard_input_name; }
 
-ReadError error_of(const std::string& name, int code) { return ReadError(name + ": " + std::strerror(code)); }
-
 // Standard input is judged by what it is; a named file must exist, be
 // readable and not be a folder.
 bool checked_regular(const std::string& name) {
     struct stat status {};
     if (is_standard_input(name)) return ::fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode);
-    if (::stat(name.c_str(), &status) != 0) throw error_of(name, errno);
-    if (S_ISDIR(status.st_mode)) throw error_of(name, EISDIR);
-    if (::access(name.c_str(), R_OK) != 0) throw error_of(name, errno);
+    if (::stat(name.c_str(), &status) != 0) throw ReadError(name, errno);
+    if (S_ISDIR(status.st_mode)) throw ReadError(name, EISDIR);
+    if (::access(name.c_str(), R_OK) != 0) throw ReadError(name, errno);
     return S_ISREG(status.st_mode);
 }
 
 int opened(const std::string& name) {
     const int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) throw error_of(name, errno);
+    if (descriptor < 0) throw ReadError(name, errno);
     return descriptor;
 }
 
@@ -49,7 +46,7 @@ long lines_of(const std::string& name) {
     }
     const int code = errno;
     ::close(descriptor);
-    if (count < 0) throw error_of(name, code);
+    if (count < 0) throw ReadError(name, code);
     return lines + (last != '\n');
 }
 

@@ -36,6 +36,8 @@ void drop_carriage_return(LineText& line, char last) {
 
 }  // namespace
 
+ReadError::ReadError(const std::string& name, int code) : std::runtime_error(name + ": " + std::strerror(code)) {}
+
 bool LineReader::woken_while_waiting() const {
     if (wake_ < 0) return false;
     pollfd waits[2] = {{input_, POLLIN, 0}, {wake_, POLLIN, 0}};
@@ -50,7 +52,7 @@ bool LineReader::fill() {
     if (woken_while_waiting()) return false;
     ssize_t count;
     while ((count = ::read(input_, block_.data(), block_.size())) < 0)
-        if (errno != EINTR) throw ReadError(name_ + ": " + std::strerror(errno));
+        if (errno != EINTR) throw ReadError(name_, errno);
     filled_ = static_cast<std::size_t>(count);
     return filled_ > 0;
 }

@@ -41,6 +41,8 @@ private:
 
 struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    // "name: " and the system's words for the error code.
+    ReadError(const std::string& name, int code);
 };
 
 }  // namespace kelno::batch
