@@ -1,8 +1,10 @@
-// Puzzles per second of the solver driver over whole puzzle collections,
-// in the three ways the program calls it: the technique pass with every
-// technique (rating, editor), the generation pass at level 2 (create,
-// variants, redundant clues) and at level 0 counting filled cells (the
-// generator building grids).
+// Puzzles per second of the engine's own solve driver over whole puzzle
+// collections, in its three modes: the technique pass with every technique,
+// the generation pass at level 2 and at level 0 counting filled cells. The
+// program's rating, generators and editor answer on the fast core; the
+// engine is the reference the fast core must match, and it answers where
+// the fast core hands a solve back (src/solver/fast/README.md), in the
+// step-through and in the explained solution path.
 #include <benchmark/benchmark.h>
 
 #include <string>
