@@ -1,9 +1,9 @@
 #include "batch/run.h"
 
 #include <chrono>
-#include <exception>
 #include <memory>
 
+#include "batch/entry_run.h"
 #include "batch/input_files.h"
 #include "batch/job.h"
 #include "batch/output.h"
@@ -26,29 +26,6 @@ std::uint64_t run_seed(const Options& options, std::FILE* err) {
     const auto seed = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     if (draws_random_numbers(options.command)) tell(err, "seed " + std::to_string(seed));
     return seed;
-}
-
-// A job that fails on a puzzle (it never should) is reported like a bad
-// line, so that the run still ends with every other result. `records` is
-// room for the job's records, kept from entry to entry.
-void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk,
-               std::vector<Record>& records) {
-    std::string problem = entry.problem;
-    records.clear();
-    if (problem.empty()) {
-        try {
-            job.run(bench, entry.item, records);
-        } catch (const std::exception& exception) {
-            problem = std::string("failed: ") + exception.what();
-        }
-    }
-    if (!problem.empty()) {
-        const LineError error{std::string(entry.file), entry.item.line, problem};
-        chunk.output += formatted_error(format, job.columns(), error);
-        note_bad_line(chunk, error.file, error.line, error.problem);
-        return;
-    }
-    for (const Record& record : records) append_formatted(chunk.output, format, job.columns(), record);
 }
 
 // Generated puzzles have no input: puzzle i stands on line i + 1.
