@@ -10,6 +10,7 @@
 #include <array>
 
 #include "solver/fast/board.h"
+#include "solver/techniques.h"
 
 namespace kelno::fast {
 
@@ -29,6 +30,16 @@ struct Techniques {
     // hidden subset among them would leave one of them without room.)
     bool only_wide = false;
 };
+
+// The searches of techniques 0 up to `highest` of the technique table:
+// both kinds of locked candidates once the second is on, and the subsets
+// and fish of each size whose three techniques are all on. The rating's
+// levels end where a size ends, so these are exactly their techniques.
+constexpr Techniques techniques_up_to(int highest, bool only_wide) {
+    int largest = 0;
+    for (int n = 2; n <= 4 && fish_technique(n) <= highest; ++n) largest = n;
+    return {highest >= technique_of_letter('g'), largest, only_wide};
+}
 
 // The techniques of the generation pass at a solver_level: singles; also
 // locked candidates; also every subset and fish, only in the wide units
