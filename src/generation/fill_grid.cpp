@@ -4,6 +4,7 @@
 
 #include "generation/generation_support.h"
 #include "solver/fast/singles_level.h"
+#include "solver/fast_adapter.h"
 
 namespace kelno {
 
@@ -94,7 +95,7 @@ public:
         if (on_engine_) return;
         fast::Board board;
         grid_.copy_to(board);
-        bench_.take_fast_board(board, true);
+        take_fast_board(bench_, board, true);
     }
 
 private:

@@ -16,6 +16,11 @@
 namespace kelno::fast {
 
 struct TrialBase {
+    // The generation-mode solve at `level` of `next`, a puzzle of the
+    // search: the board where it ends, kept here, or nullptr where it meets
+    // a contradiction (whose grid only the engine's passes give).
+    const Board* solve(const Grid& next, Int next_level);
+
     Board board;
     Fixpoint fixpoint;
     Grid puzzle{};

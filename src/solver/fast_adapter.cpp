@@ -1,0 +1,162 @@
+// The engine's entries to the fast core. Each runs solve() where the fast
+// core does not answer; where it answers,
+// it serves the window once as solve() does, takes the fast core's board
+// into the globals, or solves from the givens where the fast core says that
+// only the engine's passes give the end.
+#include "solver/fast_adapter.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "solver/fast/solves.h"
+
+namespace kelno {
+
+namespace {
+
+// As solve() counts: filled cells in counting mode and on the rating's
+// singles level, candidate flags otherwise.
+bool counts_filled_cells(const Engine& engine) {
+    return engine.solver_mode == counting_mode || engine.activity == activity_rating_singles;
+}
+
+bool every_technique_on(const Engine& engine) {
+    return std::all_of(engine.tech.begin(), engine.tech.end(), [](const auto& row) { return row[tech_on] == 1; });
+}
+
+void write_grid(const fast::Board& board, CandGrid& cand) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const int c = fast::cell_of(x, y);
+            cand[x][y] = flags_of[board.cell[c]];
+            cand[x][y][0] = static_cast<Int>(board.placed[c] == 0 ? 0 : __builtin_ctz(board.placed[c]));
+        }
+    }
+}
+
+}  // namespace
+
+void take_fast_board(Engine& engine, const fast::Board& board, bool counting) {
+    write_grid(board, engine.cand);
+    engine.contradiction = 0;
+    if (counting) {
+        engine.solve_count = static_cast<Int>(board.filled);
+        engine.empty_count = 0;
+        for (int c = 0; c < 81; ++c) {
+            if (board.placed[c] == 0) engine.empty_cells[engine.empty_count++] = static_cast<Int>(10 * (c / 9) + c % 9);
+        }
+    } else {
+        engine.solve_count = static_cast<Int>(board.flag_count());
+    }
+    // The last pass of a solve that meets no contradiction changes nothing
+    // that is counted.
+    engine.previous_count = engine.solve_count;
+}
+
+void Engine::fast_solve(bool solution_known) {
+    const bool counting = counts_filled_cells(*this);
+    if (!fast_core || solver_mode == technique_mode || (counting && solver_level > 0)) {
+        solve();
+        return;
+    }
+    keep_alive();
+    fast::Board board;
+    if (fast::solve_at_level(board, puzzle, solver_level, solution_known) == fast::End::engine) {
+        solve_from_givens();
+        return;
+    }
+    take_fast_board(*this, board, counting);
+}
+
+void Engine::fast_solve_to_lowest_level() {
+    solver_level = 0;
+    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+        for (fast_solve(true); solve_count != 81; fast_solve(true)) ++solver_level;
+        return;
+    }
+    keep_alive();
+    fast::Board board;
+    if (fast::solve_to_lowest_level(board, puzzle, solver_level, [this] { keep_alive(); }) == fast::End::board) {
+        take_fast_board(*this, board, false);
+        return;
+    }
+    // The engine takes over at the level where the contradiction came up.
+    solve_from_givens();
+    while (solve_count != 81) {
+        ++solver_level;
+        fast_solve(true);
+    }
+}
+
+void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
+    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+        solve();
+        return;
+    }
+    keep_alive();
+    fast::Board board;
+    if (fast::solve_within(board, puzzle, solver_level, completable, solution) == fast::End::engine) {
+        solve_from_givens();
+        return;
+    }
+    take_fast_board(*this, board, false);
+}
+
+bool Engine::completes_within(const Grid& completable, const Grid& solution, fast::UnavoidableSets* sets) {
+    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+        solve();
+        return solve_count == 81;
+    }
+    // Once per question, as every solve does, answered by a solve or not.
+    keep_alive();
+    std::optional<fast::UnavoidableSets> own_sets;
+    if (sets == nullptr) sets = &own_sets.emplace();
+    fast::Board board;
+    switch (fast::completes_within(board, puzzle, solver_level, completable, solution, *sets)) {
+    case fast::End::none:
+        return false;
+    case fast::End::board:
+        take_fast_board(*this, board, false);
+        break;
+    case fast::End::engine:
+        solve_from_givens();
+        break;
+    }
+    return solve_count == 81;
+}
+
+void Engine::fast_trial_solve(fast::TrialBase& base, OnContradiction on_contradiction) {
+    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+        solve();
+        return;
+    }
+    keep_alive();
+    // init_candidates clears the singles, which the board display shows.
+    single_found = {};
+    if (const fast::Board* ended = base.solve(puzzle, solver_level)) {
+        take_fast_board(*this, *ended, false);
+    } else if (on_contradiction == OnContradiction::flag_only) {
+        contradiction = 1;
+    } else {
+        solve_from_givens();
+    }
+}
+
+void Engine::fast_technique_solve() {
+    if (!fast_core || solver_mode != technique_mode || preview_only != 0 || activity == activity_rating_singles ||
+        !every_technique_on(*this)) {
+        solve();
+        return;
+    }
+    keep_alive();
+    fast::Board board;
+    if (fast::solve_every_technique(board, puzzle) == fast::End::engine) {
+        solve_from_givens();
+        return;
+    }
+    take_fast_board(*this, board, false);
+    for (auto& row : tech) row[tech_would_help] = 0;
+    single_found = {};
+}
+
+}  // namespace kelno
