@@ -51,13 +51,12 @@ const fast::SinglesLevel& empty_grid() {
 }
 
 // The same solves on the fast core's singles level, grown clue by clue with
-// the singles that follow placed after each step. At level 0 only
-// placements remove flags, and a single holds on every grid with fewer
-// flags, so the grid ends where a solve from all the clues so far ends, as
-// long as no contradiction comes up; the results go to the globals when the
-// fill ends. A contradiction (or anything else the singles level leaves to
-// the Board), which can come up only while the digits are drawn, hands the
-// rest of the fill to the engine (it ends with that orbit).
+// the singles that follow placed after each step, which ends where a solve
+// from all the clues so far ends (solver/fast/README.md, "Why the ends
+// agree"); the results go to the globals when the fill ends. A
+// contradiction (or anything else the singles level leaves to the Board),
+// which can come up only while the digits are drawn, hands the rest of the
+// fill to the engine (it ends with that orbit).
 template <class KeepAlive>
 class FastGrowth {
 public:
@@ -146,7 +145,7 @@ void grow(Workbench& bench, Growth& growth) {
 void Workbench::fill_grid() {
     solver_mode = counting_mode;
     solver_level = 0;
-    if (fast_core) {
+    if (fast_core_answers(*this, FastQuestion::solve)) {
         FastGrowth growth(*this, [this] { keep_alive(); });
         grow(*this, growth);
     } else {

@@ -4,6 +4,7 @@
 #include "shell/keys.h"
 #include "shell/workbench.h"
 #include "solver/fast/rating.h"
+#include "solver/fast_adapter.h"
 #include "solver/techniques.h"
 
 namespace kelno {
@@ -79,7 +80,7 @@ void Workbench::find_rating_level() {
     solver_mode = technique_mode;
     preview_only = 0;
     disable_all_techniques();
-    const std::optional<fast::Rating> rating = fast_core ? fast::rate(puzzle) : std::nullopt;
+    const std::optional<fast::Rating> rating = fast_core_answers(*this, FastQuestion::rating) ? fast::rate(puzzle) : std::nullopt;
     if (rating) {
         // As often as the loop would solve, so the window is served alike.
         for (int stars = 1; stars <= most_stars && rating_level_of_stars(stars) <= rating->rating_level; ++stars)

@@ -110,8 +110,9 @@ public:
 
     // --- the fast core's entries ---
     // Each answers as the engine's solve() does where the fast core gives
-    // the engine's end, and runs solve() where it does not. They are
-    // defined in solver/fast_adapter.cpp.
+    // the engine's end, and runs solve() where it does not; which entry
+    // answers where, and why the ends agree: solver/fast/README.md. They
+    // are defined in solver/fast_adapter.cpp.
     //
     // A solve in solver_mode 1 or 2 for the generation features. puzzle,
     // cand, solve_count, previous_count, empty_cells with empty_count and

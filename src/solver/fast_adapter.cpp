@@ -1,5 +1,5 @@
-// The engine's entries to the fast core. Each runs solve() where the fast
-// core does not answer; where it answers,
+// The engine's entries to the fast core. Each asks fast_core_answers first
+// and runs solve() where the fast core does not answer; where it answers,
 // it serves the window once as solve() does, takes the fast core's board
 // into the globals, or solves from the givens where the fast core says that
 // only the engine's passes give the end.
@@ -36,6 +36,23 @@ void write_grid(const fast::Board& board, CandGrid& cand) {
 
 }  // namespace
 
+bool fast_core_answers(const Engine& engine, FastQuestion question) {
+    if (!engine.fast_core) return false;
+    const bool counting = counts_filled_cells(engine);
+    switch (question) {
+    case FastQuestion::solve:
+        return engine.solver_mode != technique_mode && (!counting || engine.solver_level == 0);
+    case FastQuestion::search_solve:
+        return engine.solver_mode == generation_mode && !counting;
+    case FastQuestion::every_technique:
+        return engine.solver_mode == technique_mode && engine.preview_only == 0 && !counting &&
+               every_technique_on(engine);
+    case FastQuestion::rating:
+        return true;
+    }
+    return false;
+}
+
 void take_fast_board(Engine& engine, const fast::Board& board, bool counting) {
     write_grid(board, engine.cand);
     engine.contradiction = 0;
@@ -54,8 +71,7 @@ void take_fast_board(Engine& engine, const fast::Board& board, bool counting) {
 }
 
 void Engine::fast_solve(bool solution_known) {
-    const bool counting = counts_filled_cells(*this);
-    if (!fast_core || solver_mode == technique_mode || (counting && solver_level > 0)) {
+    if (!fast_core_answers(*this, FastQuestion::solve)) {
         solve();
         return;
     }
@@ -65,12 +81,12 @@ void Engine::fast_solve(bool solution_known) {
         solve_from_givens();
         return;
     }
-    take_fast_board(*this, board, counting);
+    take_fast_board(*this, board, counts_filled_cells(*this));
 }
 
 void Engine::fast_solve_to_lowest_level() {
     solver_level = 0;
-    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+    if (!fast_core_answers(*this, FastQuestion::search_solve)) {
         for (fast_solve(true); solve_count != 81; fast_solve(true)) ++solver_level;
         return;
     }
@@ -89,7 +105,7 @@ void Engine::fast_solve_to_lowest_level() {
 }
 
 void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
-    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+    if (!fast_core_answers(*this, FastQuestion::search_solve)) {
         solve();
         return;
     }
@@ -103,7 +119,7 @@ void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
 }
 
 bool Engine::completes_within(const Grid& completable, const Grid& solution, fast::UnavoidableSets* sets) {
-    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+    if (!fast_core_answers(*this, FastQuestion::search_solve)) {
         solve();
         return solve_count == 81;
     }
@@ -126,7 +142,7 @@ bool Engine::completes_within(const Grid& completable, const Grid& solution, fas
 }
 
 void Engine::fast_trial_solve(fast::TrialBase& base, OnContradiction on_contradiction) {
-    if (!fast_core || solver_mode != generation_mode || activity == activity_rating_singles) {
+    if (!fast_core_answers(*this, FastQuestion::search_solve)) {
         solve();
         return;
     }
@@ -143,8 +159,7 @@ void Engine::fast_trial_solve(fast::TrialBase& base, OnContradiction on_contradi
 }
 
 void Engine::fast_technique_solve() {
-    if (!fast_core || solver_mode != technique_mode || preview_only != 0 || activity == activity_rating_singles ||
-        !every_technique_on(*this)) {
+    if (!fast_core_answers(*this, FastQuestion::every_technique)) {
         solve();
         return;
     }

@@ -1,13 +1,5 @@
-// The generation-mode solves on the fast core. The generation pass acts on
-// every find at once and skips the subsets of units with few empty cells, so
-// in general its result depends on the order of its searches. It does not
-// where the grid stays free of contradictions: with singles and locked
-// candidates only (solver_level 0 and 1), which hold on every smaller grid;
-// and with every technique on a puzzle that has a solution, where a skipped
-// subset is always matched by a smaller one of the other kind. A completed
-// grid is itself a solution, so a solve that completes the puzzle needs no
-// word from the caller. Counting mode ends by filled cells, not flags; only
-// at level 0, where only placements remove flags, is that the same end.
+// The generation-mode solves on the fast core (why they end where the
+// engine's passes end: README.md, "Why the ends agree").
 #include "solver/fast/fixpoint.h"
 #include "solver/fast/singles_level.h"
 #include "solver/fast/solves.h"
@@ -38,9 +30,7 @@ End solve_at_level(Board& board, const Grid& puzzle, Int level, bool solution_kn
     return End::board;
 }
 
-// The fast core runs each level on from the grid where the level below
-// stopped: the level's techniques include those below, so that grid lies on
-// the way of its solve.
+// Each level goes on from the grid where the level below stopped.
 End solve_to_lowest_level(Board& board, const Grid& puzzle, Int& level, const std::function<void()>& next_level) {
     load_with_singles(board, puzzle);
     Fixpoint fixpoint;

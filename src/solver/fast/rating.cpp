@@ -1,7 +1,7 @@
 // The singles level runs pass by pass as the technique pass does, since its
 // passes are the steps shown. Each higher level goes on from the grid where
-// the level below stopped instead of from the givens: that grid lies on the
-// way of the higher level's own solve, which ends at the same place.
+// the level below stopped instead of from the givens (why that ends at the
+// same place: README.md, "Why the ends agree").
 #include "solver/fast/rating.h"
 
 #include "solver/fast/fixpoint.h"
@@ -20,10 +20,8 @@ struct Level {
 };
 
 // The levels above the singles, from the technique table. They keep to the
-// wide units: a level that completes the puzzle shows it has a solution,
-// and there that changes nothing. Where no level does, the last level goes
-// on over the narrow units it passed over, unless the grid's open cells and
-// digits match, which leaves nothing for them.
+// wide units; where no level completes the puzzle, the last goes on over
+// the narrow units (README.md, "Why the ends agree").
 constexpr std::array<Level, most_stars - 1> levels = [] {
     std::array<Level, most_stars - 1> all{};
     for (int stars = 2; stars <= most_stars; ++stars) {

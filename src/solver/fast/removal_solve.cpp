@@ -1,8 +1,7 @@
 // The solves of puzzles that take clues away from one a level completes:
 // the generator's clue removal asks hundreds of them for one solution.
-// Once the solve has placed every clue taken away, its grid lies on the way
-// of the solve of the puzzle with them (it has all of its clues and fewer
-// flags), so it ends with that puzzle's solution too.
+// Once the solve has placed every clue taken away, it ends with that
+// puzzle's solution (README.md, "Why the ends agree").
 #include "solver/fast/fixpoint.h"
 #include "solver/fast/second_solution.h"
 #include "solver/fast/singles.h"

@@ -1,6 +1,7 @@
 // The fast core's solves: each takes a puzzle and ends on the board where
 // the engine's solve of it ends, or says that only the engine's own passes
-// give that end.
+// give that end. Which caller asks which, and why each end is the engine's:
+// README.md beside this file.
 #pragma once
 
 #include <functional>

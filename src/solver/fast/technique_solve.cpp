@@ -1,7 +1,7 @@
 // The technique-mode solve with every technique on. Then no technique is
 // off to be flagged as one that would help, and the grid where the passes
 // stop does not depend on their order as long as it holds no contradiction
-// (see fixpoint.h): the fast core's grid is the engine's.
+// (README.md, "Why the ends agree"): the fast core's grid is the engine's.
 #include "solver/fast/fixpoint.h"
 #include "solver/fast/solves.h"
 

@@ -3,11 +3,8 @@
 // digit after digit in a cell solves the puzzle with the cell empty, then
 // with each digit in it, each time the empty cell again: the kept puzzle
 // again takes the kept result, and the kept puzzle with a clue added goes on
-// from the kept board with the new clue placed. Every technique that holds
-// on a grid holds on every grid with fewer flags (up to the singles and
-// smaller subsets it leaves), so that ends where a solve from all the clues
-// ends, as long as no contradiction comes up (and then the engine solves
-// from the givens).
+// from the kept board with the new clue placed, which ends where a solve
+// from all the clues ends (README.md, "Why the ends agree").
 #pragma once
 
 #include "solver/fast/board.h"

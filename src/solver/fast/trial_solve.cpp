@@ -1,12 +1,9 @@
 // The generation-mode solve of a search that tries digits in the cells of
-// one puzzle, on the fast core whether or not the puzzle has a solution.
-// Where the fast core's searches end without a contradiction, the grid is the
-// one the engine's passes reach in any order (see fixpoint.h), so it is taken
-// as it is. A contradiction is met exactly where the engine meets one: were
-// the engine's grid free of one, every flag the fast core removes would be
-// missing there too, and so would the room it found lacking. Where the grid
-// then stops depends on the order, so the caller takes the engine's passes,
-// unless it reads only the flag.
+// one puzzle, on the fast core whether or not the puzzle has a solution; a
+// contradiction is met exactly where the engine meets one (README.md, "Why
+// the ends agree"). Were the engine's grid free of one, every flag the fast
+// core removes would be missing there too, and so would the room it found
+// lacking.
 #include "solver/fast/trial_base.h"
 
 namespace kelno::fast {
