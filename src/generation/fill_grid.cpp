@@ -71,14 +71,14 @@ public:
     Int empty_cell(int i) const {
         if (on_engine_) return engine_.empty_cell(i);
         const int c = grid_.open_cell(i);
-        return static_cast<Int>(10 * (c / 9) + c % 9);
+        return static_cast<Int>(10 * cell_x(c) + cell_y(c));
     }
     bool candidate(int x, int y, int d) const {
-        return on_engine_ ? engine_.candidate(x, y, d) : grid_.holds(fast::cell_of(x, y), d);
+        return on_engine_ ? engine_.candidate(x, y, d) : grid_.holds(cell_of(x, y), d);
     }
     void add_clue(int x, int y) {
         const Int d = bench_.puzzle[x][y];
-        usable_ = usable_ && d != 0 && grid_.add_given(fast::cell_of(x, y), d);
+        usable_ = usable_ && d != 0 && grid_.add_given(cell_of(x, y), d);
     }
     // The engine's solve counts itself as a solve; so does a settled step.
     void solve() {

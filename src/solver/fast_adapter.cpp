@@ -27,9 +27,9 @@ bool every_technique_on(const Engine& engine) {
 void write_grid(const fast::Board& board, CandGrid& cand) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            const int c = fast::cell_of(x, y);
+            const int c = cell_of(x, y);
             cand[x][y] = flags_of[board.cell[c]];
-            cand[x][y][0] = static_cast<Int>(board.placed[c] == 0 ? 0 : __builtin_ctz(board.placed[c]));
+            cand[x][y][0] = static_cast<Int>(board.placed[c] == 0 ? 0 : lowest_bit(board.placed[c]));
         }
     }
 }
@@ -60,7 +60,8 @@ void take_fast_board(Engine& engine, const fast::Board& board, bool counting) {
         engine.solve_count = static_cast<Int>(board.filled);
         engine.empty_count = 0;
         for (int c = 0; c < 81; ++c) {
-            if (board.placed[c] == 0) engine.empty_cells[engine.empty_count++] = static_cast<Int>(10 * (c / 9) + c % 9);
+            if (board.placed[c] != 0) continue;
+            engine.empty_cells[engine.empty_count++] = static_cast<Int>(10 * cell_x(c) + cell_y(c));
         }
     } else {
         engine.solve_count = static_cast<Int>(board.flag_count());

@@ -37,7 +37,7 @@ const Board* TrialBase::solve(const Grid& next, Int next_level) {
     const int added = clues_added(next, next_level, cell);
     if (added == 0) return &board;
     if (added == 1) {
-        const int d = next[cell / 9][cell % 9];
+        const int d = next[cell_x(cell)][cell_y(cell)];
         if (const Board* ended = tried_board(cell, d)) return ended;
         Board trial = board;
         Fixpoint trial_fixpoint = fixpoint;
