@@ -36,18 +36,25 @@ void write_grid(const fast::Board& board, CandGrid& cand) {
 
 }  // namespace
 
+// The rows of the table in solver/fast/README.md, and why each end is the
+// engine's there: its section "Why the ends agree".
 bool fast_core_answers(const Engine& engine, FastQuestion question) {
     if (!engine.fast_core) return false;
     const bool counting = counts_filled_cells(engine);
     switch (question) {
     case FastQuestion::solve:
+        // Counting ends by filled cells, the engine's end only at level 0.
         return engine.solver_mode != technique_mode && (!counting || engine.solver_level == 0);
     case FastQuestion::search_solve:
         return engine.solver_mode == generation_mode && !counting;
     case FastQuestion::every_technique:
+        // The would-help flags of a technique that is off, and a preview,
+        // come from the engine's passes only.
         return engine.solver_mode == technique_mode && engine.preview_only == 0 && !counting &&
                every_technique_on(engine);
     case FastQuestion::rating:
+        // From the givens whatever the globals; fast::rate hands a puzzle
+        // that meets a contradiction back itself.
         return true;
     }
     return false;
