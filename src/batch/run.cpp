@@ -1,9 +1,9 @@
 #include "batch/run.h"
 
 #include <chrono>
+#include <exception>
 #include <memory>
 
-#include "batch/entry_run.h"
 #include "batch/input_files.h"
 #include "batch/job.h"
 #include "batch/output.h"
@@ -12,6 +12,7 @@
 #include "batch/run_stop.h"
 #include "batch/stop_signals.h"
 #include "batch/worker_pool.h"
+#include "platform/platform_error.h"
 
 namespace kelno::batch {
 
@@ -136,6 +137,30 @@ private:
 };
 
 }  // namespace
+
+void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk,
+               std::vector<Record>& records) {
+    std::string problem = entry.problem;
+    records.clear();
+    if (problem.empty()) {
+        try {
+            job.run(bench, entry.item, records);
+        } catch (const std::exception& exception) {
+            problem = std::string("failed: ") + exception.what();
+        } catch (const ProgramEnd&) {
+            problem = "failed: waited for a key";
+        } catch (...) {
+            problem = "failed: an unknown error";
+        }
+    }
+    if (!problem.empty()) {
+        const LineError error{std::string(entry.file), entry.item.line, problem};
+        chunk.output += formatted_error(format, job.columns(), error);
+        note_bad_line(chunk, error.file, error.line, error.problem);
+        return;
+    }
+    for (const Record& record : records) append_formatted(chunk.output, format, job.columns(), record);
+}
 
 int run(const Options& options, std::FILE* out, std::FILE* err) {
     try {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/entry_run.h"
+#include "batch/run.h"
 #include "platform/headless_platform.h"
 #include "platform/platform_error.h"
 
@@ -40,7 +40,7 @@ Entry entry_on_line(long line) {
 // next entry on the same workbench runs as usual. A feature that asks for a
 // key on the silent platform, whose queue is empty, ends with ProgramEnd,
 // which is no std::exception.
-TEST(EntryRun, AnythingAJobThrowsBecomesABadLineAndTheNextEntryRuns) {
+TEST(RunEntry, AnythingAJobThrowsBecomesABadLineAndTheNextEntryRuns) {
     const struct {
         const char* name;
         std::function<void(Workbench&, std::vector<Record>&)> act;
@@ -68,7 +68,7 @@ TEST(EntryRun, AnythingAJobThrowsBecomesABadLineAndTheNextEntryRuns) {
 }
 
 // A line that is not a puzzle never reaches the job.
-TEST(EntryRun, ALineThatIsNoPuzzleIsReportedWithoutRunningTheJob) {
+TEST(RunEntry, ALineThatIsNoPuzzleIsReportedWithoutRunningTheJob) {
     HeadlessPlatform platform;
     Workbench bench(platform);
     Chunk chunk;
