@@ -43,13 +43,19 @@ inline constexpr std::array<Technique, technique_count> techniques{{
 inline constexpr int most_stars = techniques[technique_count - 1].stars;
 inline constexpr int singles_rating_level = -2;
 
-constexpr int rating_level_of_stars(int stars) {
-    int highest = singles_rating_level;
-    for (int t = 0; t < technique_count; ++t) {
-        if (techniques[t].stars <= stars) highest = t;
+// The rating_level of each number of stars; 0 stars as 1, the singles.
+inline constexpr std::array<int, most_stars + 1> rating_levels = [] {
+    std::array<int, most_stars + 1> levels{};
+    for (int stars = 0; stars <= most_stars; ++stars) {
+        levels[stars] = singles_rating_level;
+        for (int t = 0; t < technique_count; ++t) {
+            if (techniques[t].stars <= stars) levels[stars] = t;
+        }
     }
-    return highest;
-}
+    return levels;
+}();
+
+constexpr int rating_level_of_stars(int stars) { return rating_levels[stars]; }
 
 inline constexpr int last_rating_level = rating_level_of_stars(most_stars);
 inline constexpr int past_last_rating_level = last_rating_level + 3;
