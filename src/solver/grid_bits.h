@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <iterator>
 
 #include "solver/digit_mask.h"
 
@@ -49,12 +48,12 @@ public:
             rest = static_cast<Word>(rest & (rest - 1));
             return *this;
         }
-        constexpr bool operator!=(std::default_sentinel_t) const { return rest != 0; }
+        constexpr bool operator!=(const Iterator& end) const { return rest != end.rest; }
     };
 
     constexpr explicit SetBits(Word word) : word_(word) {}
     constexpr Iterator begin() const { return {word_}; }
-    constexpr std::default_sentinel_t end() const { return {}; }
+    constexpr Iterator end() const { return {0}; }
 
 private:
     Word word_;
