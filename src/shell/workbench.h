@@ -10,8 +10,8 @@
 
 #include "platform/platform.h"
 #include "solver/engine.h"
+#include "solver/fast/solves.h"
 #include "solver/fast/trial_base.h"
-#include "solver/fast/unavoidable_sets.h"
 
 namespace kelno {
 
@@ -128,7 +128,7 @@ public:
     // variants), and the unavoidable sets of the solution that the clue
     // removal takes clues from.
     fast::TrialBase trial_base;
-    fast::UnavoidableSets unavoidable_sets;
+    fast::RemovalMemory removal_memory;
 
     void choose_symmetry();
     void set_image_range();

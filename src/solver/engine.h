@@ -18,7 +18,7 @@ namespace kelno {
 // What the fast core keeps from one question to the next, held by the
 // caller that asks them (solver/fast/).
 namespace fast {
-class UnavoidableSets;
+struct RemovalMemory;
 struct TrialBase;
 }  // namespace fast
 
@@ -131,10 +131,10 @@ public:
     // all the clue removal asks. Where the fast core sees from the solution
     // alone that the puzzle has a second solution, no level can complete it:
     // then no solve runs, and the solver's grid and counts stay as they were.
-    // `sets`, kept by the caller over the questions of one solution, saves
+    // `memory`, kept by the caller over the questions of one solution, saves
     // building the solution's unavoidable sets for each; without, they are
     // built for this question alone.
-    bool completes_within(const Grid& completable, const Grid& solution, fast::UnavoidableSets* sets = nullptr);
+    bool completes_within(const Grid& completable, const Grid& solution, fast::RemovalMemory* memory = nullptr);
     // fast_solve for a search that tries digits in the cells of one puzzle:
     // solver_mode 1, any puzzle, with or without a solution. `base` keeps
     // the board of the puzzle it tries digits in, so that puzzle again costs

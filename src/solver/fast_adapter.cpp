@@ -6,7 +6,6 @@
 #include "solver/fast_adapter.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "solver/fast/solves.h"
 
@@ -126,21 +125,22 @@ void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
     take_fast_board(*this, board, false);
 }
 
-bool Engine::completes_within(const Grid& completable, const Grid& solution, fast::UnavoidableSets* sets) {
+bool Engine::completes_within(const Grid& completable, const Grid& solution, fast::RemovalMemory* memory) {
     if (!fast_core_answers(*this, FastQuestion::search_solve)) {
         solve();
         return solve_count == 81;
     }
+    if (memory == nullptr) {
+        fast::RemovalMemory own;
+        return completes_within(completable, solution, &own);
+    }
     // Once per question, as every solve does, answered by a solve or not.
     keep_alive();
-    std::optional<fast::UnavoidableSets> own_sets;
-    if (sets == nullptr) sets = &own_sets.emplace();
-    fast::Board board;
-    switch (fast::completes_within(board, puzzle, solver_level, completable, solution, *sets)) {
+    switch (fast::completes_within(puzzle, solver_level, completable, solution, *memory)) {
     case fast::End::none:
         return false;
     case fast::End::board:
-        take_fast_board(*this, board, false);
+        take_fast_board(*this, memory->board, false);
         break;
     case fast::End::engine:
         solve_from_givens();

@@ -63,8 +63,10 @@ End solve_within(Board& board, const Grid& puzzle, Int level, const Grid& comple
 // second solution after the singles give most answers for less. Each second
 // solution found is learned as a set. A puzzle with a second solution keeps
 // the digits of both under every sound technique: no level completes it.
-End completes_within(Board& board, const Grid& puzzle, Int level, const Grid& completable, const Grid& solution,
-                     UnavoidableSets& sets) {
+End completes_within(const Grid& puzzle, Int level, const Grid& completable, const Grid& solution,
+                     RemovalMemory& memory) {
+    UnavoidableSets& sets = memory.sets;
+    Board& board = memory.board;
     const CellSet clues = clue_cells(puzzle);
     const bool from_solution = taken_from(puzzle, solution) && sets.use_solution(solution);
     if (from_solution && sets.missed_by(clues)) return End::none;

@@ -34,12 +34,20 @@ End solve_to_lowest_level(Board& board, const Grid& puzzle, Int& level, const st
 // `completable`: it stops there and the board takes `solution`.
 End solve_within(Board& board, const Grid& puzzle, Int level, const Grid& completable, const Grid& solution);
 
+// What the clue removal keeps from one question to the next: the
+// unavoidable sets of its solution, and the board its solves end on, kept
+// so that a question the sets answer alone (most of them) builds none.
+struct RemovalMemory {
+    UnavoidableSets sets;
+    Board board;
+};
+
 // solve_within for the clue removal, which asks only whether the puzzle is
 // completed: none where the unavoidable sets of `solution` or a second
-// solution show that no level completes it. `sets` is kept by the caller
-// from one question to the next.
-End completes_within(Board& board, const Grid& puzzle, Int level, const Grid& completable, const Grid& solution,
-                     UnavoidableSets& sets);
+// solution show that no level completes it; else the end is on
+// memory.board.
+End completes_within(const Grid& puzzle, Int level, const Grid& completable, const Grid& solution,
+                     RemovalMemory& memory);
 
 // The technique pass's solve with every technique on.
 End solve_every_technique(Board& board, const Grid& puzzle);
