@@ -18,8 +18,7 @@ std::string settle_generation(Options& options, bool difficulty_given) {
     if (!difficulty_given && options.stars == 0) return "--difficulty is required unless --stars is given";
     if (!difficulty_given) options.difficulty = options.stars == 1 ? easy : options.stars == 2 ? moderate : hard;
     if (options.stars != 0 && options.needs) {
-        const int top = 3 * options.stars - 5;  // the level's highest technique
-        for (int t = top + 1; t < technique_count; ++t)
+        for (int t = rating_level_of_stars(options.stars) + 1; t < technique_count; ++t)
             if (((*options.needs >> t) & 1u) != 0)
                 return std::string("--needs \"") + techniques[t].letter + "\" is beyond " + std::to_string(options.stars) +
                        (options.stars == 1 ? " star" : " stars");

@@ -28,6 +28,11 @@ public:
     virtual const Columns& columns() const = 0;
     // Puzzles handed to a thread at once: many for quick jobs, one for long ones.
     virtual std::size_t chunk_size() const = 0;
+    // May throw what the features throw: a std::exception (a PlatformError
+    // of a service, a std::bad_alloc) or ProgramEnd, which a feature that
+    // asks for a key meets on the silent platform, whose key queue is
+    // always empty. run_entry makes any of them, or anything else, the
+    // record of a bad line.
     virtual void run(Workbench& bench, const Item& item, std::vector<Record>& out) const = 0;
     // What the run's --summary writes at the end; empty for a job without one.
     virtual std::string summary() const { return {}; }

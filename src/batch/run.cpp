@@ -12,6 +12,7 @@
 #include "batch/run_stop.h"
 #include "batch/stop_signals.h"
 #include "batch/worker_pool.h"
+#include "platform/platform_error.h"
 
 namespace kelno::batch {
 
@@ -26,29 +27,6 @@ std::uint64_t run_seed(const Options& options, std::FILE* err) {
     const auto seed = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     if (draws_random_numbers(options.command)) tell(err, "seed " + std::to_string(seed));
     return seed;
-}
-
-// A job that fails on a puzzle (it never should) is reported like a bad
-// line, so that the run still ends with every other result. `records` is
-// room for the job's records, kept from entry to entry.
-void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk,
-               std::vector<Record>& records) {
-    std::string problem = entry.problem;
-    records.clear();
-    if (problem.empty()) {
-        try {
-            job.run(bench, entry.item, records);
-        } catch (const std::exception& exception) {
-            problem = std::string("failed: ") + exception.what();
-        }
-    }
-    if (!problem.empty()) {
-        const LineError error{std::string(entry.file), entry.item.line, problem};
-        chunk.output += formatted_error(format, job.columns(), error);
-        note_bad_line(chunk, error.file, error.line, error.problem);
-        return;
-    }
-    for (const Record& record : records) append_formatted(chunk.output, format, job.columns(), record);
 }
 
 // Generated puzzles have no input: puzzle i stands on line i + 1.
@@ -159,6 +137,30 @@ private:
 };
 
 }  // namespace
+
+void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk,
+               std::vector<Record>& records) {
+    std::string problem = entry.problem;
+    records.clear();
+    if (problem.empty()) {
+        try {
+            job.run(bench, entry.item, records);
+        } catch (const std::exception& exception) {
+            problem = std::string("failed: ") + exception.what();
+        } catch (const ProgramEnd&) {
+            problem = "failed: waited for a key";
+        } catch (...) {
+            problem = "failed: an unknown error";
+        }
+    }
+    if (!problem.empty()) {
+        const LineError error{std::string(entry.file), entry.item.line, problem};
+        chunk.output += formatted_error(format, job.columns(), error);
+        note_bad_line(chunk, error.file, error.line, error.problem);
+        return;
+    }
+    for (const Record& record : records) append_formatted(chunk.output, format, job.columns(), record);
+}
 
 int run(const Options& options, std::FILE* out, std::FILE* err) {
     try {

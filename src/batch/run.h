@@ -2,8 +2,12 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
+#include "batch/chunk.h"
+#include "batch/job.h"
 #include "batch/options.h"
+#include "batch/record.h"
 
 namespace kelno::batch {
 
@@ -19,5 +23,15 @@ inline constexpr int terminated = 143;
 // Results go to `out`, messages and the progress line (when `err` is a
 // terminal and the run is not quiet) to `err`.
 int run(const Options& options, std::FILE* out, std::FILE* err);
+
+// One entry of a chunk through its job, as the run's workers take each:
+// appends the entry's output to the chunk: its records, or the error record
+// of a line that is not a puzzle, noted with the chunk's messages. A job
+// that fails on a puzzle (it never should) is reported the same way, so that
+// the run still ends with every other result: whatever the job throws (see
+// Job::run) ends in the record and never leaves this function. `records` is
+// room for the job's records, kept from entry to entry.
+void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk,
+               std::vector<Record>& records);
 
 }  // namespace kelno::batch

@@ -14,7 +14,10 @@ namespace kelno::batch {
 struct PoolWork {
     // Fills the next chunk on the calling thread; false when nothing is left.
     std::function<bool(Chunk&)> read;
-    // Runs on a worker thread with that thread's workbench.
+    // Runs on a worker thread with that thread's workbench. It must not
+    // throw: an exception leaving a worker thread ends the process through
+    // std::terminate. The batch run's work goes through run_entry, which
+    // turns whatever a job throws into the record of a bad line.
     std::function<void(Workbench&, Chunk&)> work;
     // Called for every chunk in index order, by one thread at a time; false
     // stops the run: nothing more is read, worked on or written.

@@ -105,10 +105,10 @@ Int choose_digit(Workbench& bench, int x, int y) {
     for (int d = 1; d <= 9; ++d) {
         if (bench.cand[x][y][d] != 1) continue;
         bench.puzzle[x][y] = static_cast<Int>(d);
-        bench.fast_trial_solve(Engine::OnContradiction::flag_only);
+        bench.fast_trial_solve(bench.trial_base, Engine::OnContradiction::flag_only);
         if (acceptable(bench)) digits[count++] = static_cast<Int>(d);
         bench.puzzle[x][y] = 0;
-        bench.fast_trial_solve();
+        bench.fast_trial_solve(bench.trial_base);
     }
     return digits[generation::random_below(bench, count)];
 }
@@ -125,10 +125,10 @@ void count_change(Workbench& bench, int x, int y, Int old) {
 void give_digit(Workbench& bench, int x, int y) {
     const Int old = bench.puzzle[x][y];
     bench.puzzle[x][y] = 0;
-    bench.fast_trial_solve();
+    bench.fast_trial_solve(bench.trial_base);
     bench.puzzle[x][y] = choose_digit(bench, x, y);
     count_change(bench, x, y, old);
-    bench.fast_trial_solve();
+    bench.fast_trial_solve(bench.trial_base);
     bench.current_total = bench.previous_count;
 }
 

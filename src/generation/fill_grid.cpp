@@ -4,6 +4,7 @@
 
 #include "generation/generation_support.h"
 #include "solver/fast/singles_level.h"
+#include "solver/fast_adapter.h"
 
 namespace kelno {
 
@@ -50,13 +51,12 @@ const fast::SinglesLevel& empty_grid() {
 }
 
 // The same solves on the fast core's singles level, grown clue by clue with
-// the singles that follow placed after each step. At level 0 only
-// placements remove flags, and a single holds on every grid with fewer
-// flags, so the grid ends where a solve from all the clues so far ends, as
-// long as no contradiction comes up; the results go to the globals when the
-// fill ends. A contradiction (or anything else the singles level leaves to
-// the Board), which can come up only while the digits are drawn, hands the
-// rest of the fill to the engine (it ends with that orbit).
+// the singles that follow placed after each step, which ends where a solve
+// from all the clues so far ends (solver/fast/README.md, "Why the ends
+// agree"); the results go to the globals when the fill ends. A
+// contradiction (or anything else the singles level leaves to the Board),
+// which can come up only while the digits are drawn, hands the rest of the
+// fill to the engine (it ends with that orbit).
 template <class KeepAlive>
 class FastGrowth {
 public:
@@ -71,14 +71,14 @@ public:
     Int empty_cell(int i) const {
         if (on_engine_) return engine_.empty_cell(i);
         const int c = grid_.open_cell(i);
-        return static_cast<Int>(10 * (c / 9) + c % 9);
+        return static_cast<Int>(10 * cell_x(c) + cell_y(c));
     }
     bool candidate(int x, int y, int d) const {
-        return on_engine_ ? engine_.candidate(x, y, d) : grid_.holds(fast::cell_of(x, y), d);
+        return on_engine_ ? engine_.candidate(x, y, d) : grid_.holds(cell_of(x, y), d);
     }
     void add_clue(int x, int y) {
         const Int d = bench_.puzzle[x][y];
-        usable_ = usable_ && d != 0 && grid_.add_given(fast::cell_of(x, y), d);
+        usable_ = usable_ && d != 0 && grid_.add_given(cell_of(x, y), d);
     }
     // The engine's solve counts itself as a solve; so does a settled step.
     void solve() {
@@ -94,7 +94,7 @@ public:
         if (on_engine_) return;
         fast::Board board;
         grid_.copy_to(board);
-        bench_.take_fast_board(board, true);
+        take_fast_board(bench_, board, true);
     }
 
 private:
@@ -145,7 +145,7 @@ void grow(Workbench& bench, Growth& growth) {
 void Workbench::fill_grid() {
     solver_mode = counting_mode;
     solver_level = 0;
-    if (fast_core) {
+    if (fast_core_answers(*this, FastQuestion::solve)) {
         FastGrowth growth(*this, [this] { keep_alive(); });
         grow(*this, growth);
     } else {

@@ -62,7 +62,7 @@ bool completes_without_orbit(Workbench& bench, const Grid& before) {
     Grid solution{};
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y) solution[x][y] = bench.aux_grid[x][y][0];
-    return bench.completes_within(before, solution);
+    return bench.completes_within(before, solution, &bench.removal_memory);
 }
 
 void try_orbit(Workbench& bench, int x, int y) {

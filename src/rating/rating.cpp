@@ -4,30 +4,26 @@
 #include "shell/keys.h"
 #include "shell/workbench.h"
 #include "solver/fast/rating.h"
+#include "solver/fast_adapter.h"
+#include "solver/techniques.h"
 
 namespace kelno {
 
 namespace {
 
-// The highest technique of each level is 3 above the last: -2 singles only,
-// then 1, 4, 7 and 10; past 10 nothing is left to try.
-constexpr Int level_step = 3;
-constexpr Int singles_level = -2;
-constexpr Int last_level = 10;
-
-// Each level solves again from the givens with its techniques added to those
-// already on; the singles level counts filled cells so that its passes are
-// the placing passes shown as steps.
+// The levels of the technique table, from one star up. Each level solves
+// again from the givens with its techniques added to those already on; the
+// singles level counts filled cells so that its passes are the placing
+// passes shown as steps. Past the last level nothing is left to try.
 void solve_up_the_levels(Workbench& bench) {
-    bench.rating_level = singles_level - level_step;
-    do {
-        bench.rating_level = static_cast<Int>(bench.rating_level + level_step);
-        bench.activity = bench.rating_level == singles_level ? activity_rating_singles : activity_rating;
-        if (bench.rating_level <= last_level) {
-            for (int t = 0; t <= bench.rating_level; ++t) bench.tech[t][tech_on] = 1;
-            bench.solve();
-        }
-    } while (bench.solve_count != 81 && bench.rating_level <= last_level);
+    for (int stars = 1; stars <= most_stars; ++stars) {
+        bench.rating_level = rating_level_of_stars(stars);
+        bench.activity = bench.rating_level == singles_rating_level ? activity_rating_singles : activity_rating;
+        for (int t = 0; t <= bench.rating_level; ++t) bench.tech[t][tech_on] = 1;
+        bench.solve();
+        if (bench.solve_count == 81) return;
+    }
+    bench.rating_level = past_last_rating_level;
 }
 
 // The fast core's rating leaves what the loop above leaves of what is read
@@ -35,8 +31,8 @@ void solve_up_the_levels(Workbench& bench) {
 // steps of the singles level, and no contradiction.
 void take_rating(Workbench& bench, const fast::Rating& rating) {
     bench.rating_level = rating.rating_level;
-    bench.activity = rating.rating_level == singles_level ? activity_rating_singles : activity_rating;
-    for (int t = 0; t <= rating.rating_level && t <= last_level; ++t) bench.tech[t][tech_on] = 1;
+    bench.activity = rating.rating_level == singles_rating_level ? activity_rating_singles : activity_rating;
+    for (int t = 0; t <= rating.rating_level && t <= last_rating_level; ++t) bench.tech[t][tech_on] = 1;
     bench.solve_count = rating.solve_count;
     bench.pass_count = rating.singles_passes;
     bench.contradiction = 0;
@@ -72,10 +68,10 @@ RatingResult rating_result(const Workbench& bench) {
     RatingResult result;
     if (bench.contradiction != 0) {
         result.outcome = RatingOutcome::invalid;
-    } else if (bench.rating_level <= last_level) {
+    } else if (bench.rating_level <= last_rating_level) {
         result.outcome = RatingOutcome::stars;
-        result.stars = (bench.rating_level - singles_level) / level_step + 1;
-        if (bench.rating_level == singles_level) result.steps = bench.pass_count;
+        result.stars = stars_of_rating_level(bench.rating_level);
+        if (bench.rating_level == singles_rating_level) result.steps = bench.pass_count;
     }
     return result;
 }
@@ -84,10 +80,10 @@ void Workbench::find_rating_level() {
     solver_mode = technique_mode;
     preview_only = 0;
     disable_all_techniques();
-    const std::optional<fast::Rating> rating = fast_core ? fast::rate(puzzle) : std::nullopt;
+    const std::optional<fast::Rating> rating = fast_core_answers(*this, FastQuestion::rating) ? fast::rate(puzzle) : std::nullopt;
     if (rating) {
         // As often as the loop would solve, so the window is served alike.
-        for (Int level = singles_level; level <= rating->rating_level && level <= last_level; level += level_step)
+        for (int stars = 1; stars <= most_stars && rating_level_of_stars(stars) <= rating->rating_level; ++stars)
             keep_alive();
         take_rating(*this, *rating);
     } else {

@@ -10,8 +10,6 @@ namespace kelno {
 
 namespace {
 
-constexpr Int singles_level = -2;
-
 // The rating's levels switch on techniques 0 up to the level; past the
 // last level every technique is on.
 unsigned techniques_of_level(Int level) {
@@ -58,7 +56,7 @@ SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen) 
     // filled cells, the others candidate flags.
     bench.solver_mode = technique_mode;
     bench.preview_only = 0;
-    bench.activity = !chosen && level == singles_level ? activity_rating_singles : activity_rating;
+    bench.activity = !chosen && level == singles_rating_level ? activity_rating_singles : activity_rating;
     for (int t = 0; t < technique_count; ++t) bench.tech[t][tech_on] = (path.techniques >> t) & 1u;
     bench.record_findings = true;
     bench.skip_switched_off = true;

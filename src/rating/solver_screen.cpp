@@ -15,9 +15,18 @@ namespace kelno {
 
 namespace {
 
-// The legend comes in four groups: locked candidates, then the techniques
-// of size 2, 3 and 4, with a blank row between groups.
-constexpr std::array<int, technique_count> legend_rows{5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18};
+// The legend comes in the groups of the rating's levels (locked
+// candidates, then the techniques of size 2, 3 and 4), a blank row between
+// groups.
+constexpr std::array<int, technique_count> legend_rows = [] {
+    std::array<int, technique_count> rows{};
+    int row = 5;
+    for (int t = 0; t < technique_count; ++t) {
+        if (t > 0 && techniques[t].stars != techniques[t - 1].stars) ++row;
+        rows[t] = row++;
+    }
+    return rows;
+}();
 constexpr int legend_column = 33;
 constexpr int fatal_row = 19;
 constexpr int end_key_row = 23;

@@ -10,6 +10,8 @@
 
 #include "platform/platform.h"
 #include "solver/engine.h"
+#include "solver/fast/solves.h"
+#include "solver/fast/trial_base.h"
 
 namespace kelno {
 
@@ -121,6 +123,12 @@ public:
     Int last_changed_y = 0;
     Int sweep_changed = 0;
     Int variant_count = 0;
+    // The fast core's memory of the generators' questions: the board of the
+    // puzzle a search tries digits in (create from a pattern, the
+    // variants), and the unavoidable sets of the solution that the clue
+    // removal takes clues from.
+    fast::TrialBase trial_base;
+    fast::RemovalMemory removal_memory;
 
     void choose_symmetry();
     void set_image_range();

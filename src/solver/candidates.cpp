@@ -1,7 +1,6 @@
 // The candidate grid: building it from the puzzle, placing a digit, and the
 // check that tells whether the grid has become impossible.
 #include <algorithm>
-#include <bit>
 
 #include "solver/engine.h"
 #include "solver/unit_geometry.h"
@@ -98,8 +97,7 @@ void Engine::load_line_masks() {
     bits.row = {};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            for (Mask m = bits.cell[x][y]; m != 0; m = static_cast<Mask>(m & (m - 1))) {
-                const int d = std::countr_zero(m);
+            for (const int d : bits_of(bits.cell[x][y])) {
                 bits.column[d][x] = static_cast<Mask>(bits.column[d][x] | bit(y));
                 bits.row[d][y] = static_cast<Mask>(bits.row[d][y] | bit(x));
             }

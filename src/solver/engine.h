@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "solver/candidate_bits.h"
-#include "solver/fast/kept_board.h"
-#include "solver/fast/unavoidable_sets.h"
-#include "solver/fast/trial_base.h"
 #include "solver/finding.h"
 #include "solver/grid_types.h"
 #include "solver/subset_enumeration.h"
 #include "solver/techniques.h"
 
 namespace kelno {
+
+// What the fast core keeps from one question to the next, held by the
+// caller that asks them (solver/fast/).
+namespace fast {
+struct RemovalMemory;
+struct TrialBase;
+}  // namespace fast
 
 // The codes of `activity`: the feature running now. The solver reads it for
 // the step-through's marks and for counting filled cells; the solver screen
@@ -101,43 +105,46 @@ public:
     void place_digit();
     void check_consistency();
     void solve();
-    // A solve in solver_mode 1 or 2 for the generation features, on the fast
-    // core where that gives what solve() gives, else by solve(). Either way
-    // puzzle, cand, solve_count, previous_count, empty_cells with
-    // empty_count and contradiction end as solve() leaves them; the rest of
-    // the solver's globals are left alone by the fast core. With
-    // solution_known the caller vouches that the puzzle has a solution.
+    void technique_pass();
+    void generation_pass();
+
+    // --- the fast core's entries ---
+    // Each answers as the engine's solve() does where the fast core gives
+    // the engine's end, and runs solve() where it does not; which entry
+    // answers where, and why the ends agree: solver/fast/README.md. They
+    // are defined in solver/fast_adapter.cpp.
+    //
+    // A solve in solver_mode 1 or 2 for the generation features. puzzle,
+    // cand, solve_count, previous_count, empty_cells with empty_count and
+    // contradiction end as solve() leaves them; the rest of the solver's
+    // globals are left alone by the fast core. With solution_known the
+    // caller vouches that the puzzle has a solution.
     void fast_solve(bool solution_known);
     // fast_solve(true) at solver_level 0, 1, 2 and on until a level
     // completes the puzzle, which the caller vouches has a solution;
-    // solver_level is left at that level. The fast core runs each level on
-    // from the grid where the level below stopped: the level's techniques
-    // include those below, so that grid lies on the way of its solve.
+    // solver_level is left at that level.
     void fast_solve_to_lowest_level();
     // fast_solve for a puzzle that takes clues away from `completable`, a
-    // puzzle that this level completes, with `solution`. Once the solve has
-    // placed every clue taken away, its grid lies on the way of the solve of
-    // `completable` (it has all of its clues and fewer flags), so it ends
-    // with `solution` too: the solve stops there and takes that.
+    // puzzle that this level completes, with `solution`.
     void fast_solve_within(const Grid& completable, const Grid& solution);
     // Whether the solve of fast_solve_within completes the puzzle, which is
     // all the clue removal asks. Where the fast core sees from the solution
     // alone that the puzzle has a second solution, no level can complete it:
     // then no solve runs, and the solver's grid and counts stay as they were.
-    bool completes_within(const Grid& completable, const Grid& solution);
-    // The results of a fast solve that ended on `board` without a
-    // contradiction, as solve() leaves them.
-    void take_fast_board(const fast::Board& board, bool counting);
+    // `memory`, kept by the caller over the questions of one solution, saves
+    // building the solution's unavoidable sets for each; without, they are
+    // built for this question alone.
+    bool completes_within(const Grid& completable, const Grid& solution, fast::RemovalMemory* memory = nullptr);
     // fast_solve for a search that tries digits in the cells of one puzzle:
-    // solver_mode 1, any puzzle, with or without a solution. It keeps the
-    // board of the puzzle it tries digits in, so that puzzle again costs
+    // solver_mode 1, any puzzle, with or without a solution. `base` keeps
+    // the board of the puzzle it tries digits in, so that puzzle again costs
     // nothing and each trial digit goes on from that board. The fast core
     // meets a contradiction exactly where the engine does, but only the
     // engine's passes give the grid where it stops: a caller of whose solves
     // that meet one nothing but contradiction is ever read asks for the
     // flag only, and then cand and the counts are left as they were.
     enum class OnContradiction { engine_grid, flag_only };
-    void fast_trial_solve(OnContradiction on_contradiction = OnContradiction::engine_grid);
+    void fast_trial_solve(fast::TrialBase& base, OnContradiction on_contradiction = OnContradiction::engine_grid);
     // solve() in technique mode for the editor, on the fast core where every
     // technique is on. puzzle, cand, solve_count, previous_count,
     // contradiction and the would-help flags end as solve() leaves them.
@@ -149,8 +156,6 @@ public:
     // Off, the rating and fast_solve run on the engine's own passes only:
     // the reference against which the fast core is tested.
     bool fast_core = true;
-    void technique_pass();
-    void generation_pass();
 
 protected:
     // Called once at the start of every solve. The workbench uses it to keep
@@ -174,22 +179,6 @@ private:
 
     // solve() without the keep_alive call that starts it.
     void solve_from_givens();
-    // fast_solve_within from its loaded board on; singles may have been
-    // placed on it already.
-    void finish_within(fast::Board& board, const fast::CellSet& taken_away, const Grid& solution);
-    // The results of a solve that ends with `solution`, every cell placed,
-    // taken through `board`.
-    void take_solution(fast::Board& board, const Grid& solution);
-    // The fast core's board of the last solve.
-    fast::KeptBoard kept_board;
-    // The unavoidable sets of the last solution completes_within was given.
-    fast::UnavoidableSets unavoidable_sets;
-    // The end of a fast trial solve that met a contradiction.
-    void met_contradiction(OnContradiction on_contradiction);
-    // The fast core's board of the puzzle that fast_trial_solve tries
-    // digits in.
-    fast::TrialBase trial_base;
-
     // --- the pieces of a pass; both kinds of pass run the same searches ---
     void load_bits();
     void load_line_masks();

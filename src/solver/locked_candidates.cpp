@@ -2,7 +2,6 @@
 // column (or row), so the rest of that line loses the digit. lc2: inside a
 // column (or row), all of them lie in one box, so the rest of that box loses
 // it. Four scans, each over nine groups of three segments.
-#include <bit>
 
 #include "solver/engine.h"
 #include "solver/unit_geometry.h"
@@ -119,8 +118,7 @@ void Engine::locked_candidates() {
                 taken[s] = static_cast<Mask>(locked[s] & (bits.segment[targets[0]] | bits.segment[targets[1]]));
             }
             // Digit by digit in increasing order, as the codes are read.
-            for (Mask todo = static_cast<Mask>(taken[0] | taken[1] | taken[2]); todo != 0; todo = static_cast<Mask>(todo & (todo - 1))) {
-                const int d = std::countr_zero(todo);
+            for (const int d : bits_of(static_cast<Mask>(taken[0] | taken[1] | taken[2]))) {
                 const int s = (taken[0] & bit(d)) != 0 ? 0 : (taken[1] & bit(d)) != 0 ? 1 : 2;
                 lock_segment(group.targets[s], group.segment[s], d, scan.technique);
             }

@@ -2,7 +2,6 @@
 // technique pass collects them in single_found (a later find for the same
 // cell replaces an earlier one, so a naked single wins); the generation pass
 // places each one the moment it is found.
-#include <bit>
 
 #include "solver/engine.h"
 #include "solver/unit_geometry.h"
@@ -60,8 +59,8 @@ void Engine::find_singles() {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             if (bits.placed[x][y] != bit(0) || count_of(bits.cell[x][y]) != 1) continue;
-            take_single(x, y, -std::countr_zero(bits.cell[x][y]));
-            if (recording) note_single(at(x, y), -std::countr_zero(bits.cell[x][y]), -1);
+            take_single(x, y, -lowest_bit(bits.cell[x][y]));
+            if (recording) note_single(at(x, y), -lowest_bit(bits.cell[x][y]), -1);
         }
     }
 }

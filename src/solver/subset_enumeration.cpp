@@ -33,7 +33,7 @@ void Engine::subset_phase() {
 // generation pass skips units with fewer than 2n empty cells: there a subset
 // of size n is always matched by a smaller one or by singles.
 std::array<Mask, 3> Engine::searched_units() const {
-    if (in_generation_pass == 0) return {0x1ff, 0x1ff, 0x1ff};
+    if (in_generation_pass == 0) return {all_positions, all_positions, all_positions};
     const std::array<const std::array<Int, 9>*, 3> empty{&column_empty_count, &row_empty_count, &box_empty_count};
     std::array<Mask, 3> searched{};
     for (int kind = column_unit; kind <= box_unit; ++kind) {

@@ -1,6 +1,8 @@
 // The technique table: index t, the key letter that switches it and selects
-// it for marks in the step-through, and its legend label. For subset size n
-// the naked subset is 3n - 4, the hidden subset 3n - 3 and the fish 3n - 2.
+// it for marks in the step-through, its legend label and the rating's level
+// it belongs to. For subset size n the naked subset is 3n - 4, the hidden
+// subset 3n - 3 and the fish 3n - 2. A new technique is a row here; the
+// rating's levels, both raters' and the legend's groups follow from it.
 #pragma once
 
 #include <array>
@@ -11,23 +13,60 @@ namespace kelno {
 struct Technique {
     char letter;
     std::string_view label;
+    // The rating of a puzzle whose solve needs this technique and none of a
+    // later row. One star is the singles alone; the rows of one level stand
+    // together, in rising order.
+    int stars;
 };
 
 inline constexpr int technique_count = 11;
 
 inline constexpr std::array<Technique, technique_count> techniques{{
-    {'b', "b lc1:"},
-    {'g', "g lc2:"},
-    {'p', "p  np:"},
-    {'w', "w  hp:"},
-    {'x', "x  xw:"},
-    {'t', "t  nt:"},
-    {'r', "r  ht:"},
-    {'s', "s  sf:"},
-    {'q', "q  nq:"},
-    {'u', "u  hq:"},
-    {'v', "v  jf:"},
+    {'b', "b lc1:", 2},
+    {'g', "g lc2:", 2},
+    {'p', "p  np:", 3},
+    {'w', "w  hp:", 3},
+    {'x', "x  xw:", 3},
+    {'t', "t  nt:", 4},
+    {'r', "r  ht:", 4},
+    {'s', "s  sf:", 4},
+    {'q', "q  nq:", 5},
+    {'u', "u  hq:", 5},
+    {'v', "v  jf:", 5},
 }};
+
+// --- the rating's levels ---
+// Level s switches on every technique of s stars or fewer; it is known by
+// its rating_level, the index of its highest technique. The singles' level
+// is -2 and the end, past the last level, 13, so that the levels of the
+// table as it stands step by three from one to the next.
+inline constexpr int most_stars = techniques[technique_count - 1].stars;
+inline constexpr int singles_rating_level = -2;
+
+// The rating_level of each number of stars; 0 stars as 1, the singles.
+inline constexpr std::array<int, most_stars + 1> rating_levels = [] {
+    std::array<int, most_stars + 1> levels{};
+    for (int stars = 0; stars <= most_stars; ++stars) {
+        levels[stars] = singles_rating_level;
+        for (int t = 0; t < technique_count; ++t) {
+            if (techniques[t].stars <= stars) levels[stars] = t;
+        }
+    }
+    return levels;
+}();
+
+constexpr int rating_level_of_stars(int stars) { return rating_levels[stars]; }
+
+inline constexpr int last_rating_level = rating_level_of_stars(most_stars);
+inline constexpr int past_last_rating_level = last_rating_level + 3;
+
+// The stars of a level's rating_level; 0 past the last.
+constexpr int stars_of_rating_level(int level) {
+    for (int stars = 1; stars <= most_stars; ++stars) {
+        if (rating_level_of_stars(stars) == level) return stars;
+    }
+    return 0;
+}
 
 // The columns of the technique table `tech` of the engine.
 inline constexpr int tech_on = 0;

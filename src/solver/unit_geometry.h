@@ -1,10 +1,13 @@
-// The units of the grid as data. Two box orders exist on purpose: the
-// consistency check, the singles and the first locked-candidate scan walk a
-// box down its columns, while the subset searches read a box row by row.
+// The units of the grid as data, in the numbering of grid_bits.h. Two box
+// orders exist on purpose: the consistency check, the singles and the first
+// locked-candidate scan walk a box down its columns, while the subset
+// searches read a box row by row.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "solver/grid_bits.h"
 
 namespace kelno {
 
@@ -28,30 +31,27 @@ constexpr Cell box_cell(int b, int i) {
     return {static_cast<std::int8_t>(3 * (b / 3) + i / 3), static_cast<std::int8_t>(3 * (b % 3) + i % 3)};
 }
 
-// The 27 units in the order of the unit scans: boxes 0..8, columns 0..8, rows 0..8.
+// The 27 units in the order of the unit scans (scan_kinds): boxes 0..8,
+// each walked down its columns, columns 0..8, rows 0..8.
 inline constexpr std::array<Unit, 27> scan_units = [] {
     std::array<Unit, 27> units{};
-    for (int u = 0; u < 9; ++u) {
-        for (int i = 0; i < 9; ++i) {
-            units[u][i] = box_cell(u, i);
-            units[9 + u][i] = {static_cast<std::int8_t>(u), static_cast<std::int8_t>(i)};
-            units[18 + u][i] = {static_cast<std::int8_t>(i), static_cast<std::int8_t>(u)};
+    for (int k = 0; k < 3; ++k) {
+        for (int u = 0; u < 9; ++u) {
+            for (int i = 0; i < 9; ++i) {
+                const int c = position_cell(scan_kinds[k], u, i);
+                units[9 * k + u][i] = scan_kinds[k] == box_unit ? box_cell(u, i)
+                                                                 : Cell{static_cast<std::int8_t>(cell_x(c)),
+                                                                        static_cast<std::int8_t>(cell_y(c))};
+            }
         }
     }
     return units;
 }();
 
-// Kinds of unit of the subset searches, in the order they are searched.
-enum UnitKind : int { column_unit = 0, row_unit = 1, box_unit = 2 };
-
-// Position p of unit u of a subset search: a column from the top, a row from
-// the left, a box row by row with its top row first (box numbering as above).
+// Position p of unit u of a subset search, in the order of position_cell.
 constexpr Cell subset_cell(int kind, int u, int p) {
-    switch (kind) {
-    case column_unit: return {static_cast<std::int8_t>(u), static_cast<std::int8_t>(p)};
-    case row_unit: return {static_cast<std::int8_t>(p), static_cast<std::int8_t>(u)};
-    default: return {static_cast<std::int8_t>(3 * (u / 3) + p % 3), static_cast<std::int8_t>(3 * (u % 3) + p / 3)};
-    }
+    const int c = position_cell(kind, u, p);
+    return {static_cast<std::int8_t>(cell_x(c)), static_cast<std::int8_t>(cell_y(c))};
 }
 
 // The same positions as a table, indexed [kind][unit][position], for the

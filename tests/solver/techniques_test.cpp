@@ -256,5 +256,26 @@ TEST(Techniques, TargetsWithoutTheCandidateAreNoFind) {
     EXPECT_EQ(engine.tech[2][tech_would_help], 0);
 }
 
+// The rating's levels as the technique table gives them: each level's
+// rating_level is its highest technique (the singles -2, the end 13, three
+// apart as the rating steps), every technique lies in the level of its
+// stars, and a level's rating_level gives its stars back.
+TEST(Techniques, TheTableGivesTheRatingsLevels) {
+    const int levels[] = {-2, 1, 4, 7, 10};
+    for (int stars = 1; stars <= most_stars; ++stars) {
+        const int level = rating_level_of_stars(stars);
+        EXPECT_EQ(level, levels[stars - 1]) << stars;
+        EXPECT_EQ(stars_of_rating_level(level), stars) << stars;
+    }
+    EXPECT_EQ(most_stars, 5);
+    EXPECT_EQ(past_last_rating_level, 13);
+    EXPECT_EQ(stars_of_rating_level(past_last_rating_level), 0);
+    for (int t = 0; t < technique_count; ++t) {
+        const int stars = techniques[t].stars;
+        EXPECT_GT(t, rating_level_of_stars(stars - 1)) << techniques[t].letter;
+        EXPECT_LE(t, rating_level_of_stars(stars)) << techniques[t].letter;
+    }
+}
+
 }  // namespace
 }  // namespace kelno::test

@@ -44,11 +44,11 @@ constexpr Mask stacks_of_band(Mask boxes, int t) {
 void where_from_givens(Board& board, const std::array<std::array<Mask, 10>, 3>& lacking,
                        const std::array<Mask, 27>& taken) {
     std::array<Mask, 27> empty;
-    for (int u = 0; u < 27; ++u) empty[u] = static_cast<Mask>(0x1ff & ~taken[u]);
+    for (int u = 0; u < 27; ++u) empty[u] = static_cast<Mask>(all_positions & ~taken[u]);
     board.thin.fill(0);
     const auto note = [&](int u, int d, Mask w) {
         board.where[u][d] = w;
-        board.thin[u] = static_cast<Mask>(board.thin[u] | (((w & (w - 1)) == 0) << d));
+        board.thin[u] = static_cast<Mask>(board.thin[u] | (at_most_one_bit(w) << d));
     };
     for (int d = 1; d <= 9; ++d) {
         const Mask columns = lacking[0][d], rows = lacking[1][d], boxes = lacking[2][d];
@@ -86,7 +86,7 @@ void Board::load(const Grid& puzzle) {
     // The givens' positions in each unit; the rest are its empty cells.
     std::array<Mask, 27> taken{};
     std::array<std::array<Mask, 10>, 3> lacking;
-    for (auto& kind : lacking) kind.fill(0x1ff);
+    for (auto& kind : lacking) kind.fill(all_positions);
     for (auto& unit : where) unit.fill(0);
     filled = 0;
     open.fill(9);

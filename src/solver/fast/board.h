@@ -84,7 +84,7 @@ struct Board {
             for (int k = 0; k < 3; ++k) {
                 Mask& w = where[at.unit[k]][d];
                 w = static_cast<Mask>(w & ~at.position[k]);
-                if ((w & (w - 1)) == 0) note_thin(at.unit[k], d);
+                if (at_most_one_bit(w)) note_thin(at.unit[k], d);
             }
         }
     }
@@ -135,7 +135,7 @@ private:
         for (int k = 0; k < 3; ++k) {
             Mask& w = where[at.unit[k]][d];
             w = static_cast<Mask>(w & ~at.position[k]);
-            if ((w & (w - 1)) == 0) note_thin(at.unit[k], d);
+            if (at_most_one_bit(w)) note_thin(at.unit[k], d);
         }
     }
     void load_where_from_cells();

@@ -23,10 +23,10 @@ void fish_on(Board& board, int d, int n, const std::array<Mask, 9>& lines, CellA
     }
     find_spanning(masks.data(), count, n, [&](Mask chosen, Mask cover) {
         Mask base = 0;
-        for (Mask m = chosen; m != 0; m = static_cast<Mask>(m & (m - 1))) base = static_cast<Mask>(base | bit(line[__builtin_ctz(m)]));
+        for (const int i : bits_of(chosen)) base = static_cast<Mask>(base | bit(line[i]));
         for (int i = 0; i < 9; ++i) {
             if ((base & bit(i)) != 0) continue;
-            for (Mask m = cover; m != 0; m = static_cast<Mask>(m & (m - 1))) board.remove(cell_at(i, __builtin_ctz(m)), bit(d));
+            for (const int j : bits_of(cover)) board.remove(cell_at(i, j), bit(d));
         }
     });
 }
@@ -45,7 +45,7 @@ void fish_of(Board& board, int d, int n) {
 }  // namespace
 
 void fish(Board& board, Mask digits, int n) {
-    for (Mask m = static_cast<Mask>(digits & all_digits); m != 0; m = static_cast<Mask>(m & (m - 1))) fish_of(board, __builtin_ctz(m), n);
+    for (const int d : bits_of(static_cast<Mask>(digits & all_digits))) fish_of(board, d, n);
 }
 
 }  // namespace kelno::fast

@@ -1,15 +1,14 @@
 // Running a group of techniques on the board until none of them removes
-// anything. Eliminations only remove, and each technique that holds on a
-// grid holds on every grid with fewer flags (up to the singles and smaller
-// subsets it leaves, or a contradiction), so the grid where this stops is
-// the one where the engine's passes stop, whatever order finds it. The
-// searches of one size run only once the singles and every smaller size
-// are exhausted, and each only where the grid changed since it last looked.
+// anything: it stops where the engine's passes stop, whatever order finds it
+// (README.md, "Why the ends agree"). The searches of one size run only once
+// the singles and every smaller size are exhausted, and each only where the
+// grid changed since it last looked.
 #pragma once
 
 #include <array>
 
 #include "solver/fast/board.h"
+#include "solver/techniques.h"
 
 namespace kelno::fast {
 
@@ -18,21 +17,23 @@ struct Techniques {
     // Subsets and fish of sizes 2 up to this; below 2 none.
     int largest_size = 0;
     // Searches of size n only in units with 2n open cells or more, and fish
-    // only of digits open in 2n lines or more. The others are matched by
-    // smaller searches of the other kind (the remaining open cells of the
-    // unit, the remaining open lines), which remove the same flags: so the
-    // grid where this stops is the same, as long as it holds no
-    // contradiction, whether or not the puzzle has a solution. (A unit with
-    // e open cells has e digits to place; a naked subset of n < e cells
-    // leaves the other e - n digits to the other e - n cells, where they
-    // form a hidden subset: had their positions fewer cells, a smaller
-    // hidden subset among them would leave one of them without room.)
+    // only of digits open in 2n lines or more; the same end as long as the
+    // grid holds no contradiction (README.md, "Why the ends agree").
     bool only_wide = false;
 };
 
+// The searches of techniques 0 up to `highest` of the technique table:
+// both kinds of locked candidates once the second is on, and the subsets
+// and fish of each size whose three techniques are all on. The rating's
+// levels end where a size ends, so these are exactly their techniques.
+constexpr Techniques techniques_up_to(int highest, bool only_wide) {
+    int largest = 0;
+    for (int n = 2; n <= 4 && fish_technique(n) <= highest; ++n) largest = n;
+    return {highest >= technique_of_letter('g'), largest, only_wide};
+}
+
 // The techniques of the generation pass at a solver_level: singles; also
-// locked candidates; also every subset and fish, only in the wide units
-// (there a smaller match stands in for each search left out, see above).
+// locked candidates; also every subset and fish, only in the wide units.
 inline Techniques techniques_of_level(Int level) {
     if (level <= 0) return {false, 0, false};
     if (level == 1) return {true, 0, false};

@@ -21,15 +21,15 @@ void hidden_subsets_in(Board& board, int u, int n) {
     }
     find_spanning(masks.data(), count, n, [&](Mask chosen, Mask spanned) {
         Mask digits = 0;
-        for (Mask m = chosen; m != 0; m = static_cast<Mask>(m & (m - 1))) digits = static_cast<Mask>(digits | bit(digit[__builtin_ctz(m)]));
-        for (Mask m = spanned; m != 0; m = static_cast<Mask>(m & (m - 1))) board.remove(cells[__builtin_ctz(m)], static_cast<Mask>(~digits));
+        for (const int i : bits_of(chosen)) digits = static_cast<Mask>(digits | bit(digit[i]));
+        for (const int p : bits_of(spanned)) board.remove(cells[p], static_cast<Mask>(~digits));
     });
 }
 
 }  // namespace
 
 void hidden_subsets(Board& board, std::uint32_t units, int n) {
-    for (std::uint32_t m = units; m != 0; m &= m - 1) hidden_subsets_in(board, __builtin_ctz(m), n);
+    for (const int u : bits_of(units)) hidden_subsets_in(board, u, n);
 }
 
 }  // namespace kelno::fast

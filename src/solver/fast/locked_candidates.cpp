@@ -37,24 +37,23 @@ inline constexpr std::array<std::int8_t, 512> box_column_of = [] {
 
 // Removes digit d from the cells of unit u at the positions of `targets`.
 inline void clear_positions(Board& board, int u, int d, Mask targets) {
-    for (Mask t = static_cast<Mask>(board.where[u][d] & targets); t != 0; t = static_cast<Mask>(t & (t - 1)))
-        board.remove(unit_cells[u][__builtin_ctz(t)], bit(d));
+    for (const int p : bits_of(static_cast<Mask>(board.where[u][d] & targets))) board.remove(unit_cells[u][p], bit(d));
 }
 
 // The searches run once the singles are placed: a digit with one position
-// in a unit is placed there, and its peers lack it already.
-constexpr bool spread(Mask w) { return (w & (w - 1)) != 0; }
-
+// in a unit is placed there, and its peers lack it already, so only a digit
+// with more than one position can lock anything.
 void box_to_lines(Board& board, int b) {
     const int stack = b / 3, band = b % 3;
     for (int d = 1; d <= 9; ++d) {
         const Mask w = board.where[box_unit(b)][d];
-        if (!spread(w)) continue;
+        if (at_most_one_bit(w)) continue;
         if (const int row = third_of[w]; row >= 0) {
-            clear_positions(board, row_unit(3 * band + row), d, static_cast<Mask>(0x1ff & ~(7 << (3 * stack))));
+            clear_positions(board, row_unit(3 * band + row), d, static_cast<Mask>(all_positions & ~(7 << (3 * stack))));
         }
         if (const int column = box_column_of[w]; column >= 0) {
-            clear_positions(board, column_unit(3 * stack + column), d, static_cast<Mask>(0x1ff & ~(7 << (3 * band))));
+            clear_positions(board, column_unit(3 * stack + column), d,
+                            static_cast<Mask>(all_positions & ~(7 << (3 * band))));
         }
     }
 }
@@ -65,8 +64,8 @@ void column_to_boxes(Board& board, int x) {
     for (int d = 1; d <= 9; ++d) {
         const Mask w = board.where[column_unit(x)][d];
         const int band = third_of[w];
-        if (band < 0 || !spread(w)) continue;
-        clear_positions(board, box_unit(3 * (x / 3) + band), d, static_cast<Mask>(0x1ff & ~(0x49 << (x % 3))));
+        if (band < 0 || at_most_one_bit(w)) continue;
+        clear_positions(board, box_unit(3 * (x / 3) + band), d, static_cast<Mask>(all_positions & ~(0x49 << (x % 3))));
     }
 }
 
@@ -74,17 +73,18 @@ void row_to_boxes(Board& board, int y) {
     for (int d = 1; d <= 9; ++d) {
         const Mask w = board.where[row_unit(y)][d];
         const int stack = third_of[w];
-        if (stack < 0 || !spread(w)) continue;
-        clear_positions(board, box_unit(3 * stack + y / 3), d, static_cast<Mask>(0x1ff & ~(7 << (3 * (y % 3)))));
+        if (stack < 0 || at_most_one_bit(w)) continue;
+        clear_positions(board, box_unit(3 * stack + y / 3), d,
+                        static_cast<Mask>(all_positions & ~(7 << (3 * (y % 3)))));
     }
 }
 
 }  // namespace
 
 void locked_candidates(Board& board, std::uint32_t units) {
-    for (std::uint32_t m = units >> 18; m != 0; m &= m - 1) box_to_lines(board, __builtin_ctz(m));
-    for (std::uint32_t m = units & 0x1ff; m != 0; m &= m - 1) column_to_boxes(board, __builtin_ctz(m));
-    for (std::uint32_t m = (units >> 9) & 0x1ff; m != 0; m &= m - 1) row_to_boxes(board, __builtin_ctz(m));
+    for (const int b : bits_of(units >> box_unit(0))) box_to_lines(board, b);
+    for (const int x : bits_of((units >> column_unit(0)) & all_positions)) column_to_boxes(board, x);
+    for (const int y : bits_of((units >> row_unit(0)) & all_positions)) row_to_boxes(board, y);
 }
 
 }  // namespace kelno::fast

@@ -13,11 +13,10 @@ public:
     bool augment(int i) {
         // A free node first: most nodes of a grid with a solution find one.
         if (const Mask free = static_cast<Mask>(left_[i] & ~taken_); free != 0) {
-            take(i, __builtin_ctz(free));
+            take(i, lowest_bit(free));
             return true;
         }
-        for (Mask m = static_cast<Mask>(left_[i] & ~visited_); m != 0; m = static_cast<Mask>(m & (m - 1))) {
-            const int r = __builtin_ctz(m);
+        for (const int r : bits_of(static_cast<Mask>(left_[i] & ~visited_))) {
             visited_ = static_cast<Mask>(visited_ | bit(r));
             if (augment(owner_[r])) {
                 take(i, r);
@@ -69,7 +68,7 @@ bool digit_matches(const Board& board, int d) {
     int count = 0;
     for (int x = 0; x < 9; ++x) {
         const Mask rows = board.where[column_unit(x)][d];
-        const bool placed_here = count_of(rows) == 1 && board.placed[cell_of(x, __builtin_ctz(rows))] == bit(d);
+        const bool placed_here = count_of(rows) == 1 && board.placed[cell_of(x, lowest_bit(rows))] == bit(d);
         if (!placed_here) columns[count++] = rows;
     }
     return all_matched(columns, count);

@@ -21,7 +21,7 @@ void naked_subsets_in(Board& board, int u, int n) {
     }
     find_spanning(masks.data(), count, n, [&](Mask chosen, Mask digits) {
         Mask inside = 0;
-        for (Mask m = chosen; m != 0; m = static_cast<Mask>(m & (m - 1))) inside = static_cast<Mask>(inside | bit(where[__builtin_ctz(m)]));
+        for (const int i : bits_of(chosen)) inside = static_cast<Mask>(inside | bit(where[i]));
         for (int i = 0; i < 9; ++i) {
             if ((inside & bit(i)) == 0) board.remove(cells[i], digits);
         }
@@ -31,7 +31,7 @@ void naked_subsets_in(Board& board, int u, int n) {
 }  // namespace
 
 void naked_subsets(Board& board, std::uint32_t units, int n) {
-    for (std::uint32_t m = units; m != 0; m &= m - 1) naked_subsets_in(board, __builtin_ctz(m), n);
+    for (const int u : bits_of(units)) naked_subsets_in(board, u, n);
 }
 
 }  // namespace kelno::fast

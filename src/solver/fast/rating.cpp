@@ -1,13 +1,14 @@
 // The singles level runs pass by pass as the technique pass does, since its
 // passes are the steps shown. Each higher level goes on from the grid where
-// the level below stopped instead of from the givens: that grid lies on the
-// way of the higher level's own solve, which ends at the same place.
+// the level below stopped instead of from the givens (why that ends at the
+// same place: README.md, "Why the ends agree").
 #include "solver/fast/rating.h"
 
 #include "solver/fast/fixpoint.h"
 #include "solver/fast/matching.h"
 #include "solver/fast/singles.h"
 #include "solver/fast/singles_level.h"
+#include "solver/techniques.h"
 
 namespace kelno::fast {
 
@@ -18,20 +19,31 @@ struct Level {
     Techniques techniques;
 };
 
-// The levels keep to the wide units: a level that completes the puzzle
-// shows it has a solution, and there that changes nothing. Where no level
-// does, the last level goes on over the narrow units it passed over, unless
-// the grid's open cells and digits match, which leaves nothing for them.
-constexpr std::array<Level, 4> levels{{
-    {1, {true, 0, true}},
-    {4, {true, 2, true}},
-    {7, {true, 3, true}},
-    {10, {true, 4, true}},
-}};
-constexpr Techniques every_unit{true, 4, false};
+// The levels above the singles, from the technique table. They keep to the
+// wide units; where no level completes the puzzle, the last goes on over
+// the narrow units (README.md, "Why the ends agree").
+constexpr std::array<Level, most_stars - 1> levels = [] {
+    std::array<Level, most_stars - 1> all{};
+    for (int stars = 2; stars <= most_stars; ++stars) {
+        const int highest = rating_level_of_stars(stars);
+        all[stars - 2] = {static_cast<Int>(highest), techniques_up_to(highest, true)};
+    }
+    return all;
+}();
+// The fast core searches both kinds of locked candidates together, and the
+// three techniques of a size together: a level must end where one ends.
+static_assert([] {
+    for (const Level& level : levels) {
+        const Techniques& on = level.techniques;
+        const int ends = on.largest_size >= 2 ? fish_technique(on.largest_size) : technique_of_letter('g');
+        if (level.rating_level != ends) return false;
+    }
+    return true;
+}());
+constexpr Techniques every_unit = techniques_up_to(last_rating_level, false);
 
-constexpr Int past_last_level = 13;
-constexpr Int singles_level = -2;
+constexpr Int past_last_level = past_last_rating_level;
+constexpr Int singles_level = singles_rating_level;
 
 // The levels above the singles, from the board where the singles stopped.
 std::optional<Rating> rate_above_singles(Board& board, Rating rating) {

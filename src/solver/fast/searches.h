@@ -1,8 +1,7 @@
 // The eliminating searches of the fast core. Each looks only at the units
 // (or digits) given to it, removes what it finds from the board at once, and
-// leaves the singles that follow to propagate_singles. The board's final
-// grid does not depend on the order: every removal is one that the technique
-// pass, run to its end, makes as well.
+// leaves the singles that follow to propagate_singles; every removal is one
+// that the technique pass, run to its end, makes as well.
 #pragma once
 
 #include <cstdint>

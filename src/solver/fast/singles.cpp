@@ -17,9 +17,9 @@ int hidden_single(const Board& board, int u, int d) {
     return board.placed[c] == bit(d) ? -1 : c;
 }
 
-// The technique pass scans boxes, then columns, then rows; a later find for
-// the same cell replaces an earlier one.
-constexpr std::array<int, 3> scan_order{18, 0, 9};
+// The first unit of each kind, in the order of the technique pass's scan.
+constexpr std::array<int, 3> scan_order{unit_number(scan_kinds[0], 0), unit_number(scan_kinds[1], 0),
+                                        unit_number(scan_kinds[2], 0)};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ SinglesPasses::SinglesPasses(Board& b) : board(b) { check_and_find(); }
 void SinglesPasses::check_and_find() {
     found_cells = {};
     for (const int first : scan_order) {
-        for (std::uint32_t m = (board.thin_units >> first) & 0x1ff; m != 0; m &= m - 1) {
+        for (std::uint32_t m = (board.thin_units >> first) & all_positions; m != 0; m &= m - 1) {
             const int u = first + __builtin_ctz(m);
             for (Mask t = board.thin[u]; t != 0; t = static_cast<Mask>(t & (t - 1))) {
                 const int d = only_digit(t);

@@ -1,35 +1,27 @@
-// The geometry of the grid as tables for the fast core. A cell is numbered
-// 9x + y, so ascending cell numbers walk the grid x outer, y inner, as the
-// engine's loops do. Units are numbered columns 0..8, rows 9..17, boxes
-// 18..26, box b lying in column stack b / 3 and row band b % 3.
+// The geometry of the grid as tables for the fast core, in the numbering of
+// solver/grid_bits.h: cells 9x + y, units columns 0..8, rows 9..17, boxes
+// 18..26.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "solver/digit_mask.h"
+#include "solver/grid_bits.h"
 
 namespace kelno::fast {
 
-constexpr int cell_of(int x, int y) { return 9 * x + y; }
-constexpr int box_of(int x, int y) { return 3 * (x / 3) + y / 3; }
-
-constexpr int column_unit(int x) { return x; }
-constexpr int row_unit(int y) { return 9 + y; }
-constexpr int box_unit(int b) { return 18 + b; }
+// The unit numbers of column x, row y and box b.
+constexpr int column_unit(int x) { return unit_number(UnitKind::column_unit, x); }
+constexpr int row_unit(int y) { return unit_number(UnitKind::row_unit, y); }
+constexpr int box_unit(int b) { return unit_number(UnitKind::box_unit, b); }
 
 using UnitCells = std::array<std::uint8_t, 9>;
 
-// The cells of each unit: a column from the top, a row from the left, a box
-// row by row from its top row.
+// The cells of each unit, in the order of position_cell.
 inline constexpr std::array<UnitCells, 27> unit_cells = [] {
     std::array<UnitCells, 27> units{};
-    for (int u = 0; u < 9; ++u) {
-        for (int i = 0; i < 9; ++i) {
-            units[column_unit(u)][i] = static_cast<std::uint8_t>(cell_of(u, i));
-            units[row_unit(u)][i] = static_cast<std::uint8_t>(cell_of(i, u));
-            units[box_unit(u)][i] = static_cast<std::uint8_t>(cell_of(3 * (u / 3) + i % 3, 3 * (u % 3) + i / 3));
-        }
+    for (int u = 0; u < 27; ++u) {
+        for (int i = 0; i < 9; ++i) units[u][i] = static_cast<std::uint8_t>(position_cell(u / 9, u % 9, i));
     }
     return units;
 }();

@@ -3,11 +3,8 @@
 // digit after digit in a cell solves the puzzle with the cell empty, then
 // with each digit in it, each time the empty cell again: the kept puzzle
 // again takes the kept result, and the kept puzzle with a clue added goes on
-// from the kept board with the new clue placed. Every technique that holds
-// on a grid holds on every grid with fewer flags (up to the singles and
-// smaller subsets it leaves), so that ends where a solve from all the clues
-// ends, as long as no contradiction comes up (and then the engine solves
-// from the givens).
+// from the kept board with the new clue placed, which ends where a solve
+// from all the clues ends (README.md, "Why the ends agree").
 #pragma once
 
 #include "solver/fast/board.h"
@@ -16,6 +13,11 @@
 namespace kelno::fast {
 
 struct TrialBase {
+    // The generation-mode solve at `level` of `next`, a puzzle of the
+    // search: the board where it ends, kept here, or nullptr where it meets
+    // a contradiction (whose grid only the engine's passes give).
+    const Board* solve(const Grid& next, Int next_level);
+
     Board board;
     Fixpoint fixpoint;
     Grid puzzle{};

@@ -82,7 +82,7 @@ void UnavoidableSets::add_digit_pair_chains() {
             std::array<int, 18> cells{};
             int n = 0;
             for (int c = 0; c < 81; ++c) {
-                const int d = solution[c / 9][c % 9];
+                const int d = solution[cell_x(c)][cell_y(c)];
                 if (d == a || d == b) cells[n++] = c;
             }
             Chains chains;
@@ -113,7 +113,7 @@ void UnavoidableSets::add_line_swaps() {
         const auto cell = [rows](int line, int crossing) { return rows ? cell_of(crossing, line) : cell_of(line, crossing); };
         const auto digit = [&](int line, int crossing) {
             const int c = cell(line, crossing);
-            return solution[c / 9][c % 9];
+            return solution[cell_x(c)][cell_y(c)];
         };
         for (int first = 0; first < 9; ++first) {
             for (int second = first + 1; second < 9 && second / 3 == first / 3; ++second) {

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "batch/run.h"
+#include "platform/headless_platform.h"
+#include "platform/platform_error.h"
+
+namespace kelno::batch {
+namespace {
+
+const Columns rated{.list = {{"puzzle", ColumnKind::text}, {"state", ColumnKind::text}}, .outcome = 1};
+
+// A job that does whatever the case asks of it on the workbench.
+class ScriptedJob : public Job {
+public:
+    explicit ScriptedJob(std::function<void(Workbench&, std::vector<Record>&)> act) : act_(std::move(act)) {}
+    const Columns& columns() const override { return rated; }
+    std::size_t chunk_size() const override { return 1; }
+    void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override {
+        act_(bench, out);
+        out.push_back({item.line, {"p", "solved"}});
+    }
+
+private:
+    std::function<void(Workbench&, std::vector<Record>&)> act_;
+};
+
+Entry entry_on_line(long line) {
+    Entry entry;
+    entry.item.line = line;
+    entry.file = "in.txt";
+    return entry;
+}
+
+// Whatever a job throws becomes the record of a bad line and a message; the
+// next entry on the same workbench runs as usual. A feature that asks for a
+// key on the silent platform, whose queue is empty, ends with ProgramEnd,
+// which is no std::exception.
+TEST(RunEntry, AnythingAJobThrowsBecomesABadLineAndTheNextEntryRuns) {
+    const struct {
+        const char* name;
+        std::function<void(Workbench&, std::vector<Record>&)> act;
+        const char* problem;
+    } cases[] = {
+        {"run-time error", [](Workbench&, std::vector<Record>&) { throw std::runtime_error("disk gone"); },
+         "failed: disk gone"},
+        {"key asked for", [](Workbench& bench, std::vector<Record>&) { bench.poll(); }, "failed: waited for a key"},
+        {"program end", [](Workbench&, std::vector<Record>&) { throw ProgramEnd{}; }, "failed: waited for a key"},
+        {"anything else", [](Workbench&, std::vector<Record>&) { throw 7; }, "failed: an unknown error"},
+    };
+    for (const auto& c : cases) {
+        HeadlessPlatform platform;
+        Workbench bench(platform);
+        Chunk chunk;
+        std::vector<Record> records;
+        run_entry(ScriptedJob(c.act), bench, entry_on_line(4), Format{}, chunk, records);
+        EXPECT_EQ(chunk.output, "error\n") << c.name;
+        EXPECT_EQ(chunk.messages, std::string("kelno-batch: in.txt:4: ") + c.problem + "\n") << c.name;
+        EXPECT_TRUE(chunk.bad) << c.name;
+        const ScriptedJob quiet([](Workbench&, std::vector<Record>&) {});
+        run_entry(quiet, bench, entry_on_line(5), Format{}, chunk, records);
+        EXPECT_EQ(chunk.output, "error\np solved\n") << c.name;
+    }
+}
+
+// A line that is not a puzzle never reaches the job.
+TEST(RunEntry, ALineThatIsNoPuzzleIsReportedWithoutRunningTheJob) {
+    HeadlessPlatform platform;
+    Workbench bench(platform);
+    Chunk chunk;
+    std::vector<Record> records;
+    bool ran = false;
+    const ScriptedJob job([&](Workbench&, std::vector<Record>&) { ran = true; });
+    Entry entry = entry_on_line(2);
+    entry.problem = "not 81 cells";
+    run_entry(job, bench, entry, Format{}, chunk, records);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(chunk.output, "error\n");
+    EXPECT_EQ(chunk.messages, "kelno-batch: in.txt:2: not 81 cells\n");
+}
+
+}  // namespace
+}  // namespace kelno::batch
