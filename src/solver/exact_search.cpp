@@ -54,22 +54,24 @@ bool narrow_bands(std::array<Bits, 3>& words, std::array<std::uint16_t, 6>& matr
     return true;
 }
 
-// The same across the stacks, whose matrices have a row per band and a
-// column per column of the stack. Sets `changed` when it removed a bit.
+// The same across the stacks. The columns of the three bands side by side,
+// band b at bits 9b..9b + 8, hold stack s's matrix (a row per band, a
+// column per column of the stack) at bits 9b + 3s + j. Sets `changed` when
+// it removed a bit.
 bool narrow_stacks(std::array<Bits, 3>& words, std::array<std::uint16_t, 6>& matrices, bool& changed) {
-    const std::array<Bits, 3> columns = {exact::columns_of(words[0]), exact::columns_of(words[1]),
-                                         exact::columns_of(words[2])};
-    std::array<Bits, 3> kept{};
+    const Bits columns = exact::columns_of(words[0]) | exact::columns_of(words[1]) << 9 |
+                         exact::columns_of(words[2]) << 18;
+    Bits kept = 0;
     for (int s = 0; s < 3; ++s) {
-        const int shift = 3 * s;
-        const Bits matrix = (columns[0] >> shift & 7) | (columns[1] >> shift & 7) << 3 | (columns[2] >> shift & 7) << 6;
+        const Bits spread = columns >> (3 * s) & 0x1c0e07;
+        const Bits matrix = (spread | spread >> 6 | spread >> 12) & exact::row_bits;
         const Bits fits = tables.permutations[matrix];
         if (fits == 0) return false;
         matrices[3 + s] = static_cast<std::uint16_t>(matrix);
-        for (int b = 0; b < 3; ++b) kept[b] |= (fits >> (3 * b) & 7) << shift;
+        kept |= ((fits & 7) | (fits & 0x38) << 6 | (fits & 0x1c0) << 12) << (3 * s);
     }
     changed = kept != columns;
-    for (int b = 0; b < 3; ++b) words[b] &= exact::cells_in_columns(kept[b]);
+    for (int b = 0; b < 3; ++b) words[b] &= exact::cells_in_columns(kept >> (9 * b) & exact::row_bits);
     return true;
 }
 
@@ -85,25 +87,15 @@ struct Tally {
     }
 };
 
-// One band's triads of one direction for each digit: where it may stand
-// and where every permutation left puts it.
-struct Triads {
-    std::array<Bits, 9> may{}, must{};
-    Tally may_count, must_count;
+// One band's triads of one direction (a row's or a column's three cells in
+// a box): how many digits must stand in each, as every permutation left
+// puts them there.
+struct TriadCount {
+    Tally must;
 
-    void add(int d, Bits triads) {
-        may[d] = triads;
-        must[d] = tables.lone_in_group[triads];
-        may_count.add(may[d]);
-        must_count.add(must[d]);
-    }
-    // Three cells hold three digits: false when fewer may stand in a
-    // triad, or more must.
-    bool possible() const { return may_count.three == exact::row_bits && must_count.four == 0; }
-    // Triads where the three digits that may stand must, and triads whose
-    // three digits are known, which no other digit may take.
-    Bits filled() const { return may_count.three & ~may_count.four; }
-    Bits full() const { return must_count.three; }
+    void add(Bits triads) { must.add(tables.lone_in_group[triads]); }
+    // Three cells hold three digits: false when more must stand in a triad.
+    bool possible() const { return must.four == 0; }
 };
 
 class Search {
@@ -111,6 +103,7 @@ public:
     ExactResult run(const Grid& puzzle);
 
 private:
+    bool load(Board& board, const Grid& puzzle);
     bool update(Board& board, int d);
     bool place_naked_singles(Board& board, bool& placed);
     bool fill_triads(Board& board);
@@ -204,30 +197,24 @@ bool Search::place_naked_singles(Board& board, bool& placed) {
 }
 
 // Each triad holds three digits, across a band (the cells where a row meets
-// a box) and across a stack (where a column meets a box). A digit that may
-// stand in a triad with only three such digits stands there, and one that
-// may stand in a triad that three others must fill does not. False when a
-// triad cannot get its three digits.
+// a box) and across a stack (where a column meets a box): a digit that may
+// stand in a triad that three others must fill does not. False when more
+// than three must. (The converse, a triad that only three digits may fill,
+// saves too few guesses to pay for itself.)
 bool Search::fill_triads(Board& board) {
     for (int b = 0; b < 3; ++b) {
-        Triads rows, columns;
+        TriadCount rows, columns;
         for (int d = 0; d < 9; ++d) {
-            rows.add(d, exact::triads_of(board.cand[d][b]));
-            columns.add(d, exact::columns_of(board.cand[d][b]));
+            rows.add(exact::triads_of(board.cand[d][b]));
+            columns.add(exact::columns_of(board.cand[d][b]));
         }
         if (!rows.possible() || !columns.possible()) return false;
-        const Bits row_filled = rows.filled(), row_full = rows.full();
-        const Bits column_filled = columns.filled(), column_full = columns.full();
-        if ((row_filled | row_full | column_filled | column_full) == 0) continue;
+        const Bits rows_full = rows.must.three, columns_full = columns.must.three;
+        if ((rows_full | columns_full) == 0) continue;
         for (int d = 0; d < 9; ++d) {
-            const Bits row_in = rows.may[d] & ~rows.must[d] & row_filled;
-            const Bits row_out = rows.may[d] & ~rows.must[d] & row_full;
-            const Bits column_in = columns.may[d] & ~columns.must[d] & column_filled;
-            const Bits column_out = columns.may[d] & ~columns.must[d] & column_full;
-            const Bits gone = (tables.triad_cells[tables.whole_groups[row_in] & ~row_in]) |
-                              tables.triad_cells[row_out] |
-                              exact::cells_in_columns(tables.whole_groups[column_in] & ~column_in) |
-                              exact::cells_in_columns(column_out);
+            const Bits triads = exact::triads_of(board.cand[d][b]), columns_in = exact::columns_of(board.cand[d][b]);
+            const Bits gone = tables.triad_cells[triads & ~tables.lone_in_group[triads] & rows_full] |
+                              exact::cells_in_columns(columns_in & ~tables.lone_in_group[columns_in] & columns_full);
             dirty |= unsigned{(board.cand[d][b] & gone) != 0} << d;
             board.cand[d][b] &= ~gone;
         }
@@ -309,23 +296,47 @@ void Search::record(const Board& board) {
     }
 }
 
-// A given goes in as a guess would; a given that clashes with another leaves
-// a row, a box or a column without its digit, which the first propagation
-// finds.
-ExactResult Search::run(const Grid& puzzle) {
-    Board board;
-    for (auto& words : board.cand) words.fill(exact::band_bits);
+// The givens, each alone in its row of its digit's word and in no other
+// digit's word; the first updates clear the rest of their boxes and columns.
+// False when two equal givens share a unit or a value is not a digit.
+bool Search::load(Board& board, const Grid& puzzle) {
+    std::array<unsigned, 27> digits_in_unit{};
+    std::array<std::array<Bits, 3>, 9> own{};
+    std::array<Bits, 3> given{};
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const int v = puzzle[x][y];
+            if (v == 0) continue;
+            if (v < 0 || v > 9) return false;
+            const unsigned digit = 1u << v;
+            for (const int u : {y, 9 + x, 18 + 3 * (y / 3) + x / 3}) {
+                if (digits_in_unit[u] & digit) return false;
+                digits_in_unit[u] |= digit;
+            }
+            const Bits cell = Bits{1} << (9 * (y % 3) + x);
+            own[v - 1][y / 3] |= cell;
+            given[y / 3] |= cell;
+        }
+    }
+    for (int d = 0; d < 9; ++d) {
+        for (int b = 0; b < 3; ++b) {
+            Bits word = (exact::band_bits & ~given[b]) | own[d][b];
+            for (int r = 0; r < 3; ++r) {
+                const Bits row = exact::row_bits << (9 * r), taken = own[d][b] & row;
+                if (taken != 0) word &= ~row | taken;
+            }
+            board.cand[d][b] = word;
+        }
+    }
     board.unsolved.fill(exact::band_bits);
     // Every digit's matrices get their first values, even on an empty grid.
     dirty = 0x1ff;
-    for (int y = 0; y < 9; ++y) {
-        for (int x = 0; x < 9; ++x) {
-            const int v = puzzle[x][y], b = y / 3, i = 9 * (y % 3) + x;
-            if (v == 0) continue;
-            if (v < 0 || v > 9 || !board.holds(v - 1, b, i)) return {};
-            take(board, v - 1, b, i);
-        }
-    }
+    return true;
+}
+
+ExactResult Search::run(const Grid& puzzle) {
+    Board board;
+    if (!load(board, puzzle)) return {};
     if (propagate(board)) branch(board);
     if (result.count != 1) result.solution = {};
     return result;

@@ -29,9 +29,8 @@ struct Tables {
     std::array<Bits, 512> band_keep{};
     // Of a mask of three groups of three bits (a band's triads row by row,
     // or a band's columns stack by stack): the groups' bits where a group
-    // holds one bit only, and all three bits of each non-empty group.
+    // holds one bit only.
     std::array<std::uint16_t, 512> lone_in_group{};
-    std::array<std::uint16_t, 512> whole_groups{};
     // A mask of triads as the band's cells.
     std::array<Bits, 512> triad_cells{};
 };
@@ -59,7 +58,6 @@ constexpr Tables make_tables() {
         for (int g = 0; g < 3; ++g) {
             const Bits group = matrix & (Bits{7} << (3 * g));
             if (single(group)) t.lone_in_group[matrix] |= static_cast<std::uint16_t>(group);
-            if (group != 0) t.whole_groups[matrix] |= static_cast<std::uint16_t>(7 << (3 * g));
         }
     }
     for (Bits matrix = 0; matrix < 512; ++matrix) t.band_keep[matrix] = t.triad_cells[t.permutations[matrix]];
