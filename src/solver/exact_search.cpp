@@ -19,7 +19,8 @@ struct Board {
     std::array<std::array<Bits, 3>, 9> cand{};
     std::array<Bits, 3> unsolved{};
     // Each digit's matrices of triads in the bands (0..2) and of columns in
-    // the stacks (3..5), as its last update left them.
+    // the stacks (3..5), as its last update left them: current for every
+    // digit once propagation is done.
     std::array<std::array<std::uint16_t, 6>, 9> matrices{};
 
     bool solved() const { return (unsolved[0] | unsolved[1] | unsolved[2]) == 0; }
@@ -47,7 +48,7 @@ Crowding crowding(const Board& board, int b) {
 bool narrow_bands(std::array<Bits, 3>& words, std::array<std::uint16_t, 6>& matrices) {
     for (int b = 0; b < 3; ++b) {
         const Bits triads = exact::triads_of(words[b]);
-        matrices[b] = static_cast<std::uint16_t>(triads);
+        matrices[b] = tables.permutations[triads];
         words[b] &= tables.band_keep[triads];
         if (words[b] == 0) return false;
     }
@@ -65,10 +66,10 @@ bool narrow_stacks(std::array<Bits, 3>& words, std::array<std::uint16_t, 6>& mat
     for (int s = 0; s < 3; ++s) {
         const Bits spread = columns >> (3 * s) & 0x1c0e07;
         const Bits matrix = (spread | spread >> 6 | spread >> 12) & exact::row_bits;
-        const Bits fits = tables.permutations[matrix];
-        if (fits == 0) return false;
-        matrices[3 + s] = static_cast<std::uint16_t>(matrix);
-        kept |= ((fits & 7) | (fits & 0x38) << 6 | (fits & 0x1c0) << 12) << (3 * s);
+        const Bits columns_kept = tables.stack_keep[matrix];
+        if (columns_kept == 0) return false;
+        matrices[3 + s] = tables.permutations[matrix];
+        kept |= columns_kept << (3 * s);
     }
     changed = kept != columns;
     for (int b = 0; b < 3; ++b) words[b] &= exact::cells_in_columns(kept >> (9 * b) & exact::row_bits);
@@ -205,14 +206,14 @@ bool Search::fill_triads(Board& board) {
     for (int b = 0; b < 3; ++b) {
         TriadCount rows, columns;
         for (int d = 0; d < 9; ++d) {
-            rows.add(exact::triads_of(board.cand[d][b]));
+            rows.add(board.matrices[d][b]);
             columns.add(exact::columns_of(board.cand[d][b]));
         }
         if (!rows.possible() || !columns.possible()) return false;
         const Bits rows_full = rows.must.three, columns_full = columns.must.three;
         if ((rows_full | columns_full) == 0) continue;
         for (int d = 0; d < 9; ++d) {
-            const Bits triads = exact::triads_of(board.cand[d][b]), columns_in = exact::columns_of(board.cand[d][b]);
+            const Bits triads = board.matrices[d][b], columns_in = exact::columns_of(board.cand[d][b]);
             const Bits gone = tables.triad_cells[triads & ~tables.lone_in_group[triads] & rows_full] |
                               exact::cells_in_columns(columns_in & ~tables.lone_in_group[columns_in] & columns_full);
             dirty |= unsigned{(board.cand[d][b] & gone) != 0} << d;

@@ -31,6 +31,9 @@ struct Tables {
     // or a band's columns stack by stack): the groups' bits where a group
     // holds one bit only.
     std::array<std::uint16_t, 512> lone_in_group{};
+    // A stack's matrix (a row per band) as the columns each band keeps,
+    // band b's three at bits 9b..9b + 2: those of `permutations`.
+    std::array<Bits, 512> stack_keep{};
     // A mask of triads as the band's cells.
     std::array<Bits, 512> triad_cells{};
 };
@@ -60,7 +63,11 @@ constexpr Tables make_tables() {
             if (single(group)) t.lone_in_group[matrix] |= static_cast<std::uint16_t>(group);
         }
     }
-    for (Bits matrix = 0; matrix < 512; ++matrix) t.band_keep[matrix] = t.triad_cells[t.permutations[matrix]];
+    for (Bits matrix = 0; matrix < 512; ++matrix) {
+        const Bits fits = t.permutations[matrix];
+        t.band_keep[matrix] = t.triad_cells[fits];
+        t.stack_keep[matrix] = (fits & 7) | (fits & 0x38) << 6 | (fits & 0x1c0) << 12;
+    }
     return t;
 }
 
