@@ -224,8 +224,11 @@ bool Search::fill_triads(Board& board) {
 }
 
 // Updates the changed digits and places the naked singles until neither
-// finds anything. False on a contradiction.
+// finds anything, with one triad count when they first stall (a second one
+// after the first found something rarely finds more). False on a
+// contradiction.
 bool Search::propagate(Board& board) {
+    bool counted = false;
     for (;;) {
         while (dirty != 0) {
             const int d = lowest(dirty);
@@ -236,6 +239,8 @@ bool Search::propagate(Board& board) {
         bool placed = false;
         if (!place_naked_singles(board, placed)) return false;
         if (placed) continue;
+        if (counted) return true;
+        counted = true;
         if (!fill_triads(board)) return false;
         if (dirty == 0) return true;
     }
