@@ -24,6 +24,7 @@ struct Board {
     std::array<std::array<std::uint16_t, 6>, 9> matrices{};
 
     bool solved() const { return (unsolved[0] | unsolved[1] | unsolved[2]) == 0; }
+    int open_cells() const { return exact::count(unsolved[0]) + exact::count(unsolved[1]) + exact::count(unsolved[2]); }
     bool holds(int d, int b, int i) const { return (cand[d][b] >> i & 1) != 0; }
 };
 
@@ -223,10 +224,17 @@ bool Search::fill_triads(Board& board) {
     return true;
 }
 
+// The triad count pays on open boards: on the empty grid, the search
+// without it tries whole bands of permutations that overfill a triad before
+// any cell shows it. Below 50 open cells it costs more than the guesses it
+// saves: leaving it out there saves 5% of the instructions on the hardest
+// collection and 20% on the one with several solutions per puzzle.
+constexpr int triad_count_from = 50;
+
 // Updates the changed digits and places the naked singles until neither
-// finds anything, with one triad count when they first stall (a second one
-// after the first found something rarely finds more). False on a
-// contradiction.
+// finds anything, with one triad count when they first stall on an open
+// board (a second one after the first found something rarely finds more).
+// False on a contradiction.
 bool Search::propagate(Board& board) {
     bool counted = false;
     for (;;) {
@@ -239,7 +247,7 @@ bool Search::propagate(Board& board) {
         bool placed = false;
         if (!place_naked_singles(board, placed)) return false;
         if (placed) continue;
-        if (counted) return true;
+        if (counted || board.open_cells() < triad_count_from) return true;
         counted = true;
         if (!fill_triads(board)) return false;
         if (dirty == 0) return true;

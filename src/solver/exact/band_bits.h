@@ -17,6 +17,7 @@ inline constexpr Bits row_bits = 0x1ff;
 inline constexpr Bits band_bits = 0x7ffffff;
 
 constexpr int lowest(Bits bits) { return std::countr_zero(bits); }
+constexpr int count(Bits bits) { return std::popcount(bits); }
 constexpr Bits without_lowest(Bits bits) { return bits & (bits - 1); }
 // Exactly one bit set (not none).
 constexpr bool single(Bits bits) { return bits != 0 && without_lowest(bits) == 0; }
