@@ -16,7 +16,7 @@ using exact::without_lowest;
 // its digit's bit and loses every other digit's; a digit is placed in a cell
 // once the cell is alone in its row of the digit's word.
 struct Board {
-    std::array<std::array<Bits, 3>, 9> cand{};
+    std::array<exact::BandWords, 3> cand{};  // band by band
     std::array<Bits, 3> unsolved{};
     // Each digit's matrices of triads in the bands (0..2) and of columns in
     // the stacks (3..5), as its last update left them: current for every
@@ -25,7 +25,9 @@ struct Board {
 
     bool solved() const { return (unsolved[0] | unsolved[1] | unsolved[2]) == 0; }
     int open_cells() const { return exact::count(unsolved[0]) + exact::count(unsolved[1]) + exact::count(unsolved[2]); }
-    bool holds(int d, int b, int i) const { return (cand[d][b] >> i & 1) != 0; }
+    Bits& word(int d, int b) { return cand[b][d]; }
+    Bits word(int d, int b) const { return cand[b][d]; }
+    bool holds(int d, int b, int i) const { return (word(d, b) >> i & 1) != 0; }
 };
 
 // Where a band's cells hold one candidate or more, two or more, three or more.
@@ -36,7 +38,7 @@ struct Crowding {
 Crowding crowding(const Board& board, int b) {
     Crowding c;
     for (int d = 0; d < 9; ++d) {
-        const Bits word = board.cand[d][b];
+        const Bits word = board.word(d, b);
         c.three |= c.two & word;
         c.two |= c.any & word;
         c.any |= word;
@@ -116,13 +118,13 @@ private:
     void keep_only(Board& board, int area, int d, Bits entries) {
         dirty |= 1u << d;
         if (area < 3) {
-            board.cand[d][area] &= tables.triad_cells[entries];
+            board.word(d, area) &= tables.triad_cells[entries];
             return;
         }
         const int shift = 3 * (area - 3);
         for (int b = 0; b < 3; ++b) {
             const Bits dropped = (Bits{7} & ~(entries >> (3 * b))) << shift;
-            board.cand[d][b] &= ~exact::cells_in_columns(dropped);
+            board.word(d, b) &= ~exact::cells_in_columns(dropped);
         }
     }
     void record(const Board& board);
@@ -132,20 +134,15 @@ private:
     // clears the rest of its box and column.
     void take(Board& board, int d, int b, int i) {
         const Bits cell = Bits{1} << i;
-        board.cand[d][b] &= ~(exact::row_bits << (9 * (i / 9))) | cell;
+        board.word(d, b) &= ~(exact::row_bits << (9 * (i / 9))) | cell;
         dirty |= 1u << d;
         clear_others(board, d, b, cell);
     }
 
     void clear_others(Board& board, int d, int b, Bits cells) {
-        const Bits own = board.cand[d][b];
-        unsigned changed = 0;
-        for (int e = 0; e < 9; ++e) {
-            const Bits word = board.cand[e][b];
-            board.cand[e][b] = word & ~cells;
-            changed |= unsigned{(word & cells) != 0} << e;
-        }
-        board.cand[d][b] = own;
+        const Bits own = board.word(d, b);
+        const unsigned changed = exact::clear_in_all(board.cand[b], cells);
+        board.word(d, b) = own;
         dirty |= changed & ~(1u << d);
     }
 
@@ -157,7 +154,7 @@ private:
 // Narrows the digit's words to their fixpoint, then places the digit in each
 // cell left alone in its row. False on a contradiction.
 bool Search::update(Board& board, int d) {
-    std::array<Bits, 3> words = board.cand[d];
+    std::array<Bits, 3> words = {board.word(d, 0), board.word(d, 1), board.word(d, 2)};
     auto& matrices = board.matrices[d];
     if (!narrow_bands(words, matrices)) return false;
     for (;;) {
@@ -168,7 +165,7 @@ bool Search::update(Board& board, int d) {
         if (!narrow_bands(words, matrices)) return false;
         if (((words[0] ^ before[0]) | (words[1] ^ before[1]) | (words[2] ^ before[2])) == 0) break;
     }
-    board.cand[d] = words;
+    for (int b = 0; b < 3; ++b) board.word(d, b) = words[b];
     for (int b = 0; b < 3; ++b) {
         const Bits placed = exact::single_rows(words[b]) & board.unsolved[b];
         if (placed == 0) continue;
@@ -208,17 +205,17 @@ bool Search::fill_triads(Board& board) {
         TriadCount rows, columns;
         for (int d = 0; d < 9; ++d) {
             rows.add(board.matrices[d][b]);
-            columns.add(exact::columns_of(board.cand[d][b]));
+            columns.add(exact::columns_of(board.word(d, b)));
         }
         if (!rows.possible() || !columns.possible()) return false;
         const Bits rows_full = rows.must.three, columns_full = columns.must.three;
         if ((rows_full | columns_full) == 0) continue;
         for (int d = 0; d < 9; ++d) {
-            const Bits triads = board.matrices[d][b], columns_in = exact::columns_of(board.cand[d][b]);
+            const Bits triads = board.matrices[d][b], columns_in = exact::columns_of(board.word(d, b));
             const Bits gone = tables.triad_cells[triads & ~tables.lone_in_group[triads] & rows_full] |
                               exact::cells_in_columns(columns_in & ~tables.lone_in_group[columns_in] & columns_full);
-            dirty |= unsigned{(board.cand[d][b] & gone) != 0} << d;
-            board.cand[d][b] &= ~gone;
+            dirty |= unsigned{(board.word(d, b) & gone) != 0} << d;
+            board.word(d, b) &= ~gone;
         }
     }
     return true;
@@ -304,7 +301,7 @@ void Search::record(const Board& board) {
     if (++result.count > 1) return;
     for (int d = 0; d < 9; ++d) {
         for (int b = 0; b < 3; ++b) {
-            exact::for_each_bit(board.cand[d][b],
+            exact::for_each_bit(board.word(d, b),
                                 [&](int i) { result.solution[i % 9][3 * b + i / 9] = static_cast<Int>(d + 1); });
         }
     }
@@ -339,7 +336,7 @@ bool Search::load(Board& board, const Grid& puzzle) {
                 const Bits row = exact::row_bits << (9 * r), taken = own[d][b] & row;
                 if (taken != 0) word &= ~row | taken;
             }
-            board.cand[d][b] = word;
+            board.word(d, b) = word;
         }
     }
     board.unsolved.fill(exact::band_bits);

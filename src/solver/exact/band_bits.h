@@ -6,8 +6,13 @@
 // shifts and masks.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kelno::exact {
 
@@ -34,6 +39,34 @@ constexpr Bits single_rows(Bits band) {
         cells |= without_lowest(row) == 0 ? row : 0;
     }
     return cells;
+}
+
+// The nine digits' words of one band, and three words kept 0, so that the
+// band is three blocks of four.
+using BandWords = std::array<Bits, 12>;
+
+// Clears the cells from each word of the band; returns the words that held
+// one of them, word i as bit i. Every placement does this, with no branch
+// to mispredict.
+inline unsigned clear_in_all(BandWords& words, Bits cells) {
+    unsigned held = 0;
+#ifdef __SSE2__
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(cells)), zero = _mm_setzero_si128();
+    for (int block = 0; block < 3; ++block) {
+        __m128i lanes;
+        std::memcpy(&lanes, &words[4 * block], sizeof lanes);
+        const __m128i missed = _mm_cmpeq_epi32(_mm_and_si128(lanes, mask), zero);
+        held |= (~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(missed))) & 0xf) << (4 * block);
+        lanes = _mm_andnot_si128(mask, lanes);
+        std::memcpy(&words[4 * block], &lanes, sizeof lanes);
+    }
+#else
+    for (int i = 0; i < 12; ++i) {
+        held |= unsigned{(words[i] & cells) != 0} << i;
+        words[i] &= ~cells;
+    }
+#endif
+    return held;
 }
 
 // Calls f(i) for each set bit i, lowest first.
