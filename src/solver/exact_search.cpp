@@ -22,6 +22,9 @@ struct Board {
     // the stacks (3..5), as its last update left them: current for every
     // digit once propagation is done.
     std::array<std::array<std::uint16_t, 6>, 9> matrices{};
+    // Each digit's columns (as columns_of gives them) when its stacks were
+    // last narrowed; 0 before the first time.
+    std::array<Bits, 9> columns{};
 
     bool solved() const { return (unsolved[0] | unsolved[1] | unsolved[2]) == 0; }
     int open_cells() const { return exact::count(unsolved[0]) + exact::count(unsolved[1]) + exact::count(unsolved[2]); }
@@ -58,25 +61,28 @@ bool narrow_bands(std::array<Bits, 3>& words, std::array<std::uint16_t, 6>& matr
     return true;
 }
 
-// The same across the stacks. The columns of the three bands side by side,
-// band b at bits 9b..9b + 8, hold stack s's matrix (a row per band, a
-// column per column of the stack) at bits 9b + 3s + j. Sets `changed` when
-// it removed a bit.
-bool narrow_stacks(std::array<Bits, 3>& words, std::array<std::uint16_t, 6>& matrices, bool& changed) {
-    const Bits columns = exact::columns_of(words[0]) | exact::columns_of(words[1]) << 9 |
-                         exact::columns_of(words[2]) << 18;
+// The columns where each band of a digit's words has a bit, side by side:
+// band b's at bits 9b..9b + 8.
+Bits columns_of(const std::array<Bits, 3>& words) {
+    return exact::columns_of(words[0]) | exact::columns_of(words[1]) << 9 | exact::columns_of(words[2]) << 18;
+}
+
+// The same narrowing across the stacks, given the words' columns: stack s's
+// matrix (a row per band, a column per column of the stack) is at bits
+// 9b + 3s + j of them. Returns the columns kept, 0 when a stack has no
+// permutation left.
+Bits narrow_stacks(std::array<Bits, 3>& words, Bits columns, std::array<std::uint16_t, 6>& matrices) {
     Bits kept = 0;
     for (int s = 0; s < 3; ++s) {
         const Bits spread = columns >> (3 * s) & 0x1c0e07;
         const Bits matrix = (spread | spread >> 6 | spread >> 12) & exact::row_bits;
         const Bits columns_kept = tables.stack_keep[matrix];
-        if (columns_kept == 0) return false;
+        if (columns_kept == 0) return 0;
         matrices[3 + s] = tables.permutations[matrix];
         kept |= columns_kept << (3 * s);
     }
-    changed = kept != columns;
     for (int b = 0; b < 3; ++b) words[b] &= exact::cells_in_columns(kept >> (9 * b) & exact::row_bits);
-    return true;
+    return kept;
 }
 
 // How many of the digits hold each bit of a mask, up to four.
@@ -158,9 +164,14 @@ bool Search::update(Board& board, int d) {
     auto& matrices = board.matrices[d];
     if (!narrow_bands(words, matrices)) return false;
     for (;;) {
-        bool changed = false;
-        if (!narrow_stacks(words, matrices, changed)) return false;
-        if (!changed) break;
+        // Narrowed columns narrow no further: most updates follow a cell
+        // lost inside a band and leave the stacks as they were.
+        const Bits columns = columns_of(words);
+        if (columns == board.columns[d]) break;
+        const Bits kept = narrow_stacks(words, columns, matrices);
+        if (kept == 0) return false;
+        board.columns[d] = kept;
+        if (kept == columns) break;
         const std::array<Bits, 3> before = words;
         if (!narrow_bands(words, matrices)) return false;
         if (((words[0] ^ before[0]) | (words[1] ^ before[1]) | (words[2] ^ before[2])) == 0) break;
