@@ -1,3 +1,8 @@
+// The exact count works on digits rather than cells: one word per digit and
+// band (solver/exact/band_bits.h), narrowed by the permutations its triads
+// allow in the bands and the stacks (solver/exact/band_tables.h), with the
+// naked singles and a count of the triads' digits beside it, and guesses
+// that pick one of a digit's permutations in a band or a stack.
 #include "solver/exact_search.h"
 
 #include "solver/exact/band_tables.h"
