@@ -139,6 +139,7 @@ private:
         }
     }
     void record(const Board& board);
+    void write_solution();
 
     // Digit d + 1 into cell i of band b: the cell alone in its row of the
     // digit's word, and no other digit's candidate. The digit's next update
@@ -160,6 +161,7 @@ private:
     // The digits whose words lost a bit since their last update.
     unsigned dirty = 0;
     ExactResult result;
+    std::array<exact::BandWords, 3> first{};
 };
 
 // Narrows the digit's words to their fixpoint, then places the digit in each
@@ -313,11 +315,16 @@ void Search::guess(Board& board, int area, int d, Bits matrix) {
     }
 }
 
+// The first solution's words; the grid is written out only if no second
+// one turns up, which on puzzles with several solutions it mostly does.
 void Search::record(const Board& board) {
-    if (++result.count > 1) return;
+    if (++result.count == 1) first = board.cand;
+}
+
+void Search::write_solution() {
     for (int d = 0; d < 9; ++d) {
         for (int b = 0; b < 3; ++b) {
-            exact::for_each_bit(board.word(d, b),
+            exact::for_each_bit(first[b][d],
                                 [&](int i) { result.solution[i % 9][3 * b + i / 9] = static_cast<Int>(d + 1); });
         }
     }
@@ -365,7 +372,7 @@ ExactResult Search::run(const Grid& puzzle) {
     Board board;
     if (!load(board, puzzle)) return {};
     if (propagate(board)) branch(board);
-    if (result.count != 1) result.solution = {};
+    if (result.count == 1) write_solution();
     return result;
 }
 
