@@ -26,7 +26,6 @@ constexpr int count(Bits bits) { return std::popcount(bits); }
 constexpr Bits without_lowest(Bits bits) { return bits & (bits - 1); }
 // Exactly one bit set (not none).
 constexpr bool single(Bits bits) { return bits != 0 && without_lowest(bits) == 0; }
-constexpr Bits row_of(Bits band, int r) { return (band >> (9 * r)) & row_bits; }
 // The columns where a band has a bit, as bits 0..8.
 constexpr Bits columns_of(Bits band) { return (band | band >> 9 | band >> 18) & row_bits; }
 // The band's cells in the given columns (bits 0..8).

@@ -21,6 +21,7 @@ struct Tables {
     // The value holds the entries that some permutation matrix inside the
     // index uses; 0 when none fits.
     std::array<std::uint16_t, 512> permutations{};
+    // How many permutation matrices fit inside the index.
     std::array<std::uint8_t, 512> permutation_count{};
     // The six permutation matrices.
     std::array<std::uint16_t, 6> permutation_entries{};
