@@ -1,5 +1,6 @@
 // Puzzles per second of the exact solution count, on the 17-clue collection
-// (mostly settled by propagation) and on the hardest one (deep searches).
+// (mostly settled by propagation), on the hardest ones (deep searches) and on
+// puzzles with several solutions (the search stops at the second).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -32,6 +33,7 @@ void count_collection(benchmark::State& state, const char* file_name) {
 BENCHMARK_CAPTURE(count_collection, 17_clue, "17_clue.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(count_collection, forum_hardest_1905_11plus, "forum_hardest_1905_11plus.txt")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(count_collection, magictour_top1465, "magictour_top1465.txt")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(count_collection, serg_benchmark, "serg_benchmark.txt")->Unit(benchmark::kMillisecond);
 
 }  // namespace

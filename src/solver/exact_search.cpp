@@ -1,93 +1,116 @@
+// The exact count works on digits rather than cells: one word per digit and
+// band (solver/exact/band_bits.h), narrowed by the permutations its triads
+// allow in the bands and the stacks (solver/exact/band_tables.h), with the
+// naked singles and a count of the triads' digits beside it, and guesses
+// that pick one of a digit's permutations in a band or a stack.
 #include "solver/exact_search.h"
 
-#include <bit>
-#include <cstdint>
-
-#include "solver/candidate_bits.h"
+#include "solver/exact/band_tables.h"
 
 namespace kelno {
 
 namespace {
 
-// Cells are numbered 9y + x. Units 0..8 are the rows, 9..17 the columns,
-// 18..26 the boxes.
+using exact::Bits;
+using exact::lowest;
+using exact::tables;
+using exact::without_lowest;
 
-// Where a box meets a row or a column: its three cells, the six other cells
-// of the line and the six other cells of the box.
-struct Intersection {
-    std::array<std::uint8_t, 3> cells{};
-    std::array<std::uint8_t, 6> line_rest{};
-    std::array<std::uint8_t, 6> box_rest{};
+// One node of the search: the cells where each digit may still stand, one
+// word per digit and band, and the cells not yet placed. A placed cell keeps
+// its digit's bit and loses every other digit's; a digit is placed in a cell
+// once the cell is alone in its row of the digit's word.
+struct Board {
+    std::array<exact::BandWords, 3> cand{};  // band by band
+    std::array<Bits, 3> unsolved{};
+    // Each digit's matrices of triads in the bands (0..2) and of columns in
+    // the stacks (3..5), as its last update left them: current for every
+    // digit once propagation is done.
+    std::array<std::array<std::uint16_t, 6>, 9> matrices{};
+    // Each digit's columns (as columns_of gives them) when its stacks were
+    // last narrowed; 0 before the first time.
+    std::array<Bits, 9> columns{};
+
+    bool solved() const { return (unsolved[0] | unsolved[1] | unsolved[2]) == 0; }
+    int open_cells() const { return exact::count(unsolved[0]) + exact::count(unsolved[1]) + exact::count(unsolved[2]); }
+    Bits& word(int d, int b) { return cand[b][d]; }
+    Bits word(int d, int b) const { return cand[b][d]; }
+    bool holds(int d, int b, int i) const { return (word(d, b) >> i & 1) != 0; }
 };
 
-struct Geometry {
-    std::array<std::array<std::uint8_t, 9>, 27> unit_cells{};
-    std::array<std::array<std::uint8_t, 3>, 81> units_of{};
-    std::array<std::array<std::uint8_t, 20>, 81> peers{};
-    std::array<std::uint32_t, 81> unit_bits{};  // bit u for each unit of the cell
-    std::array<Intersection, 54> intersections{};
+// Where a band's cells hold one candidate or more, two or more, three or more.
+struct Crowding {
+    Bits any = 0, two = 0, three = 0;
 };
 
-constexpr bool in_unit(const Geometry& g, int cell, int u) { return (g.unit_bits[cell] >> u) & 1u; }
-
-// Box b (unit 18 + b) meets line unit `line`.
-constexpr Intersection intersection_of(const Geometry& g, int line, int b) {
-    Intersection part;
-    int inside = 0, line_rest = 0, box_rest = 0;
-    for (const int cell : g.unit_cells[line]) {
-        if (in_unit(g, cell, 18 + b)) part.cells[inside++] = static_cast<std::uint8_t>(cell);
-        else part.line_rest[line_rest++] = static_cast<std::uint8_t>(cell);
+Crowding crowding(const Board& board, int b) {
+    Crowding c;
+    for (int d = 0; d < 9; ++d) {
+        const Bits word = board.word(d, b);
+        c.three |= c.two & word;
+        c.two |= c.any & word;
+        c.any |= word;
     }
-    for (const int cell : g.unit_cells[18 + b]) {
-        if (!in_unit(g, cell, line)) part.box_rest[box_rest++] = static_cast<std::uint8_t>(cell);
-    }
-    return part;
+    return c;
 }
 
-constexpr Geometry geometry = [] {
-    Geometry g;
-    std::array<int, 27> filled{};
-    for (int cell = 0; cell < 81; ++cell) {
-        const int x = cell % 9, y = cell / 9;
-        g.units_of[cell] = {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(9 + x),
-                            static_cast<std::uint8_t>(18 + 3 * (y / 3) + x / 3)};
-        for (const int u : g.units_of[cell]) {
-            g.unit_cells[u][filled[u]++] = static_cast<std::uint8_t>(cell);
-            g.unit_bits[cell] |= 1u << u;
-        }
+// The words of one digit narrowed by the permutations of the bands' triads.
+// False when a band has no permutation left.
+bool narrow_bands(std::array<Bits, 3>& words, std::array<std::uint16_t, 6>& matrices) {
+    for (int b = 0; b < 3; ++b) {
+        const Bits triads = exact::triads_of(words[b]);
+        matrices[b] = tables.permutations[triads];
+        words[b] &= tables.band_keep[triads];
+        if (words[b] == 0) return false;
     }
-    for (int cell = 0; cell < 81; ++cell) {
-        int count = 0;
-        for (int other = 0; other < 81; ++other) {
-            if (other == cell) continue;
-            bool shares = false;
-            for (const int u : g.units_of[cell]) {
-                for (const int v : g.units_of[other]) shares = shares || u == v;
-            }
-            if (shares) g.peers[cell][count++] = static_cast<std::uint8_t>(other);
-        }
-    }
-    int parts = 0;
-    for (int line = 0; line < 18; ++line) {
-        for (int b = 0; b < 9; ++b) {
-            // A row meets the three boxes of its band, a column those of its stack.
-            const bool meets = line < 9 ? b / 3 == line / 3 : b % 3 == (line - 9) / 3;
-            if (meets) g.intersections[parts++] = intersection_of(g, line, b);
-        }
-    }
-    return g;
-}();
+    return true;
+}
 
-constexpr bool single_bit(Mask m) { return (m & (m - 1)) == 0; }
+// The columns where each band of a digit's words has a bit, side by side:
+// band b's at bits 9b..9b + 8.
+Bits columns_of(const std::array<Bits, 3>& words) {
+    return exact::columns_of(words[0]) | exact::columns_of(words[1]) << 9 | exact::columns_of(words[2]) << 18;
+}
 
-// One node of the search. Invariants, between placements: an empty cell's
-// mask holds exactly the digits that no placed peer holds, and is never 0;
-// a filled cell's mask is 0 and its value the placed digit's bit.
-struct Board {
-    std::array<Mask, 81> cand{};
-    std::array<Mask, 81> value{};
-    std::array<Mask, 27> placed{};  // the digits placed in each unit
-    int empty = 81;
+// The same narrowing across the stacks, given the words' columns: stack s's
+// matrix (a row per band, a column per column of the stack) is at bits
+// 9b + 3s + j of them. Returns the columns kept, 0 when a stack has no
+// permutation left.
+Bits narrow_stacks(std::array<Bits, 3>& words, Bits columns, std::array<std::uint16_t, 6>& matrices) {
+    Bits kept = 0;
+    for (int s = 0; s < 3; ++s) {
+        const Bits spread = columns >> (3 * s) & 0x1c0e07;
+        const Bits matrix = (spread | spread >> 6 | spread >> 12) & exact::row_bits;
+        const Bits columns_kept = tables.stack_keep[matrix];
+        if (columns_kept == 0) return 0;
+        matrices[3 + s] = tables.permutations[matrix];
+        kept |= columns_kept << (3 * s);
+    }
+    for (int b = 0; b < 3; ++b) words[b] &= exact::cells_in_columns(kept >> (9 * b) & exact::row_bits);
+    return kept;
+}
+
+// How many of the digits hold each bit of a mask, up to four.
+struct Tally {
+    Bits one = 0, two = 0, three = 0, four = 0;
+
+    void add(Bits m) {
+        four |= three & m;
+        three |= two & m;
+        two |= one & m;
+        one |= m;
+    }
+};
+
+// One band's triads of one direction (a row's or a column's three cells in
+// a box): how many digits must stand in each, as every permutation left
+// puts them there.
+struct TriadCount {
+    Tally must;
+
+    void add(Bits triads) { must.add(tables.lone_in_group[triads]); }
+    // Three cells hold three digits: false when more must stand in a triad.
+    bool possible() const { return must.four == 0; }
 };
 
 class Search {
@@ -95,174 +118,261 @@ public:
     ExactResult run(const Grid& puzzle);
 
 private:
-    bool place(Board& board, int cell, Mask digit);
-    bool eliminate(Board& board, int cell, Mask digits);
-    bool propagate(Board& board, bool with_locked_candidates);
-    bool check_unit(Board& board, int u);
-    int locked_candidates(Board& board);
-    void branch(const Board& board);
-    void record(const Board& board);
+    bool load(Board& board, const Grid& puzzle);
+    bool update(Board& board, int d);
+    bool place_naked_singles(Board& board, bool& placed);
+    bool fill_triads(Board& board);
+    bool propagate(Board& board);
+    void branch(Board& board);
+    void guess(Board& board, int area, int d, Bits matrix);
 
-    // Cells that became naked singles and wait to be placed. Masks only
-    // shrink and a placement that would empty one fails first, so a cell
-    // enters at most once. Empty whenever the search branches, so one queue
-    // serves every node.
-    std::array<std::uint8_t, 81> pending{};
-    int pending_count = 0;
-    // Units that lost a candidate since their last hidden-single check; only
-    // they can hold a new hidden single or a digit without a cell.
-    std::uint32_t dirty = 0;
+    void keep_only(Board& board, int area, int d, Bits entries) {
+        dirty |= 1u << d;
+        if (area < 3) {
+            board.word(d, area) &= tables.triad_cells[entries];
+            return;
+        }
+        const int shift = 3 * (area - 3);
+        for (int b = 0; b < 3; ++b) {
+            const Bits dropped = (Bits{7} & ~(entries >> (3 * b))) << shift;
+            board.word(d, b) &= ~exact::cells_in_columns(dropped);
+        }
+    }
+    void record(const Board& board);
+    void write_solution();
+
+    // Digit d + 1 into cell i of band b: the cell alone in its row of the
+    // digit's word, and no other digit's candidate. The digit's next update
+    // clears the rest of its box and column.
+    void take(Board& board, int d, int b, int i) {
+        const Bits cell = Bits{1} << i;
+        board.word(d, b) &= ~(exact::row_bits << (9 * (i / 9))) | cell;
+        dirty |= 1u << d;
+        clear_others(board, d, b, cell);
+    }
+
+    void clear_others(Board& board, int d, int b, Bits cells) {
+        const Bits own = board.word(d, b);
+        const unsigned changed = exact::clear_in_all(board.cand[b], cells);
+        board.word(d, b) = own;
+        dirty |= changed & ~(1u << d);
+    }
+
+    // The digits whose words lost a bit since their last update.
+    unsigned dirty = 0;
     ExactResult result;
+    std::array<exact::BandWords, 3> first{};
 };
 
-// False when the digits were the cell's last candidates.
-bool Search::eliminate(Board& board, int cell, Mask digits) {
-    const Mask before = board.cand[cell];
-    if ((before & digits) == 0) return true;
-    const Mask after = static_cast<Mask>(before & ~digits);
-    if (after == 0) return false;
-    board.cand[cell] = after;
-    dirty |= geometry.unit_bits[cell];
-    if (single_bit(after)) pending[pending_count++] = static_cast<std::uint8_t>(cell);
-    return true;
-}
-
-// False when the digit is no longer possible in the cell or when taking it
-// leaves a peer without candidates.
-bool Search::place(Board& board, int cell, Mask digit) {
-    if ((board.cand[cell] & digit) == 0) return false;
-    board.cand[cell] = 0;
-    board.value[cell] = digit;
-    dirty |= geometry.unit_bits[cell];
-    --board.empty;
-    for (const int u : geometry.units_of[cell]) board.placed[u] |= digit;
-    for (const int peer : geometry.peers[cell]) {
-        if (!eliminate(board, peer, digit)) return false;
-    }
-    return true;
-}
-
-// Places naked singles as they appear and checks each unit that lost a
-// candidate for hidden singles, until neither finds anything; then, if asked,
-// looks for locked candidates and starts again when they remove something.
-// False on a contradiction.
-bool Search::propagate(Board& board, bool with_locked_candidates) {
+// Narrows the digit's words to their fixpoint, then places the digit in each
+// cell left alone in its row. False on a contradiction.
+bool Search::update(Board& board, int d) {
+    std::array<Bits, 3> words = {board.word(d, 0), board.word(d, 1), board.word(d, 2)};
+    auto& matrices = board.matrices[d];
+    if (!narrow_bands(words, matrices)) return false;
     for (;;) {
-        while (pending_count > 0) {
-            const int cell = pending[--pending_count];
-            // A hidden single may have filled the cell since it was queued.
-            if (board.value[cell] != 0) continue;
-            if (!place(board, cell, board.cand[cell])) return false;
-        }
-        if (dirty == 0) {
-            const int found = with_locked_candidates ? locked_candidates(board) : 0;
-            if (found <= 0) return found == 0;
-            continue;
-        }
-        const int u = std::countr_zero(dirty);
-        dirty &= dirty - 1;
-        if (!check_unit(board, u)) return false;
+        // Narrowed columns narrow no further: most updates follow a cell
+        // lost inside a band and leave the stacks as they were.
+        const Bits columns = columns_of(words);
+        if (columns == board.columns[d]) break;
+        const Bits kept = narrow_stacks(words, columns, matrices);
+        if (kept == 0) return false;
+        board.columns[d] = kept;
+        if (kept == columns) break;
+        const std::array<Bits, 3> before = words;
+        if (!narrow_bands(words, matrices)) return false;
+        if (((words[0] ^ before[0]) | (words[1] ^ before[1]) | (words[2] ^ before[2])) == 0) break;
     }
-}
-
-// Places every digit that has one cell left in unit u. False when a digit
-// has no cell left there.
-bool Search::check_unit(Board& board, int u) {
-    const auto& cells = geometry.unit_cells[u];
-    Mask once = 0, twice = 0;
-    for (const int cell : cells) {
-        twice |= once & board.cand[cell];
-        once |= board.cand[cell];
-    }
-    if ((once | board.placed[u]) != all_digits) return false;
-    Mask singles = static_cast<Mask>(once & ~twice);
-    while (singles != 0) {
-        const Mask digit = static_cast<Mask>(singles & -singles);
-        singles ^= digit;
-        int target = -1;
-        for (const int cell : cells) {
-            if (board.cand[cell] & digit) target = cell;
-        }
-        // An earlier single of this unit may have taken the digit's cell.
-        if (target < 0 || !place(board, target, digit)) return false;
+    for (int b = 0; b < 3; ++b) board.word(d, b) = words[b];
+    for (int b = 0; b < 3; ++b) {
+        const Bits placed = exact::single_rows(words[b]) & board.unsolved[b];
+        if (placed == 0) continue;
+        board.unsolved[b] &= ~placed;
+        clear_others(board, d, b, placed);
     }
     return true;
 }
 
-// Removes the candidates of the first intersection that has some to spare: a
-// digit that a box holds only where it meets a line cannot stand elsewhere on
-// that line, and one that a line holds only there cannot stand elsewhere in
-// that box. Returns 1 when it removed something, 0 when nothing, -1 on a
-// contradiction.
-int Search::locked_candidates(Board& board) {
-    const auto union_of = [&board](const auto& cells) {
-        Mask digits = 0;
-        for (const int cell : cells) digits |= board.cand[cell];
-        return digits;
-    };
-    for (const Intersection& part : geometry.intersections) {
-        const Mask inside = union_of(part.cells), line = union_of(part.line_rest), box = union_of(part.box_rest);
-        const Mask from_line = static_cast<Mask>(inside & ~box & line);
-        const Mask from_box = static_cast<Mask>(inside & ~line & box);
-        if ((from_line | from_box) == 0) continue;
-        for (const int cell : part.line_rest) {
-            if (!eliminate(board, cell, from_line)) return -1;
+// Places every cell left with one candidate, setting `placed` when there
+// was one. False when a cell has no candidate left.
+bool Search::place_naked_singles(Board& board, bool& placed) {
+    for (int b = 0; b < 3; ++b) {
+        const Crowding c = crowding(board, b);
+        const Bits open = board.unsolved[b];
+        if ((open & ~c.any) != 0) return false;
+        for (Bits singles = open & ~c.two; singles != 0; singles = without_lowest(singles)) {
+            const int i = lowest(singles);
+            int d = 0;
+            while (d < 9 && !board.holds(d, b, i)) ++d;
+            // An earlier single of the row took this cell's only digit.
+            if (d == 9) return false;
+            take(board, d, b, i);
+            placed = true;
         }
-        for (const int cell : part.box_rest) {
-            if (!eliminate(board, cell, from_box)) return -1;
-        }
-        return 1;
     }
-    return 0;
+    return true;
 }
 
-// Tries each candidate of the empty cell with the fewest, on a propagated
-// board, until a second solution turns up.
-void Search::branch(const Board& board) {
-    if (board.empty == 0) {
+// Each triad holds three digits, across a band (the cells where a row meets
+// a box) and across a stack (where a column meets a box): a digit that may
+// stand in a triad that three others must fill does not. False when more
+// than three must. (The converse, a triad that only three digits may fill,
+// saves too few guesses to pay for itself.)
+bool Search::fill_triads(Board& board) {
+    for (int b = 0; b < 3; ++b) {
+        TriadCount rows, columns;
+        for (int d = 0; d < 9; ++d) {
+            rows.add(board.matrices[d][b]);
+            columns.add(exact::columns_of(board.word(d, b)));
+        }
+        if (!rows.possible() || !columns.possible()) return false;
+        const Bits rows_full = rows.must.three, columns_full = columns.must.three;
+        if ((rows_full | columns_full) == 0) continue;
+        for (int d = 0; d < 9; ++d) {
+            const Bits triads = board.matrices[d][b], columns_in = exact::columns_of(board.word(d, b));
+            const Bits gone = tables.triad_cells[triads & ~tables.lone_in_group[triads] & rows_full] |
+                              exact::cells_in_columns(columns_in & ~tables.lone_in_group[columns_in] & columns_full);
+            dirty |= unsigned{(board.word(d, b) & gone) != 0} << d;
+            board.word(d, b) &= ~gone;
+        }
+    }
+    return true;
+}
+
+// The triad count pays on open boards: on the empty grid, the search
+// without it tries whole bands of permutations that overfill a triad before
+// any cell shows it. Below 50 open cells it costs more than the guesses it
+// saves: leaving it out there saves 5% of the instructions on the hardest
+// collection and 20% on the one with several solutions per puzzle.
+constexpr int triad_count_from = 50;
+
+// Updates the changed digits and places the naked singles until neither
+// finds anything, with one triad count when they first stall on an open
+// board (a second one after the first found something rarely finds more).
+// False on a contradiction.
+bool Search::propagate(Board& board) {
+    bool counted = false;
+    for (;;) {
+        while (dirty != 0) {
+            const int d = lowest(dirty);
+            dirty &= dirty - 1;
+            if (!update(board, d)) return false;
+        }
+        if (board.solved()) return true;
+        bool placed = false;
+        if (!place_naked_singles(board, placed)) return false;
+        if (placed) continue;
+        if (counted || board.open_cells() < triad_count_from) return true;
+        counted = true;
+        if (!fill_triads(board)) return false;
+        if (dirty == 0) return true;
+    }
+}
+
+// On a propagated board: picks the band or stack whose digits have the
+// fewest permutations left in all, and there the digit with the fewest, and
+// tries each of its permutations. Once every digit has one permutation left
+// in every band and stack, each of its cells is alone in its row, so the
+// board is solved.
+void Search::branch(Board& board) {
+    if (board.solved()) {
         record(board);
         return;
     }
-    // Some cell is empty, and empty cells have two candidates or more.
-    int best = 0, best_count = 10;
-    for (int cell = 0; cell < 81 && best_count > 2; ++cell) {
-        const int count = count_of(board.cand[cell]);
-        if (count != 0 && count < best_count) {
-            best = cell;
-            best_count = count;
-        }
+    std::array<int, 6> totals{};
+    for (const auto& matrices : board.matrices) {
+        for (int area = 0; area < 6; ++area) totals[area] += tables.permutation_count[matrices[area]];
     }
-    Mask options = board.cand[best];
-    while (options != 0 && result.count < 2) {
-        const Mask digit = static_cast<Mask>(options & -options);
-        options ^= digit;
-        Board next = board;
-        pending_count = 0;
+    int best_area = 0, best_total = 1000;
+    for (int area = 0; area < 6; ++area) {
+        if (totals[area] > 9 && totals[area] < best_total) best_area = area, best_total = totals[area];
+    }
+    int best_d = 0, best_count = 7;
+    for (int d = 0; d < 9; ++d) {
+        const int count = tables.permutation_count[board.matrices[d][best_area]];
+        if (count > 1 && count < best_count) best_d = d, best_count = count;
+    }
+    guess(board, best_area, best_d, board.matrices[best_d][best_area]);
+}
+
+// Tries each permutation of the digit's matrix in the band (area 0..2) or
+// stack (3..5) until a second solution turns up. The last one takes the
+// board itself, which no caller reads again.
+void Search::guess(Board& board, int area, int d, Bits matrix) {
+    int left = tables.permutation_count[matrix];
+    for (const Bits entries : tables.permutation_entries) {
+        if ((matrix & entries) != entries) continue;
+        if (result.count >= 2) return;
         dirty = 0;
-        if (place(next, best, digit) && propagate(next, false)) branch(next);
+        if (--left == 0) {
+            keep_only(board, area, d, entries);
+            if (propagate(board)) branch(board);
+            return;
+        }
+        Board next = board;
+        keep_only(next, area, d, entries);
+        if (propagate(next)) branch(next);
     }
 }
 
+// The first solution's words; the grid is written out only if no second
+// one turns up, which on puzzles with several solutions it mostly does.
 void Search::record(const Board& board) {
-    if (++result.count > 1) return;
-    for (int cell = 0; cell < 81; ++cell) {
-        result.solution[cell % 9][cell / 9] = static_cast<Int>(std::countr_zero(board.value[cell]));
+    if (++result.count == 1) first = board.cand;
+}
+
+void Search::write_solution() {
+    for (int d = 0; d < 9; ++d) {
+        for (int b = 0; b < 3; ++b) {
+            exact::for_each_bit(first[b][d],
+                                [&](int i) { result.solution[i % 9][3 * b + i / 9] = static_cast<Int>(d + 1); });
+        }
     }
+}
+
+// The givens, each alone in its row of its digit's word and in no other
+// digit's word; the first updates clear the rest of their boxes and columns.
+// False when two equal givens share a unit or a value is not a digit.
+bool Search::load(Board& board, const Grid& puzzle) {
+    std::array<unsigned, 27> digits_in_unit{};
+    std::array<std::array<Bits, 3>, 9> own{};
+    std::array<Bits, 3> given{};
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            const int v = puzzle[x][y];
+            if (v == 0) continue;
+            if (v < 0 || v > 9) return false;
+            const unsigned digit = 1u << v;
+            for (const int u : {y, 9 + x, 18 + 3 * (y / 3) + x / 3}) {
+                if (digits_in_unit[u] & digit) return false;
+                digits_in_unit[u] |= digit;
+            }
+            const Bits cell = Bits{1} << (9 * (y % 3) + x);
+            own[v - 1][y / 3] |= cell;
+            given[y / 3] |= cell;
+        }
+    }
+    for (int d = 0; d < 9; ++d) {
+        for (int b = 0; b < 3; ++b) {
+            Bits word = (exact::band_bits & ~given[b]) | own[d][b];
+            for (int r = 0; r < 3; ++r) {
+                const Bits row = exact::row_bits << (9 * r), taken = own[d][b] & row;
+                if (taken != 0) word &= ~row | taken;
+            }
+            board.word(d, b) = word;
+        }
+    }
+    board.unsolved.fill(exact::band_bits);
+    // Every digit's matrices get their first values, even on an empty grid.
+    dirty = 0x1ff;
+    return true;
 }
 
 ExactResult Search::run(const Grid& puzzle) {
     Board board;
-    board.cand.fill(all_digits);
-    for (int cell = 0; cell < 81; ++cell) {
-        const int d = puzzle[cell % 9][cell / 9];
-        if (d == 0) continue;
-        if (d < 0 || d > 9 || !place(board, cell, bit(d))) return {};
-    }
-    // Locked candidates cost a scan of the whole grid: at the root they save
-    // most of the branches of an easy puzzle, deeper down they cost more
-    // than the branches they save.
-    if (propagate(board, true)) branch(board);
-    if (result.count != 1) result.solution = {};
+    if (!load(board, puzzle)) return {};
+    if (propagate(board)) branch(board);
+    if (result.count == 1) write_solution();
     return result;
 }
 

@@ -1,0 +1,77 @@
+// The bit vocabulary of the exact search, in one place. The grid is three
+// bands of 27 cells, one 32-bit word per band and digit: the cell in row
+// 3b + r and column x of band b is bit 9r + x. A row of a band is nine
+// adjacent bits, and a triad (the three cells where a row meets a box) is
+// three adjacent bits, so a band's rows and triads come out of a word with
+// shifts and masks.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace kelno::exact {
+
+using Bits = std::uint32_t;
+
+inline constexpr Bits row_bits = 0x1ff;
+inline constexpr Bits band_bits = 0x7ffffff;
+
+constexpr int lowest(Bits bits) { return std::countr_zero(bits); }
+constexpr int count(Bits bits) { return std::popcount(bits); }
+constexpr Bits without_lowest(Bits bits) { return bits & (bits - 1); }
+// Exactly one bit set (not none).
+constexpr bool single(Bits bits) { return bits != 0 && without_lowest(bits) == 0; }
+// The columns where a band has a bit, as bits 0..8.
+constexpr Bits columns_of(Bits band) { return (band | band >> 9 | band >> 18) & row_bits; }
+// The band's cells in the given columns (bits 0..8).
+constexpr Bits cells_in_columns(Bits columns) { return columns * 0x40201; }
+// The cells of the rows that hold exactly one bit.
+constexpr Bits single_rows(Bits band) {
+    Bits cells = 0;
+    for (int r = 0; r < 3; ++r) {
+        const Bits row = band & (row_bits << (9 * r));
+        cells |= without_lowest(row) == 0 ? row : 0;
+    }
+    return cells;
+}
+
+// The nine digits' words of one band, and three words kept 0, so that the
+// band is three blocks of four.
+using BandWords = std::array<Bits, 12>;
+
+// Clears the cells from each word of the band; returns the words that held
+// one of them, word i as bit i. Every placement does this, with no branch
+// to mispredict.
+inline unsigned clear_in_all(BandWords& words, Bits cells) {
+    unsigned held = 0;
+#ifdef __SSE2__
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(cells)), zero = _mm_setzero_si128();
+    for (int block = 0; block < 3; ++block) {
+        __m128i lanes;
+        std::memcpy(&lanes, &words[4 * block], sizeof lanes);
+        const __m128i missed = _mm_cmpeq_epi32(_mm_and_si128(lanes, mask), zero);
+        held |= (~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(missed))) & 0xf) << (4 * block);
+        lanes = _mm_andnot_si128(mask, lanes);
+        std::memcpy(&words[4 * block], &lanes, sizeof lanes);
+    }
+#else
+    for (int i = 0; i < 12; ++i) {
+        held |= unsigned{(words[i] & cells) != 0} << i;
+        words[i] &= ~cells;
+    }
+#endif
+    return held;
+}
+
+// Calls f(i) for each set bit i, lowest first.
+template <typename F>
+constexpr void for_each_bit(Bits bits, F f) {
+    for (; bits != 0; bits = without_lowest(bits)) f(lowest(bits));
+}
+
+}  // namespace kelno::exact
