@@ -194,6 +194,7 @@ private:
     void load_bits();
     void load_line_masks();
     void generation_pass_on_loaded_bits();
+    void technique_pass_on_loaded_bits();
     void check_loaded_bits();
     Mask hidden_singles(int u) const;
     void take_snapshot();
@@ -227,6 +228,8 @@ private:
     // being made.
     bool recording = false;
     Finding scratch_finding{};
+    // Whether this technique pass has cleared a flag of cand_next.
+    bool pass_eliminates = false;
     // The technique whose patterns this pass marks in aux_grid, or -1.
     Int marked_technique = -1;
     // The unit, or the digit and orientation, that the subset phase searches now.

@@ -32,7 +32,9 @@ bool Engine::take_target(Candidate target, int technique) {
     }
     cand_next[target.x][target.y][target.d] = 0;
     // A flag already gone at the start of the pass is no elimination.
-    return flag != 0;
+    if (flag == 0) return false;
+    pass_eliminates = true;
+    return true;
 }
 
 // A later single for the same cell replaces an earlier one, as in
