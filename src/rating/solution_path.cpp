@@ -62,6 +62,8 @@ SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen) 
     for (int t = 0; t < technique_count; ++t) bench.tech[t][tech_on] = (path.techniques >> t) & 1u;
     bench.record_findings = true;
     bench.skip_switched_off = true;
+    // Room for the passes of nearly every puzzle, so that the log grows at most once or twice.
+    path.passes.reserve(32);
     bench.pass_log = &path.passes;
     bench.solve();
     bench.record_findings = false;

@@ -72,12 +72,16 @@ void Engine::mark_findings() {
     }
 }
 
+// A pass ends with the masks matching cand, so the grid is taken from them.
 void Engine::log_pass() {
     PassRecord& record = pass_log->emplace_back();
-    record.findings = findings;
-    record.grid = cand;
+    record.findings.assign(findings.begin(), findings.end());
     for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y) record.placed += cand[x][y][0] != 0 ? 1 : 0;
+        for (int y = 0; y < 9; ++y) {
+            const Int placed = cand[x][y][0];
+            record.grid[x][y] = static_cast<std::uint16_t>(bits.cell[x][y] | placed << placed_shift);
+            record.placed += placed != 0 ? 1 : 0;
+        }
 }
 
 }  // namespace kelno
