@@ -228,8 +228,8 @@ private:
     // being made.
     bool recording = false;
     Finding scratch_finding{};
-    // Whether this technique pass has cleared a flag of cand_next.
-    bool pass_eliminates = false;
+    // The flags this technique pass has cleared in cand_next, by cell.
+    std::array<std::array<Mask, 9>, 9> pass_cleared{};
     // The technique whose patterns this pass marks in aux_grid, or -1.
     Int marked_technique = -1;
     // The unit, or the digit and orientation, that the subset phase searches now.

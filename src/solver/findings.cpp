@@ -33,7 +33,8 @@ bool Engine::take_target(Candidate target, int technique) {
     cand_next[target.x][target.y][target.d] = 0;
     // A flag already gone at the start of the pass is no elimination.
     if (flag == 0) return false;
-    pass_eliminates = true;
+    Mask& cleared = pass_cleared[target.x][target.y];
+    cleared = static_cast<Mask>(cleared | bit(target.d));
     return true;
 }
 

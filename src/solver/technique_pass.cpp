@@ -1,6 +1,9 @@
 // One technique pass: every technique reads the grid as it stood at the
 // start of the pass, writes its eliminations into cand_next, and the commit
 // at the end applies them together with the singles.
+#include <bit>
+#include <cstring>
+
 #include "solver/engine.h"
 #include "solver/techniques.h"
 
@@ -25,37 +28,39 @@ void Engine::technique_pass_on_loaded_bits() {
     commit();
 }
 
+// cand_next and the marks by cell, nine flags at a time; entry 0 of either
+// is no flag and stays as it is.
 void Engine::take_snapshot() {
-    pass_eliminates = false;
+    pass_cleared = {};
+    constexpr std::size_t flags = 9 * sizeof(Int);
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            for (int d = 1; d <= 9; ++d) {
-                cand_next[x][y][d] = cand[x][y][d];
-                aux_grid[x][y][d] = 0;
-            }
+            std::memcpy(&cand_next[x][y][1], &cand[x][y][1], flags);
+            std::memset(&aux_grid[x][y][1], 0, flags);
         }
     }
 }
 
-// A pass that eliminates nothing leaves cand_next equal to cand, and the
-// masks, which matched cand when the pass began, follow every placement: so
-// such a pass (most passes of an easy puzzle) copies nothing and loads
-// nothing again.
+// cand_next differs from cand in the flags the pass eliminated, which
+// pass_cleared holds: the commit clears those in cand and in the masks
+// instead of copying the grid, so the masks, which matched cand when the
+// pass began and follow every placement, still match it at the end and the
+// consistency check reads them without a reload. Clearing only ever clears,
+// so each cell's eliminations may go just before its own placement.
+//
+// single_found keeps the singles of the earlier passes of a solve too.
+// Placing one of those again changes nothing (its digit left its peers
+// then, and no flag comes back), so only the new ones are placed; the last
+// single still names cell_x, cell_y and digit, as if all were.
 void Engine::commit() {
-    if (pass_eliminates) {
-        for (int x = 0; x < 9; ++x) {
-            for (int y = 0; y < 9; ++y) {
-                for (int d = 1; d <= 9; ++d) cand[x][y][d] = cand_next[x][y][d];
-            }
-        }
-    }
-    // single_found keeps the singles of the earlier passes of a solve too.
-    // Placing one of those again changes nothing (its digit left its peers
-    // then, and no flag comes back), so only the new ones are placed; the
-    // last single still names cell_x, cell_y and digit, as if all were.
     Int last_x = -1, last_y = 0, last_digit = 0;
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
+            const Mask cleared = pass_cleared[x][y];
+            if (cleared != 0) {
+                for (Mask m = cleared; m != 0; m = static_cast<Mask>(m & (m - 1))) cand[x][y][std::countr_zero(m)] = 0;
+                bits.cell[x][y] = static_cast<Mask>(bits.cell[x][y] & ~cleared);
+            }
             if (single_found[x][y] == 0) continue;
             last_x = static_cast<Int>(x);
             last_y = static_cast<Int>(y);
@@ -74,11 +79,7 @@ void Engine::commit() {
         cell_y = last_y;
         digit = last_digit;
     }
-    if (pass_eliminates) {
-        check_consistency();
-    } else {
-        check_loaded_bits();
-    }
+    check_loaded_bits();
 }
 
 }  // namespace kelno
