@@ -12,14 +12,6 @@ namespace {
 
 constexpr Int singles_level = -2;
 
-// The rating's levels switch on techniques 0 up to the level; past the
-// last level every technique is on.
-unsigned techniques_of_level(Int level) {
-    unsigned on = 0;
-    for (int t = 0; t <= level && t < technique_count; ++t) on |= 1u << t;
-    return on;
-}
-
 // The impossibility the consistency check meets first, in its own order:
 // a digit with no room in a box, column or row, then a cell with no
 // candidate.
@@ -47,6 +39,12 @@ std::string first_clash(const CandGrid& cand) {
 }
 
 }  // namespace
+
+unsigned techniques_of_level(Int rating_level) {
+    unsigned on = 0;
+    for (int t = 0; t <= rating_level && t < technique_count; ++t) on |= 1u << t;
+    return on;
+}
 
 SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen) {
     SolutionPath path;
