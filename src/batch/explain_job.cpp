@@ -32,39 +32,84 @@ std::string letters_of(unsigned on, const char* separator) {
     return out;
 }
 
-std::string json_strings(const std::vector<std::string>& items) {
-    std::string out = "[";
-    for (const std::string& item : items) out += (out.size() > 1 ? ",\"" : "\"") + item + "\"";
-    return out + "]";
+void append_number(std::string& out, long value) {
+    char digits[24];
+    int n = 0;
+    do digits[n++] = static_cast<char>('0' + value % 10);
+    while ((value /= 10) != 0);
+    while (n > 0) out += digits[--n];
 }
 
-std::vector<std::string> lines_of(Mask lines, bool rows) {
-    std::vector<std::string> out;
-    for (int i = 0; i < 9; ++i)
-        if ((lines & bit(i)) != 0) out.push_back(unit_token({static_cast<std::int8_t>(rows ? row_unit : column_unit), static_cast<std::int8_t>(i)}));
-    return out;
+// A JSON array of the strings that `each(out, i)` writes, i = 0..count-1.
+template <typename Each>
+void append_json_strings(std::string& out, int count, Each each) {
+    out += '[';
+    for (int i = 0; i < count; ++i) {
+        out += i > 0 ? ",\"" : "\"";
+        each(out, i);
+        out += '"';
+    }
+    out += ']';
+}
+
+bool has_units(const Finding& f) { return f.kind != FindingKind::naked_single && f.kind != FindingKind::fish; }
+
+bool is_locked(const Finding& f) {
+    return f.kind == FindingKind::locked_pointing || f.kind == FindingKind::locked_claiming;
+}
+
+// Lines 0..8 of `lines` as JSON strings "r3" or "c5".
+void append_json_lines(std::string& out, Mask lines, bool rows) {
+    const auto kind = static_cast<std::int8_t>(rows ? row_unit : column_unit);
+    out += '[';
+    for (int i = 0; i < 9; ++i) {
+        if ((lines & bit(i)) == 0) continue;
+        out += out.back() == '[' ? "\"" : ",\"";
+        append_unit_token(out, {kind, static_cast<std::int8_t>(i)});
+        out += '"';
+    }
+    out += ']';
 }
 
 // Every field of one type: units, cells, placements and eliminations
 // arrays of strings, digits an array of numbers; letter, base and cover
 // only where the technique has them.
-std::string finding_json(const Finding& f) {
-    std::vector<std::string> units;
-    if (f.kind == FindingKind::hidden_single || f.kind == FindingKind::naked_subset || f.kind == FindingKind::hidden_subset ||
-        f.kind == FindingKind::locked_pointing || f.kind == FindingKind::locked_claiming)
-        units.push_back(unit_token(f.unit));
-    if (f.kind == FindingKind::locked_pointing || f.kind == FindingKind::locked_claiming) units.push_back(unit_token(f.line));
-    std::string digits = "[";
-    for (int d = 1; d <= 9; ++d)
-        if ((f.digits & bit(d)) != 0) digits += (digits.size() > 1 ? "," : "") + std::to_string(d);
-    digits += "]";
-    std::string out = "{\"technique\":\"" + technique_name(f) + "\"";
-    if (f.technique >= 0) out += std::string(",\"letter\":\"") + techniques[static_cast<std::size_t>(f.technique)].letter + "\"";
-    out += ",\"units\":" + json_strings(units) + ",\"digits\":" + digits + ",\"cells\":" + json_strings(pattern_cells(f));
-    if (f.kind == FindingKind::fish)
-        out += ",\"base\":" + json_strings(lines_of(f.base, f.base_rows)) + ",\"cover\":" + json_strings(lines_of(f.cover, !f.base_rows));
-    out += ",\"placements\":" + json_strings(placement_tokens(f)) + ",\"eliminations\":" + json_strings(elimination_tokens(f));
-    return out + "}";
+void append_finding_json(std::string& out, const Finding& f) {
+    out += "{\"technique\":\"";
+    out += technique_name(f);
+    out += '"';
+    if (f.technique >= 0) {
+        out += ",\"letter\":\"";
+        out += techniques[static_cast<std::size_t>(f.technique)].letter;
+        out += '"';
+    }
+    out += ",\"units\":";
+    const UnitRef units[] = {f.unit, f.line};
+    append_json_strings(out, has_units(f) ? (is_locked(f) ? 2 : 1) : 0,
+                        [&](std::string& o, int i) { append_unit_token(o, units[i]); });
+    out += ",\"digits\":[";
+    for (int d = 1; d <= 9; ++d) {
+        if ((f.digits & bit(d)) == 0) continue;
+        if (out.back() != '[') out += ',';
+        out += static_cast<char>('0' + d);
+    }
+    out += "],\"cells\":";
+    const PatternCells cells = pattern_cells(f);
+    append_json_strings(out, cells.count, [&](std::string& o, int i) {
+        append_cell_name(o, cells.cells[static_cast<std::size_t>(i)].x, cells.cells[static_cast<std::size_t>(i)].y);
+    });
+    if (f.kind == FindingKind::fish) {
+        out += ",\"base\":";
+        append_json_lines(out, f.base, f.base_rows);
+        out += ",\"cover\":";
+        append_json_lines(out, f.cover, !f.base_rows);
+    }
+    out += ",\"placements\":";
+    append_json_strings(out, f.placement.d != 0 ? 1 : 0, [&](std::string& o, int) { append_placement(o, f.placement); });
+    out += ",\"eliminations\":";
+    append_json_strings(out, f.elimination_count,
+                        [&](std::string& o, int i) { append_elimination(o, f.eliminations[static_cast<std::size_t>(i)]); });
+    out += '}';
 }
 
 std::string passes_json(const SolutionPath& path) {
@@ -72,19 +117,64 @@ std::string passes_json(const SolutionPath& path) {
     for (const PassRecord& pass : path.passes) {
         if (out.size() > 1) out += ',';
         out += "{\"findings\":[";
-        for (std::size_t i = 0; i < pass.findings.size(); ++i) out += (i > 0 ? "," : "") + finding_json(pass.findings[i]);
-        out += "],\"placed\":" + std::to_string(pass.placed) + "}";
+        for (std::size_t i = 0; i < pass.findings.size(); ++i) {
+            if (i > 0) out += ',';
+            append_finding_json(out, pass.findings[i]);
+        }
+        out += "],\"placed\":";
+        append_number(out, pass.placed);
+        out += '}';
     }
     return out + "]";
 }
 
-void add_line(std::vector<Record>& out, long line, std::string text) { out.push_back({line, {std::move(text)}}); }
+// Where the lines of the text go: all of a puzzle's into one record, each
+// ended by the line end but the last (the record's own end follows it), or
+// each into a record of its own.
+class TextLines {
+public:
+    TextLines(std::vector<Record>& out, long line, const char* joint) : out_(out), line_(line), joint_(joint) {
+        if (joint_ != nullptr) out_.push_back({line_, {std::string()}});
+    }
 
-// "stuck" takes the grid reached, "invalid" the clash.
-std::string end_line(const SolutionPath& path) {
-    if (path.end == PathEnd::stuck) return std::string("stuck ") + grid_to_text(path.reached);
-    if (path.end == PathEnd::invalid) return "invalid " + path.clash;
-    return "solved";
+    // The text of a new line, to append to.
+    std::string& next() {
+        if (joint_ == nullptr) {
+            out_.push_back({line_, {std::string()}});
+            return out_.back().values[0];
+        }
+        std::string& text = out_.back().values[0];
+        if (started_) text += joint_;
+        started_ = true;
+        return text;
+    }
+
+private:
+    std::vector<Record>& out_;
+    long line_;
+    const char* joint_;
+    bool started_ = false;
+};
+
+void write_text(TextLines& lines, const Item& item, const SolutionPath& path) {
+    const RatingValues rating = rating_values(path.rating);
+    (lines.next() += "puzzle ") += grid_to_text(item.grid);
+    std::string& rated = lines.next() += "rating ";
+    rated += rating.state;
+    for (const std::string* value : {&rating.rating, &rating.steps})
+        if (!value->empty()) (rated += ' ') += *value;
+    const std::string letters = letters_of(path.techniques, "");
+    (lines.next() += "techniques ") += letters.empty() ? std::string("singles") : letters;
+    for (std::size_t p = 0; p < path.passes.size(); ++p) {
+        append_number(lines.next() += "pass ", static_cast<long>(p + 1));
+        for (const Finding& f : path.passes[p].findings) append_finding_text(lines.next(), f);
+        append_number(lines.next() += "placed ", path.passes[p].placed);
+    }
+    // "stuck" takes the grid reached, "invalid" the clash.
+    std::string& end = lines.next() += end_word(path.end);
+    if (path.end == PathEnd::stuck) (end += ' ') += grid_to_text(path.reached);
+    if (path.end == PathEnd::invalid) (end += ' ') += path.clash;
+    lines.next();
 }
 
 }  // namespace
@@ -101,34 +191,22 @@ const Columns& ExplainJob::columns() const {
                                                {"reached", ColumnKind::text},
                                                {"clash", ColumnKind::text}},
                                       .outcome = 1};
-    return json_ ? json_columns : text_columns;
+    return notation_ == Notation::json ? json_columns : text_columns;
 }
 
 void ExplainJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
     bench.puzzle = item.grid;
     const SolutionPath path = explain_solution(bench, techniques_);
-    const RatingValues rating = rating_values(path.rating);
-    if (json_) {
+    if (notation_ == Notation::json) {
+        RatingValues rating = rating_values(path.rating);
         out.push_back({item.line,
-                       {grid_to_text(item.grid), rating.state, rating.rating, rating.steps, letters_of(path.techniques, " "),
-                        passes_json(path), end_word(path.end), path.end == PathEnd::stuck ? grid_to_text(path.reached) : "",
-                        path.clash}});
+                       {grid_to_text(item.grid), std::move(rating.state), std::move(rating.rating), std::move(rating.steps),
+                        letters_of(path.techniques, " "), passes_json(path), end_word(path.end),
+                        path.end == PathEnd::stuck ? grid_to_text(path.reached) : "", path.clash}});
         return;
     }
-    add_line(out, item.line, "puzzle " + grid_to_text(item.grid));
-    std::string rated = "rating " + rating.state;
-    for (const std::string* value : {&rating.rating, &rating.steps})
-        if (!value->empty()) rated += " " + *value;
-    add_line(out, item.line, rated);
-    const std::string letters = letters_of(path.techniques, "");
-    add_line(out, item.line, "techniques " + (letters.empty() ? std::string("singles") : letters));
-    for (std::size_t p = 0; p < path.passes.size(); ++p) {
-        add_line(out, item.line, "pass " + std::to_string(p + 1));
-        for (const Finding& f : path.passes[p].findings) add_line(out, item.line, finding_text(f));
-        add_line(out, item.line, "placed " + std::to_string(path.passes[p].placed));
-    }
-    add_line(out, item.line, end_line(path));
-    add_line(out, item.line, "");
+    TextLines lines(out, item.line, notation_ == Notation::plain ? line_end_ : nullptr);
+    write_text(lines, item, path);
 }
 
 }  // namespace kelno::batch

@@ -43,13 +43,15 @@ const Columns& GenerateJob::columns() const {
 
 // Puzzles are drawn one after another from the item's own generator, each
 // as a plain generate draws it, until one is kept; attempts counts the
-// generator's attempts over all of them. The stars are asked of the fast
-// core's rating first, and only a puzzle with the stars wanted pays for the
-// explained solve that tells the techniques it uses.
+// generator's attempts over all of them. Each draw is screened by the fast
+// core's rating first, and only a puzzle that passes pays for the explained
+// solve that tells the techniques it uses; the kept puzzle's rating is the
+// one its screen took.
 void GenerateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
     seed_for(bench, seed_, item.ordinal);
     long attempts = 0;
     Grid puzzle{};
+    RatingResult rating;
     do {
         bench.symmetry = static_cast<Int>(symmetry_);
         bench.target_level = static_cast<Int>(difficulty_);
@@ -57,17 +59,18 @@ void GenerateJob::run(Workbench& bench, const Item& item, std::vector<Record>& o
         attempts += bench.attempt_count;
         puzzle = bench.puzzle;
         bench.find_rating_level();
-    } while (!kept(bench));
-    bench.puzzle = puzzle;
-    bench.find_rating_level();
-    const RatingValues values = rating_values(rating_result(bench));
+        rating = rating_result(bench);
+    } while (!kept(bench, rating));
+    const RatingValues values = rating_values(rating);
     out.push_back({item.line, {grid_to_text(puzzle), std::to_string(attempts), values.state, values.rating, values.steps}});
 }
 
-bool GenerateJob::kept(Workbench& bench) const {
-    const RatingResult rating = rating_result(bench);
+// The explained solve switches on only the techniques of the rating's
+// level, so a puzzle rated below a technique asked for cannot use it.
+bool GenerateJob::kept(Workbench& bench, const RatingResult& rating) const {
     if (wanted_.stars != 0 && (rating.outcome != RatingOutcome::stars || rating.stars != wanted_.stars)) return false;
     if (wanted_.needs == 0) return true;
+    if ((wanted_.needs & ~techniques_of_level(bench.rating_level)) != 0) return false;
     unsigned used = 0;
     for (const PassRecord& pass : explain_solution(bench).passes)
         for (const Finding& f : pass.findings)

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "batch/job.h"
+#include "rating/rating_result.h"
 
 namespace kelno::batch {
 
@@ -26,7 +27,7 @@ public:
     void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override;
 
 private:
-    bool kept(Workbench& bench) const;
+    bool kept(Workbench& bench, const RatingResult& rating) const;
 
     int difficulty_;
     int symmetry_;

@@ -36,7 +36,7 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
     case Command::variants:
         return std::make_unique<VariantsJob>();
     case Command::explain:
-        return std::make_unique<ExplainJob>(options.format.notation, options.techniques);
+        return std::make_unique<ExplainJob>(options.format, options.techniques);
     case Command::redundant:
         break;
     }

@@ -10,14 +10,6 @@ namespace kelno {
 
 namespace {
 
-// The rating's levels switch on techniques 0 up to the level; past the
-// last level every technique is on.
-unsigned techniques_of_level(Int level) {
-    unsigned on = 0;
-    for (int t = 0; t <= level && t < technique_count; ++t) on |= 1u << t;
-    return on;
-}
-
 // The impossibility the consistency check meets first, in its own order:
 // a digit with no room in a box, column or row, then a cell with no
 // candidate.
@@ -46,6 +38,12 @@ std::string first_clash(const CandGrid& cand) {
 
 }  // namespace
 
+unsigned techniques_of_level(Int rating_level) {
+    unsigned on = 0;
+    for (int t = 0; t <= rating_level && t < technique_count; ++t) on |= 1u << t;
+    return on;
+}
+
 SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen) {
     SolutionPath path;
     bench.find_rating_level();
@@ -60,6 +58,8 @@ SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen) 
     for (int t = 0; t < technique_count; ++t) bench.tech[t][tech_on] = (path.techniques >> t) & 1u;
     bench.record_findings = true;
     bench.skip_switched_off = true;
+    // Room for the passes of nearly every puzzle, so that the log grows at most once or twice.
+    path.passes.reserve(32);
     bench.pass_log = &path.passes;
     bench.solve();
     bench.record_findings = false;

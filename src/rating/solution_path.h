@@ -26,6 +26,10 @@ struct SolutionPath {
     std::string clash;   // for an invalid end: the first impossibility found
 };
 
+// The techniques the path switches on at a rating's level (bit t for
+// technique t): those up to the level, every one past the last level.
+unsigned techniques_of_level(Int rating_level);
+
 // `chosen`, when given, holds the techniques to switch on (bit t for
 // technique t) in place of the rating's level. The rating itself comes from
 // find_rating_level, on the fast core where it may; the passes always come

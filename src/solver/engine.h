@@ -183,6 +183,7 @@ private:
     void load_bits();
     void load_line_masks();
     void generation_pass_on_loaded_bits();
+    void technique_pass_on_loaded_bits();
     void check_loaded_bits();
     Mask hidden_singles(int u) const;
     void take_snapshot();
@@ -216,6 +217,8 @@ private:
     // being made.
     bool recording = false;
     Finding scratch_finding{};
+    // The flags this technique pass has cleared in cand_next, by cell.
+    std::array<std::array<Mask, 9>, 9> pass_cleared{};
     // The technique whose patterns this pass marks in aux_grid, or -1.
     Int marked_technique = -1;
     // The unit, or the digit and orientation, that the subset phase searches now.

@@ -59,11 +59,28 @@ struct Finding {
     void add_elimination(Candidate c) { eliminations[static_cast<std::size_t>(elimination_count++)] = c; }
 };
 
+// The grid a pass left, as small as the replay of the passes can read it:
+// per cell its candidate flags (bit d for digit d, flags being 0 or 1 in a
+// solve) and its placed digit in bits 12 to 15.
+using PassGrid = std::array<std::array<std::uint16_t, 9>, 9>;
+
+inline constexpr int placed_shift = 12;
+
+inline CandGrid cand_grid(const PassGrid& grid) {
+    CandGrid cand{};
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) {
+            cand[x][y][0] = static_cast<Int>(grid[x][y] >> placed_shift);
+            for (int d = 1; d <= 9; ++d) cand[x][y][d] = static_cast<Int>((grid[x][y] >> d) & 1);
+        }
+    return cand;
+}
+
 // One committing pass of a solve: its findings, the grid it left and the
 // number of cells placed in it.
 struct PassRecord {
     std::vector<Finding> findings;
-    CandGrid grid{};
+    PassGrid grid{};
     int placed = 0;
 };
 

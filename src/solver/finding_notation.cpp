@@ -1,8 +1,5 @@
 #include "solver/finding_notation.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace kelno {
 
 namespace {
@@ -10,90 +7,160 @@ namespace {
 // The engine numbers boxes down the stacks; people read them across.
 int reading_box(int engine_box) { return 3 * (engine_box % 3) + engine_box / 3 + 1; }
 
-std::string joined(const std::vector<std::string>& parts, const char* separator) {
-    std::string out;
-    for (const std::string& part : parts) {
-        if (!out.empty()) out += separator;
-        out += part;
+// Every number of the notation is a single digit.
+void append_digit(std::string& out, int value) { out += static_cast<char>('0' + value); }
+
+// "4,7": the digits of a mask, or the lines 1-9 of a mask of lines 0..8.
+void append_list(std::string& out, Mask mask, int first, int shift) {
+    bool any = false;
+    for (int i = first; i < first + 9; ++i) {
+        if ((mask & bit(i)) == 0) continue;
+        if (any) out += ',';
+        append_digit(out, i + shift);
+        any = true;
     }
-    return out;
 }
 
-std::vector<std::string> digit_list(Mask digits) {
-    std::vector<std::string> out;
-    for (int d = 1; d <= 9; ++d)
-        if ((digits & bit(d)) != 0) out.push_back(std::to_string(d));
-    return out;
-}
-
-std::vector<std::string> line_list(Mask lines) {
-    std::vector<std::string> out;
-    for (int i = 0; i < 9; ++i)
-        if ((lines & bit(i)) != 0) out.push_back(std::to_string(i + 1));
-    return out;
+void append_cell_list(std::string& out, const PatternCells& cells) {
+    for (int i = 0; i < cells.count; ++i) {
+        if (i > 0) out += ',';
+        append_cell_name(out, cells.cells[static_cast<std::size_t>(i)].x, cells.cells[static_cast<std::size_t>(i)].y);
+    }
 }
 
 // Eliminations of one digit together, "r1c2,r1c7<>4", the digits in the
 // order the engine first removes them.
-std::string eliminations_text(const Finding& found) {
-    std::vector<std::pair<int, std::vector<std::string>>> by_digit;
+void append_eliminations(std::string& out, const Finding& found) {
+    const auto at = [&](int i) { return found.eliminations[static_cast<std::size_t>(i)]; };
+    Mask written = 0;
     for (int i = 0; i < found.elimination_count; ++i) {
-        const Candidate e = found.eliminations[static_cast<std::size_t>(i)];
-        auto at = std::find_if(by_digit.begin(), by_digit.end(), [&](const auto& group) { return group.first == e.d; });
-        if (at == by_digit.end()) at = by_digit.insert(by_digit.end(), {e.d, {}});
-        at->second.push_back(cell_name(e.x, e.y));
+        const int d = at(i).d;
+        if ((written & bit(d)) != 0) continue;
+        if (written != 0) out += ", ";
+        written = static_cast<Mask>(written | bit(d));
+        bool first = true;
+        for (int j = i; j < found.elimination_count; ++j) {
+            if (at(j).d != d) continue;
+            if (!first) out += ',';
+            append_cell_name(out, at(j).x, at(j).y);
+            first = false;
+        }
+        out += "<>";
+        append_digit(out, d);
     }
-    std::vector<std::string> groups;
-    for (const auto& [d, cells] : by_digit) groups.push_back(joined(cells, ",") + "<>" + std::to_string(d));
-    return joined(groups, ", ");
-}
-
-const char* size_word(int n) {
-    static const char* const words[] = {"", "", "Pair", "Triple", "Quad"};
-    return words[n];
 }
 
 // What the pattern is, between the name and the colon.
-std::string pattern_text(const Finding& f) {
-    const std::string digits = joined(digit_list(f.digits), ",");
+void append_pattern(std::string& out, const Finding& f) {
     switch (f.kind) {
     case FindingKind::naked_single:
-        return "";
+        return;
     case FindingKind::hidden_single:
-        return " in " + unit_name(f.unit);
+        out += " in ";
+        append_unit_name(out, f.unit);
+        return;
     case FindingKind::locked_pointing:
-        return " " + digits + " of " + unit_name(f.unit) + " in " + unit_name(f.line);
-    case FindingKind::locked_claiming:
-        return " " + digits + " of " + unit_name(f.line) + " in " + unit_name(f.unit);
+    case FindingKind::locked_claiming: {
+        const bool pointing = f.kind == FindingKind::locked_pointing;
+        out += ' ';
+        append_list(out, f.digits, 1, 0);
+        out += " of ";
+        append_unit_name(out, pointing ? f.unit : f.line);
+        out += " in ";
+        append_unit_name(out, pointing ? f.line : f.unit);
+        return;
+    }
     case FindingKind::naked_subset:
     case FindingKind::hidden_subset:
-        return " " + digits + " in " + joined(pattern_cells(f), ",") + " (" + unit_name(f.unit) + ")";
+        out += ' ';
+        append_list(out, f.digits, 1, 0);
+        out += " in ";
+        append_cell_list(out, pattern_cells(f));
+        out += " (";
+        append_unit_name(out, f.unit);
+        out += ')';
+        return;
     case FindingKind::fish:
         break;
     }
-    const char* base = f.base_rows ? "rows" : "columns";
-    const char* cover = f.base_rows ? "columns" : "rows";
-    return " " + digits + ", base " + base + " " + joined(line_list(f.base), ",") + ", cover " + cover + " " +
-           joined(line_list(f.cover), ",");
+    out += ' ';
+    append_list(out, f.digits, 1, 0);
+    out += f.base_rows ? ", base rows " : ", base columns ";
+    append_list(out, f.base, 0, 1);
+    out += f.base_rows ? ", cover columns " : ", cover rows ";
+    append_list(out, f.cover, 0, 1);
 }
 
 }  // namespace
 
-std::string cell_name(int x, int y) { return "r" + std::to_string(y + 1) + "c" + std::to_string(x + 1); }
+void append_cell_name(std::string& out, int x, int y) {
+    const char name[] = {'r', static_cast<char>('1' + y), 'c', static_cast<char>('1' + x)};
+    out.append(name, sizeof name);
+}
+
+void append_unit_name(std::string& out, UnitRef unit) {
+    if (unit.kind == column_unit) {
+        out += "column ";
+        append_digit(out, unit.index + 1);
+    } else if (unit.kind == row_unit) {
+        out += "row ";
+        append_digit(out, unit.index + 1);
+    } else {
+        out += 'b';
+        append_digit(out, reading_box(unit.index));
+    }
+}
+
+void append_unit_token(std::string& out, UnitRef unit) {
+    out += unit.kind == column_unit ? 'c' : unit.kind == row_unit ? 'r' : 'b';
+    append_digit(out, unit.kind == box_unit ? reading_box(unit.index) : unit.index + 1);
+}
+
+void append_finding_text(std::string& out, const Finding& f) {
+    out += technique_name(f);
+    append_pattern(out, f);
+    out += ": ";
+    if (f.placement.d != 0) {
+        append_placement(out, f.placement);
+    } else {
+        append_eliminations(out, f);
+    }
+}
+
+void append_placement(std::string& out, Candidate placed) {
+    append_cell_name(out, placed.x, placed.y);
+    out += '=';
+    append_digit(out, placed.d);
+}
+
+void append_elimination(std::string& out, Candidate removed) {
+    append_cell_name(out, removed.x, removed.y);
+    out += "<>";
+    append_digit(out, removed.d);
+}
+
+std::string cell_name(int x, int y) {
+    std::string out;
+    append_cell_name(out, x, y);
+    return out;
+}
 
 std::string unit_name(UnitRef unit) {
-    if (unit.kind == column_unit) return "column " + std::to_string(unit.index + 1);
-    if (unit.kind == row_unit) return "row " + std::to_string(unit.index + 1);
-    return "b" + std::to_string(reading_box(unit.index));
+    std::string out;
+    append_unit_name(out, unit);
+    return out;
 }
 
-std::string unit_token(UnitRef unit) {
-    if (unit.kind == column_unit) return "c" + std::to_string(unit.index + 1);
-    if (unit.kind == row_unit) return "r" + std::to_string(unit.index + 1);
-    return "b" + std::to_string(reading_box(unit.index));
+std::string finding_text(const Finding& found) {
+    std::string out;
+    append_finding_text(out, found);
+    return out;
 }
 
-std::string technique_name(const Finding& f) {
+const char* technique_name(const Finding& f) {
+    static const char* const naked[] = {"", "", "Naked Pair", "Naked Triple", "Naked Quad"};
+    static const char* const hidden[] = {"", "", "Hidden Pair", "Hidden Triple", "Hidden Quad"};
+    static const char* const fish[] = {"", "", "X-Wing", "Swordfish", "Jellyfish"};
     switch (f.kind) {
     case FindingKind::naked_single:
         return "Naked Single";
@@ -104,41 +171,24 @@ std::string technique_name(const Finding& f) {
     case FindingKind::locked_claiming:
         return "Locked Candidates (Claiming)";
     case FindingKind::naked_subset:
-        return std::string("Naked ") + size_word(f.size);
+        return naked[f.size];
     case FindingKind::hidden_subset:
-        return std::string("Hidden ") + size_word(f.size);
+        return hidden[f.size];
     case FindingKind::fish:
         break;
     }
-    static const char* const fish[] = {"", "", "X-Wing", "Swordfish", "Jellyfish"};
     return fish[f.size];
 }
 
-std::string finding_text(const Finding& f) {
-    const std::string does = f.placement.d != 0 ? joined(placement_tokens(f), ", ") : eliminations_text(f);
-    return technique_name(f) + pattern_text(f) + ": " + does;
-}
-
-std::vector<std::string> placement_tokens(const Finding& f) {
-    if (f.placement.d == 0) return {};
-    return {cell_name(f.placement.x, f.placement.y) + "=" + std::to_string(f.placement.d)};
-}
-
-std::vector<std::string> elimination_tokens(const Finding& f) {
-    std::vector<std::string> out;
-    for (int i = 0; i < f.elimination_count; ++i) {
-        const Candidate e = f.eliminations[static_cast<std::size_t>(i)];
-        out.push_back(cell_name(e.x, e.y) + "<>" + std::to_string(e.d));
-    }
-    return out;
-}
-
-std::vector<std::string> pattern_cells(const Finding& f) {
-    std::vector<std::string> out;
+PatternCells pattern_cells(const Finding& f) {
+    PatternCells out;
+    std::array<bool, 81> seen{};
     for (int i = 0; i < f.pattern_count; ++i) {
         const Candidate c = f.pattern[static_cast<std::size_t>(i)];
-        const std::string name = cell_name(c.x, c.y);
-        if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+        bool& was = seen[static_cast<std::size_t>(9 * c.y + c.x)];
+        if (was) continue;
+        was = true;
+        out.cells[static_cast<std::size_t>(out.count++)] = {c.x, c.y};
     }
     return out;
 }

@@ -32,7 +32,10 @@ bool Engine::take_target(Candidate target, int technique) {
     }
     cand_next[target.x][target.y][target.d] = 0;
     // A flag already gone at the start of the pass is no elimination.
-    return flag != 0;
+    if (flag == 0) return false;
+    Mask& cleared = pass_cleared[target.x][target.y];
+    cleared = static_cast<Mask>(cleared | bit(target.d));
+    return true;
 }
 
 // A later single for the same cell replaces an earlier one, as in
@@ -70,12 +73,16 @@ void Engine::mark_findings() {
     }
 }
 
+// A pass ends with the masks matching cand, so the grid is taken from them.
 void Engine::log_pass() {
     PassRecord& record = pass_log->emplace_back();
-    record.findings = findings;
-    record.grid = cand;
+    record.findings.assign(findings.begin(), findings.end());
     for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y) record.placed += cand[x][y][0] != 0 ? 1 : 0;
+        for (int y = 0; y < 9; ++y) {
+            const Int placed = cand[x][y][0];
+            record.grid[x][y] = static_cast<std::uint16_t>(bits.cell[x][y] | placed << placed_shift);
+            record.placed += placed != 0 ? 1 : 0;
+        }
 }
 
 }  // namespace kelno

@@ -18,12 +18,12 @@ void Engine::solve_from_givens() {
     const bool counting = solver_mode == counting_mode || activity == activity_rating_singles;
     do {
         previous_count = solve_count;
+        // init_candidates and each pass leave the masks matching cand, and
+        // nothing else writes cand during a solve.
         if (solver_mode != technique_mode) {
-            // init_candidates and each generation pass leave the masks
-            // matching cand, and nothing else writes cand during a solve.
             generation_pass_on_loaded_bits();
         } else {
-            technique_pass();
+            technique_pass_on_loaded_bits();
         }
         ++pass_count;
         // Both kinds of pass end with the masks matching cand (the technique

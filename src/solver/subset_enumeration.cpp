@@ -8,12 +8,16 @@
 
 namespace kelno {
 
+// Only the searches read the line masks, so a pass that skips every size
+// does not build them.
 void Engine::subset_phase() {
-    load_line_masks();
+    bool lines_loaded = false;
     for (subset_size = 2; subset_size <= 4; ++subset_size) {
         if (skip_switched_off && in_generation_pass == 0 && tech[naked_subset_technique(subset_size)][tech_on] == 0 &&
             tech[hidden_subset_technique(subset_size)][tech_on] == 0 && tech[fish_technique(subset_size)][tech_on] == 0)
             continue;
+        if (!lines_loaded) load_line_masks();
+        lines_loaded = true;
         const std::array<Mask, 3> searched = searched_units();
         for (unit_index = 0; unit_index < 9; ++unit_index) {
             for (unit_kind = column_unit; unit_kind <= box_unit; ++unit_kind) {

@@ -45,6 +45,34 @@ TEST(ExplainTool, JsonOneObjectAPuzzleAndErrorsInPlace) {
     EXPECT_NE(lines[2].find("\"result\":\"stuck\",\"reached\":\"" + stuck + "\""), std::string::npos) << lines[2];
 }
 
+// The plain text of two puzzles with CR LF line ends is the text with LF
+// ends, every line ended alike; CSV has a row for each of those lines, with
+// its input line, the text quoted where it holds a comma, and no error.
+TEST(ExplainTool, CrlfAndCsvCarryEveryLineOfTheText) {
+    Scenario scenario;
+    const std::string pair_puzzle = "009610720001050004000000010000400109000185000507002000080000000700090200045027300";
+    const std::string input = singles_puzzle + "\n" + pair_puzzle + "\n";
+    const ToolRun lf = run_batch("explain", input);
+    const ToolRun crlf = run_batch("explain --crlf", input);
+    const ToolRun csv = run_batch("explain --csv --no-header", input);
+    ASSERT_EQ(lf.status, 0) << lf.err;
+    ASSERT_EQ(crlf.status, 0) << crlf.err;
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    std::string expected;
+    for (const char c : lf.out) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(crlf.out, expected);
+    const std::vector<std::string> lines = lines_of(lf.out);
+    const std::vector<std::string> rows = lines_of(csv.out);
+    ASSERT_EQ(rows.size(), lines.size());
+    const std::size_t second = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), "puzzle " + pair_puzzle) - lines.begin());
+    ASSERT_LT(second, lines.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string& text = lines[i];
+        const std::string value = text.find(',') == std::string::npos ? text : "\"" + text + "\"";
+        EXPECT_EQ(rows[i], std::string(i < second ? "1," : "2,") + value + ",") << i;
+    }
+}
+
 // Only the techniques named are on, whatever the rating's level; a letter
 // that names none is a bad argument.
 TEST(ExplainTool, TechniquesByTheirLetters) {

@@ -39,7 +39,7 @@ void check_path(Workbench& bench, const std::string& line, const std::string& wh
     int hardest = -1;
     for (std::size_t p = 0; p < path.passes.size(); ++p) {
         const std::string at = where + " pass " + std::to_string(p + 1);
-        ASSERT_EQ(replayed(start, path.passes[p].findings), path.passes[p].grid) << at;
+        ASSERT_EQ(replayed(start, path.passes[p].findings), cand_grid(path.passes[p].grid)) << at;
         for (const Finding& f : path.passes[p].findings) {
             check_pattern(start, f, at);
             hardest = std::max(hardest, int{f.technique});
@@ -48,7 +48,7 @@ void check_path(Workbench& bench, const std::string& line, const std::string& wh
                     EXPECT_NE(solution[f.eliminations[i].x][f.eliminations[i].y], f.eliminations[i].d) << at;
                 }
         }
-        start = path.passes[p].grid;
+        start = cand_grid(path.passes[p].grid);
     }
     EXPECT_EQ(path.end == PathEnd::solved, rated.outcome == RatingOutcome::stars) << where;
     // A level that solves where the one below does not uses one of its own

@@ -38,7 +38,7 @@ void check_solve(const std::string& line, const std::string& where) {
     ASSERT_FALSE(log.empty());
     for (std::size_t p = 0; p < log.size(); ++p) {
         const std::string at = where + " pass " + std::to_string(p + 1);
-        ASSERT_EQ(replayed(start, log[p].findings), log[p].grid) << at;
+        ASSERT_EQ(replayed(start, log[p].findings), cand_grid(log[p].grid)) << at;
         for (const Finding& f : log[p].findings) {
             check_pattern(start, f, at);
             for (int i = 0; i < f.elimination_count; ++i) {
@@ -49,9 +49,9 @@ void check_solve(const std::string& line, const std::string& where) {
                 }
             }
         }
-        start = log[p].grid;
+        start = cand_grid(log[p].grid);
     }
-    EXPECT_EQ(log.back().grid, engine.cand) << where;
+    EXPECT_EQ(cand_grid(log.back().grid), engine.cand) << where;
 }
 
 class FindingsOver : public ::testing::TestWithParam<SampledCollection> {};
