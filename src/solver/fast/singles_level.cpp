@@ -149,8 +149,11 @@ bool SinglesLevel::find_singles() {
 }
 
 // A cell that lost its digit to another single of the pass is a clash of
-// two singles in one unit.
+// two singles in one unit. A pass that places nothing leaves the grid, and
+// so its check and its finds, as they were; a full grid whose singles
+// agreed holds neither a contradiction nor a single.
 bool SinglesLevel::pass() {
+    if (found_count == 0) return true;
     std::array<WordPair, 3> newly{};
     for (int i = 0; i < found_count; ++i) {
         const int c = found_cells[i], d = found[c];
@@ -172,7 +175,7 @@ bool SinglesLevel::pass() {
     for (int k = 0; k < 3; ++k) store_pair(placed, k, pair_of(placed, k) | newly[k]);
     filled_ += found_count;
     found_count = 0;
-    return find_singles();
+    return filled_ == 81 || find_singles();
 }
 
 // The columns' words hold every cell once.
