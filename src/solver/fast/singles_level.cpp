@@ -86,7 +86,7 @@ bool SinglesLevel::load(const Grid& puzzle) {
         if ((clash[0] | clash[1]) != 0) return false;
     }
     found_count = 0;
-    return find_singles();
+    return find_singles(all_digits);
 }
 
 bool SinglesLevel::note(int c, int d) {
@@ -99,21 +99,23 @@ bool SinglesLevel::note(int c, int d) {
 }
 
 // A lane with one bit is a hidden single unless that bit is a placed cell;
-// every kind of every digit is looked at, both words at once. Adding 0x1ff
+// every kind of each digit asked for is looked at, both words at once. Adding 0x1ff
 // to every lane (at most 0x3fe) carries into the spare bit of each lane
 // holding a bit, and never into the next lane.
-bool SinglesLevel::find_singles() {
+bool SinglesLevel::find_singles(Mask digits) {
     const WordPair nine = pair_of(lane_tables.nine, 0), spare = pair_of(lane_tables.spare, 0);
     const WordPair low = pair_of(lane_tables.low, 0);
     const std::array<WordPair, 3> open{~pair_of(placed, 0), ~pair_of(placed, 1), ~pair_of(placed, 2)};
-    WordPair lacking{};
+    // The spare bit of every lane that holds a flag of every digit looked at.
+    WordPair room = spare;
     bool agree = true;
-    for (int d = 1; d <= 9; ++d) {
+    for (Mask m = digits; m != 0; m = static_cast<Mask>(m & (m - 1))) {
+        const int d = __builtin_ctz(m);
         std::array<WordPair, 3> hidden;
         WordPair any{};
         for (int k = 0; k < 3; ++k) {
             const WordPair x = pair_of(cand[d], k);
-            lacking |= ((x + nine) & spare) ^ spare;
+            room &= x + nine;
             // Exact only where no lane is empty; otherwise the check fails.
             const WordPair many = ((x & (x - low)) + nine) & spare;
             hidden[k] = x & ~(many - (many >> 9)) & open[k];
@@ -126,6 +128,7 @@ bool SinglesLevel::find_singles() {
             }
         }
     }
+    const WordPair lacking = (room & spare) ^ spare;
     if ((lacking[0] | lacking[1]) != 0 || !agree) return false;
     // Naked singles on the columns' words, which hold every cell once.
     for (int j = 0; j < 2; ++j) {
@@ -164,7 +167,13 @@ bool SinglesLevel::pass() {
             newly[k] |= pair_of(at, k);
         }
     }
+    // Only the digits flagged in the cells placed changed: a digit placed
+    // is flagged in its cell still (it loses that flag here and gets it
+    // back below). The columns' words hold every cell once.
+    Mask changed = 0;
     for (int d = 1; d <= 9; ++d) {
+        const WordPair met = pair_of(cand[d], 0) & newly[0];
+        changed = static_cast<Mask>(changed | (((met[0] | met[1]) != 0) << d));
         for (int k = 0; k < 3; ++k) store_pair(cand[d], k, pair_of(cand[d], k) & ~newly[k]);
     }
     for (int i = 0; i < found_count; ++i) {
@@ -175,7 +184,7 @@ bool SinglesLevel::pass() {
     for (int k = 0; k < 3; ++k) store_pair(placed, k, pair_of(placed, k) | newly[k]);
     filled_ += found_count;
     found_count = 0;
-    return filled_ == 81 || find_singles();
+    return filled_ == 81 || find_singles(changed);
 }
 
 // The columns' words hold every cell once.
@@ -264,6 +273,6 @@ bool SinglesLevel::pass_to_end() {
     return true;
 }
 
-bool SinglesLevel::settle() { return find_singles() && pass_to_end(); }
+bool SinglesLevel::settle() { return find_singles(all_digits) && pass_to_end(); }
 
 }  // namespace kelno::fast
