@@ -1,6 +1,6 @@
 // Puzzles per second of kelno-batch's rating over a sample of the 17-clue
 // collection: the whole run (reading, the worker pool, formatting,
-// writing), with one thread and with every core.
+// writing), with one thread, four and every core.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -44,6 +44,7 @@ void batch_rating(benchmark::State& state) {
 
 BENCHMARK(batch_rating)
     ->Arg(1)
+    ->Arg(4)
     ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
