@@ -211,13 +211,14 @@ void SinglesLevel::copy_to(Board& board) const {
             ++board.placed_of_digit[__builtin_ctz(board.cell[c])];
         }
     }
-    for (int k = 0; k < 3; ++k) {
-        for (int i = 0; i < 9; ++i) {
-            const int j = 2 * k + i / 6, shift = 10 * (i % 6);
-            const int u = 9 * k + i;
-            board.where[u][0] = 0;
-            for (int d = 1; d <= 9; ++d) board.where[u][d] = static_cast<Mask>((cand[d][j] >> shift) & 0x1ff);
-            board.open[u] = static_cast<std::uint8_t>(9 - count_of(static_cast<Mask>((placed[j] >> shift) & 0x1ff)));
+    // Word j holds the units 9 (j / 2) + 6 (j % 2) on, one per lane.
+    for (int j = 0; j < 6; ++j) {
+        const int first = 9 * (j / 2) + 6 * (j % 2);
+        for (int l = 0; l < lanes_in_word(j); ++l) {
+            auto& where = board.where[first + l];
+            where[0] = 0;
+            for (int d = 1; d <= 9; ++d) where[d] = static_cast<Mask>((cand[d][j] >> (10 * l)) & 0x1ff);
+            board.open[first + l] = static_cast<std::uint8_t>(9 - count_of(static_cast<Mask>((placed[j] >> (10 * l)) & 0x1ff)));
         }
     }
     board.filled = filled_;
