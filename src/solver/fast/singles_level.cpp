@@ -89,13 +89,13 @@ bool SinglesLevel::load(const Grid& puzzle) {
     return find_singles(all_digits);
 }
 
+// Without a branch: whether a cell was found already is as good as random.
 bool SinglesLevel::note(int c, int d) {
-    if (found[c] == 0) {
-        found[c] = static_cast<std::uint8_t>(d);
-        found_cells[found_count++] = static_cast<std::uint8_t>(c);
-        return true;
-    }
-    return found[c] == d;
+    const int had = found[c], fresh = had == 0;
+    found_cells[found_count] = static_cast<std::uint8_t>(c);
+    found_count += fresh;
+    found[c] = static_cast<std::uint8_t>(had + fresh * d);
+    return fresh != 0 || had == d;
 }
 
 // A lane with one bit is a hidden single unless that bit is a placed cell;
@@ -108,25 +108,33 @@ bool SinglesLevel::find_singles(Mask digits) {
     const std::array<WordPair, 3> open{~pair_of(placed, 0), ~pair_of(placed, 1), ~pair_of(placed, 2)};
     // The spare bit of every lane that holds a flag of every digit looked at.
     WordPair room = spare;
-    bool agree = true;
+    // Digit d's hidden singles of kind k at 3 (d - 1) + k, and in `holding`
+    // bit 6 (d - 1) + j for each of their words j that holds any: the walk
+    // then meets only those, instead of a hard-to-predict test for each
+    // digit and word. (h | -h) >> 63 is 1 for a word that is not 0; the
+    // second word's bit is doubled to stand one place up.
+    std::array<WordPair, 27> hidden;
+    const WordPair second = {0, ~0ull};
+    WordPair holding_pair{};
     for (Mask m = digits; m != 0; m = static_cast<Mask>(m & (m - 1))) {
         const int d = __builtin_ctz(m);
-        std::array<WordPair, 3> hidden;
-        WordPair any{};
         for (int k = 0; k < 3; ++k) {
             const WordPair x = pair_of(cand[d], k);
             room &= x + nine;
             // Exact only where no lane is empty; otherwise the check fails.
             const WordPair many = ((x & (x - low)) + nine) & spare;
-            hidden[k] = x & ~(many - (many >> 9)) & open[k];
-            any |= hidden[k];
+            const WordPair h = x & ~(many - (many >> 9)) & open[k];
+            const int at = 3 * (d - 1) + k;
+            hidden[at] = h;
+            const WordPair any = (h | (0 - h)) >> 63;
+            holding_pair |= (any + (any & second)) << (2 * at);
         }
-        if ((any[0] | any[1]) == 0) continue;
-        for (int j = 0; j < 6; ++j) {
-            for (std::uint64_t h = hidden[j / 2][j % 2]; h != 0; h &= h - 1) {
-                agree = note(lane_tables.cell_at[j][__builtin_ctzll(h)], d) && agree;
-            }
-        }
+    }
+    bool agree = true;
+    for (std::uint64_t w = holding_pair[0] | holding_pair[1]; w != 0; w &= w - 1) {
+        const int at = __builtin_ctzll(w), d = at / 6 + 1, j = at % 6;
+        for (std::uint64_t h = hidden[at / 2][at % 2]; h != 0; h &= h - 1)
+            agree = note(lane_tables.cell_at[j][__builtin_ctzll(h)], d) && agree;
     }
     const WordPair lacking = (room & spare) ^ spare;
     if ((lacking[0] | lacking[1]) != 0 || !agree) return false;
