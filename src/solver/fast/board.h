@@ -84,7 +84,7 @@ struct Board {
             for (int k = 0; k < 3; ++k) {
                 Mask& w = where[at.unit[k]][d];
                 w = static_cast<Mask>(w & ~at.position[k]);
-                if ((w & (w - 1)) == 0) note_thin(at.unit[k], d);
+                note_if_thin(at.unit[k], d, w);
             }
         }
     }
@@ -135,13 +135,16 @@ private:
         for (int k = 0; k < 3; ++k) {
             Mask& w = where[at.unit[k]][d];
             w = static_cast<Mask>(w & ~at.position[k]);
-            if ((w & (w - 1)) == 0) note_thin(at.unit[k], d);
+            note_if_thin(at.unit[k], d, w);
         }
     }
     void load_where_from_cells();
-    void note_thin(int u, int d) {
-        thin[u] = static_cast<Mask>(thin[u] | bit(d));
-        thin_units |= 1u << u;
+    // Without a branch: whether a removal leaves one position or none is
+    // as good as random.
+    void note_if_thin(int u, int d, Mask w) {
+        const unsigned thin_now = (w & (w - 1)) == 0;
+        thin[u] = static_cast<Mask>(thin[u] | (thin_now << d));
+        thin_units |= thin_now << u;
     }
 };
 
