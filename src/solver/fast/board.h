@@ -17,12 +17,11 @@ struct CellSet {
     std::uint32_t high = 0;  // cells 64..80
 
     static CellSet all() { return {~0ull, (1u << 17) - 1}; }
+    // Without a branch: the cells added come in no order a predictor learns.
     void add(int c) {
-        if (c < 64) {
-            low |= 1ull << c;
-        } else {
-            high |= 1u << (c - 64);
-        }
+        const std::uint64_t b = 1ull << (c & 63);
+        low |= c < 64 ? b : 0;
+        high |= static_cast<std::uint32_t>(c < 64 ? 0 : b);
     }
     bool empty() const { return (low | high) == 0; }
     bool has(int c) const { return c < 64 ? ((low >> c) & 1) != 0 : ((high >> (c - 64)) & 1) != 0; }
