@@ -41,8 +41,8 @@ PuzzleLine read_puzzle_line(const LineText& line) {
     for (std::size_t i = 0; i < checked; ++i) wrong |= !is_cell_character(text[i]);
     const bool all_cells = wrong == 0;
     for (std::size_t i = 0; !all_cells && i < checked; ++i) {
-        if (!is_cell_character(line.start[i]))
-            return bad("character " + std::to_string(line.leading + i + 1) + " is " + shown(line.start[i]) +
+        if (!is_cell_character(text[i]))
+            return bad("character " + std::to_string(line.leading + i + 1) + " is " + shown(text[i]) +
                        ", not a digit or '.'");
     }
     if (line.length < grid_text_length)

@@ -22,8 +22,8 @@ public:
 
 private:
     // Puzzles at 1 to 5 stars, not solved, invalid, counted by each thread
-    // on a cache line of its own (threads share one only past 16): one line
-    // for every worker passed from core to core with each rating.
+    // on a cache line of its own (threads share one only past 16): a line
+    // shared by every worker would pass from core to core with each rating.
     struct alignas(64) Counts {
         std::array<std::atomic<long>, 7> of{};
     };

@@ -99,9 +99,9 @@ bool SinglesLevel::note(int c, int d) {
 }
 
 // A lane with one bit is a hidden single unless that bit is a placed cell;
-// every kind of each digit asked for is looked at, both words at once. Adding 0x1ff
-// to every lane (at most 0x3fe) carries into the spare bit of each lane
-// holding a bit, and never into the next lane.
+// every kind of each digit asked for is looked at, both words at once.
+// Adding 0x1ff to every lane (at most 0x3fe) carries into the spare bit of
+// each lane holding a bit, and never into the next lane.
 bool SinglesLevel::find_singles(Mask digits) {
     const WordPair nine = pair_of(lane_tables.nine, 0), spare = pair_of(lane_tables.spare, 0);
     const WordPair low = pair_of(lane_tables.low, 0);
