@@ -1,7 +1,7 @@
 // Puzzles per second of kelno-batch's rating, rating with the setter's
 // figures and explain over a sample of the 17-clue collection: the whole run
 // (reading, the worker pool, formatting, writing), with one thread and with
-// every core.
+// every core, the rating with four threads too (its scaling is judged there).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -89,7 +89,7 @@ void one_thread_and_every_core(benchmark::internal::Benchmark* b) {
         ->UseRealTime();
 }
 
-BENCHMARK(batch_rating)->Apply(one_thread_and_every_core);
+BENCHMARK(batch_rating)->Apply(one_thread_and_every_core)->Arg(4);
 BENCHMARK(batch_rating_stats)->Apply(one_thread_and_every_core);
 BENCHMARK(batch_explain)->Apply(one_thread_and_every_core);
 

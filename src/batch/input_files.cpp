@@ -111,6 +111,9 @@ void InputFiles::add_entry(Chunk& chunk, const LineText& text) {
 
 bool InputFiles::fill(Chunk& chunk, std::size_t most) {
     if (failure_) std::rethrow_exception(failure_);
+    // Room for a whole chunk at once: growing it entry by entry moved each
+    // entry twice on the reading thread, which every worker waits on.
+    chunk.entries.reserve(most);
     LineText text;
     try {
         while (chunk.entries.size() < most && current_ < inputs_.size()) {

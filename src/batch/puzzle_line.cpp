@@ -30,12 +30,19 @@ PuzzleLine bad(std::string problem) {
 
 }  // namespace
 
+// Nearly every line is a puzzle: its characters are checked all at once,
+// without a branch per character, and searched one by one only when one
+// of them is wrong.
 PuzzleLine read_puzzle_line(const LineText& line) {
     if (line.only_blanks || line.start.front() == '#') return {};
     const std::size_t checked = std::min(line.length, grid_text_length);
-    for (std::size_t i = 0; i < checked; ++i) {
-        if (!is_cell_character(line.start[i]))
-            return bad("character " + std::to_string(line.leading + i + 1) + " is " + shown(line.start[i]) +
+    const char* const text = line.start.data();
+    unsigned wrong = 0;
+    for (std::size_t i = 0; i < checked; ++i) wrong |= !is_cell_character(text[i]);
+    const bool all_cells = wrong == 0;
+    for (std::size_t i = 0; !all_cells && i < checked; ++i) {
+        if (!is_cell_character(text[i]))
+            return bad("character " + std::to_string(line.leading + i + 1) + " is " + shown(text[i]) +
                        ", not a digit or '.'");
     }
     if (line.length < grid_text_length)

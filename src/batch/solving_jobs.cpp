@@ -2,6 +2,7 @@
 // technique switched on.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "batch/path_figures.h"
@@ -12,6 +13,18 @@
 #include "solver/grid_text.h"
 
 namespace kelno::batch {
+
+namespace {
+
+// A number of its own for each thread that counts, in the order they first
+// count.
+std::size_t thread_slot() {
+    static std::atomic<std::size_t> next{0};
+    thread_local const std::size_t slot = next.fetch_add(1, std::memory_order_relaxed);
+    return slot;
+}
+
+}  // namespace
 
 // The menu's "not solved" is the solver's "stuck", the word of solve's
 // state column.
@@ -49,7 +62,7 @@ void RateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) 
     const RatingResult result = path ? path->rating : rating_result(bench);
     const std::size_t at = result.outcome == RatingOutcome::stars ? static_cast<std::size_t>(result.stars - 1)
                            : result.outcome == RatingOutcome::not_solved ? 5 : 6;
-    rated_[at].fetch_add(1, std::memory_order_relaxed);
+    rated_[thread_slot() % rated_.size()].of[at].fetch_add(1, std::memory_order_relaxed);
     RatingValues values = rating_values(result);
     Record& record = out.emplace_back();
     record.line = item.line;
@@ -65,14 +78,21 @@ void RateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) 
     for (std::string& value : figure_values(path_figures(item.grid, *path))) record.values.push_back(std::move(value));
 }
 
+long RateJob::rated(std::size_t at) const {
+    long count = 0;
+    for (const Counts& counts : rated_) count += counts.of[at].load();
+    return count;
+}
+
 // A bar of up to 40 marks per rating, every rating that occurs at least one.
 std::string RateJob::summary() const {
     static const char* const names[] = {"1 star", "2 stars", "3 stars", "4 stars", "5 stars", "not solved", "invalid"};
+    constexpr std::size_t ratings = std::size(names);
     long most = 1;
-    for (const auto& count : rated_) most = std::max(most, count.load());
+    for (std::size_t i = 0; i < ratings; ++i) most = std::max(most, rated(i));
     std::string out;
-    for (std::size_t i = 0; i < rated_.size(); ++i) {
-        const long count = rated_[i].load();
+    for (std::size_t i = 0; i < ratings; ++i) {
+        const long count = rated(i);
         char line[64];
         std::snprintf(line, sizeof line, "%-10s %10ld", names[i], count);
         out += line;

@@ -21,11 +21,18 @@ public:
     std::string summary() const override;
 
 private:
+    // Puzzles at 1 to 5 stars, not solved, invalid, counted by each thread
+    // on a cache line of its own (threads share one only past 16): a line
+    // shared by every worker would pass from core to core with each rating.
+    struct alignas(64) Counts {
+        std::array<std::atomic<long>, 7> of{};
+    };
+    long rated(std::size_t at) const;
+
     bool figures_;
     bool plain_;
     Columns columns_;
-    // Puzzles at 1 to 5 stars, not solved, invalid.
-    mutable std::array<std::atomic<long>, 7> rated_{};
+    mutable std::array<Counts, 16> rated_{};
 };
 
 class SolveJob : public Job {

@@ -16,10 +16,14 @@ namespace {
 
 // The chunks between reading and writing are few enough to keep memory
 // flat, and many enough that the other threads keep working while one
-// chunk of hard puzzles (or one long search) holds up the writing.
+// chunk of hard puzzles (or one long search) holds up the writing. The
+// reader, once every slot is taken, waits until half of them are free and
+// then fills them at once: woken for every chunk written, it would take a
+// core from a worker (and switch threads twice) for each chunk.
 class Pool {
 public:
-    Pool(unsigned threads, const PoolWork& work) : work_(work), most_in_flight_(16 * threads) {}
+    Pool(unsigned threads, const PoolWork& work)
+        : work_(work), most_in_flight_(16 * threads), refill_at_(most_in_flight_ / 2) {}
 
     void read_all();
     void finish_reading();
@@ -31,6 +35,7 @@ private:
 
     const PoolWork& work_;
     const std::size_t most_in_flight_;
+    const std::size_t refill_at_;
     std::mutex mutex_;
     std::condition_variable chunk_waiting_;
     std::condition_variable slot_free_;
@@ -47,7 +52,8 @@ void Pool::read_all() {
     for (std::size_t index = 0;; ++index) {
         {
             std::unique_lock lock(mutex_);
-            slot_free_.wait(lock, [this] { return in_flight_ < most_in_flight_ || stopped_; });
+            if (in_flight_ == most_in_flight_)
+                slot_free_.wait(lock, [this] { return in_flight_ <= refill_at_ || stopped_; });
             if (stopped_) return;
         }
         Chunk chunk;
@@ -104,8 +110,7 @@ void Pool::hand_over_for_writing(Chunk chunk) {
             break;
         }
         ++next_to_write_;
-        --in_flight_;
-        slot_free_.notify_one();
+        if (--in_flight_ == refill_at_) slot_free_.notify_one();
     }
     writing_ = false;
 }

@@ -61,5 +61,22 @@ TEST(PathFigures, SummaryCountsEachRatingOnStandardError) {
     EXPECT_EQ(lines[7], "kelno-batch: invalid             0");
 }
 
+// Each thread counts apart: twenty chunks on twenty threads (more than
+// have a count of their own) still add up to every puzzle once.
+TEST(PathFigures, SummaryAddsUpTheCountsOfEveryThread) {
+    Scenario scenario;
+    const std::string one_star = "002009000015008760040000051620407000000010000000206074170000090098500610000700800";
+    const std::string three_stars = "000000000000000001000002030000003020001040000005000060030000004070080009620007000";
+    std::string input;
+    for (int i = 0; i < 640; ++i) input += one_star + "\n" + three_stars + "\n";
+    const ToolRun run = run_batch("rate --summary --threads 20", input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.err);
+    ASSERT_EQ(lines.size(), 8u) << run.err;
+    EXPECT_EQ(lines[1], "kelno-batch: 1 star            640 " + std::string(40, '#'));
+    EXPECT_EQ(lines[3], "kelno-batch: 3 stars           640 " + std::string(40, '#'));
+    EXPECT_EQ(lines[6], "kelno-batch: not solved          0");
+}
+
 }  // namespace
 }  // namespace kelno::test

@@ -17,12 +17,11 @@ struct CellSet {
     std::uint32_t high = 0;  // cells 64..80
 
     static CellSet all() { return {~0ull, (1u << 17) - 1}; }
+    // Without a branch: the cells added come in no order a predictor learns.
     void add(int c) {
-        if (c < 64) {
-            low |= 1ull << c;
-        } else {
-            high |= 1u << (c - 64);
-        }
+        const std::uint64_t b = 1ull << (c & 63);
+        low |= c < 64 ? b : 0;
+        high |= static_cast<std::uint32_t>(c < 64 ? 0 : b);
     }
     bool empty() const { return (low | high) == 0; }
     bool has(int c) const { return c < 64 ? ((low >> c) & 1) != 0 : ((high >> (c - 64)) & 1) != 0; }
@@ -84,7 +83,7 @@ struct Board {
             for (int k = 0; k < 3; ++k) {
                 Mask& w = where[at.unit[k]][d];
                 w = static_cast<Mask>(w & ~at.position[k]);
-                if (at_most_one_bit(w)) note_thin(at.unit[k], d);
+                note_if_thin(at.unit[k], d, w);
             }
         }
     }
@@ -135,13 +134,16 @@ private:
         for (int k = 0; k < 3; ++k) {
             Mask& w = where[at.unit[k]][d];
             w = static_cast<Mask>(w & ~at.position[k]);
-            if (at_most_one_bit(w)) note_thin(at.unit[k], d);
+            note_if_thin(at.unit[k], d, w);
         }
     }
     void load_where_from_cells();
-    void note_thin(int u, int d) {
-        thin[u] = static_cast<Mask>(thin[u] | bit(d));
-        thin_units |= 1u << u;
+    // Without a branch: whether a removal leaves one position or none is
+    // as good as random.
+    void note_if_thin(int u, int d, Mask w) {
+        const unsigned thin_now = (w & (w - 1)) == 0;
+        thin[u] = static_cast<Mask>(thin[u] | (thin_now << d));
+        thin_units |= thin_now << u;
     }
 };
 

@@ -15,11 +15,13 @@ void fish_on(Board& board, int d, int n, const std::array<Mask, 9>& lines, CellA
     std::array<Mask, 9> masks{};
     std::array<std::uint8_t, 9> line{};
     int count = 0;
+    // Every element is written, and counted only when it has 2 to n values:
+    // which ones do is as good as random, too much so for a branch.
     for (int i = 0; i < 9; ++i) {
         const int k = count_of(lines[i]);
-        if (k < 2 || k > n) continue;
         masks[count] = lines[i];
-        line[count++] = static_cast<std::uint8_t>(i);
+        line[count] = static_cast<std::uint8_t>(i);
+        count += k >= 2 && k <= n;
     }
     find_spanning(masks.data(), count, n, [&](Mask chosen, Mask cover) {
         Mask base = 0;

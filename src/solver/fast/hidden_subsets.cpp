@@ -13,11 +13,13 @@ void hidden_subsets_in(Board& board, int u, int n) {
     std::array<Mask, 9> masks{};
     std::array<std::uint8_t, 9> digit{};
     int count = 0;
+    // Every element is written, and counted only when it has 2 to n values:
+    // which ones do is as good as random, too much so for a branch.
     for (int d = 1; d <= 9; ++d) {
         const int k = count_of(positions[d]);
-        if (k < 2 || k > n) continue;
         masks[count] = positions[d];
-        digit[count++] = static_cast<std::uint8_t>(d);
+        digit[count] = static_cast<std::uint8_t>(d);
+        count += k >= 2 && k <= n;
     }
     find_spanning(masks.data(), count, n, [&](Mask chosen, Mask spanned) {
         Mask digits = 0;

@@ -5,6 +5,8 @@
 // only ever lose flags.
 #include "solver/fast/searches.h"
 
+#include <algorithm>
+
 namespace kelno::fast {
 
 namespace {
@@ -35,47 +37,49 @@ inline constexpr std::array<std::int8_t, 512> box_column_of = [] {
     return table;
 }();
 
-// Removes digit d from the cells of unit u at the positions of `targets`.
-inline void clear_positions(Board& board, int u, int d, Mask targets) {
-    for (const int p : bits_of(static_cast<Mask>(board.where[u][d] & targets))) board.remove(unit_cells[u][p], bit(d));
+// Removes digit d from the cells of unit u at the positions of `targets`,
+// if `locked`. Whether a digit is locked is as good as random, so it takes
+// the targets away instead of a branch; unit u is then any unit.
+inline void clear_positions(Board& board, int u, int d, Mask targets, bool locked) {
+    const Mask chosen = static_cast<Mask>(targets & (0u - static_cast<unsigned>(locked)));
+    for (const int p : bits_of(static_cast<Mask>(board.where[u][d] & chosen))) board.remove(unit_cells[u][p], bit(d));
 }
 
 // The searches run once the singles are placed: a digit with one position
 // in a unit is placed there, and its peers lack it already, so only a digit
 // with more than one position can lock anything.
+constexpr bool spread(Mask w) { return !at_most_one_bit(w); }
+
 void box_to_lines(Board& board, int b) {
     const int stack = b / 3, band = b % 3;
+    const Mask off_stack = static_cast<Mask>(all_positions & ~(7 << (3 * stack)));
+    const Mask off_band = static_cast<Mask>(all_positions & ~(7 << (3 * band)));
     for (int d = 1; d <= 9; ++d) {
         const Mask w = board.where[box_unit(b)][d];
-        if (at_most_one_bit(w)) continue;
-        if (const int row = third_of[w]; row >= 0) {
-            clear_positions(board, row_unit(3 * band + row), d, static_cast<Mask>(all_positions & ~(7 << (3 * stack))));
-        }
-        if (const int column = box_column_of[w]; column >= 0) {
-            clear_positions(board, column_unit(3 * stack + column), d,
-                            static_cast<Mask>(all_positions & ~(7 << (3 * band))));
-        }
+        const int row = third_of[w], column = box_column_of[w];
+        const bool is_spread = spread(w);
+        clear_positions(board, row_unit(3 * band + std::max(row, 0)), d, off_stack, is_spread & (row >= 0));
+        clear_positions(board, column_unit(3 * stack + std::max(column, 0)), d, off_band, is_spread & (column >= 0));
     }
 }
 
 // Column x in its three boxes: the part in band s lies in box (x / 3, s),
 // whose cells off the column lose the digits locked there.
 void column_to_boxes(Board& board, int x) {
+    const Mask off_column = static_cast<Mask>(all_positions & ~(0x49 << (x % 3)));
     for (int d = 1; d <= 9; ++d) {
         const Mask w = board.where[column_unit(x)][d];
         const int band = third_of[w];
-        if (band < 0 || at_most_one_bit(w)) continue;
-        clear_positions(board, box_unit(3 * (x / 3) + band), d, static_cast<Mask>(all_positions & ~(0x49 << (x % 3))));
+        clear_positions(board, box_unit(3 * (x / 3) + std::max(band, 0)), d, off_column, spread(w) & (band >= 0));
     }
 }
 
 void row_to_boxes(Board& board, int y) {
+    const Mask off_row = static_cast<Mask>(all_positions & ~(7 << (3 * (y % 3))));
     for (int d = 1; d <= 9; ++d) {
         const Mask w = board.where[row_unit(y)][d];
         const int stack = third_of[w];
-        if (stack < 0 || at_most_one_bit(w)) continue;
-        clear_positions(board, box_unit(3 * stack + y / 3), d,
-                        static_cast<Mask>(all_positions & ~(7 << (3 * (y % 3)))));
+        clear_positions(board, box_unit(3 * std::max(stack, 0) + y / 3), d, off_row, spread(w) & (stack >= 0));
     }
 }
 

@@ -53,23 +53,30 @@ bool all_matched(const std::array<Mask, 9>& left, int count) {
     return true;
 }
 
+// The nodes are gathered without a branch each (every one is written,
+// counted only when it is open): which cells and columns are open is as
+// good as random.
 bool unit_matches(const Board& board, int u) {
     std::array<Mask, 9> cells{};
     int count = 0;
     for (const std::uint8_t c : unit_cells[u]) {
-        if (board.placed[c] == 0) cells[count++] = board.cell[c];
+        cells[count] = board.cell[c];
+        count += board.placed[c] == 0;
     }
     return all_matched(cells, count);
 }
 
-// Positions of d in a column lie in rows where d is not placed.
+// Positions of d in a column lie in rows where d is not placed. (With no
+// position at all, row 8 is looked at in vain.)
 bool digit_matches(const Board& board, int d) {
     std::array<Mask, 9> columns{};
     int count = 0;
     for (int x = 0; x < 9; ++x) {
         const Mask rows = board.where[column_unit(x)][d];
-        const bool placed_here = count_of(rows) == 1 && board.placed[cell_of(x, lowest_bit(rows))] == bit(d);
-        if (!placed_here) columns[count++] = rows;
+        const int row = lowest_bit(rows | bit(8));
+        const bool placed_here = (count_of(rows) == 1) & (board.placed[cell_of(x, row)] == bit(d));
+        columns[count] = rows;
+        count += !placed_here;
     }
     return all_matched(columns, count);
 }

@@ -12,12 +12,14 @@ void naked_subsets_in(Board& board, int u, int n) {
     std::array<Mask, 9> masks{};
     std::array<std::uint8_t, 9> where{};
     int count = 0;
+    // Every element is written, and counted only when it has 2 to n values:
+    // which ones do is as good as random, too much so for a branch.
     for (int i = 0; i < 9; ++i) {
         const Mask m = board.cell[cells[i]];
         const int k = count_of(m);
-        if (k < 2 || k > n) continue;
         masks[count] = m;
-        where[count++] = static_cast<std::uint8_t>(i);
+        where[count] = static_cast<std::uint8_t>(i);
+        count += k >= 2 && k <= n;
     }
     find_spanning(masks.data(), count, n, [&](Mask chosen, Mask digits) {
         Mask inside = 0;

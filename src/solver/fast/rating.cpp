@@ -46,13 +46,17 @@ constexpr Int past_last_level = past_last_rating_level;
 constexpr Int singles_level = singles_rating_level;
 
 // The levels above the singles, from the board where the singles stopped.
+// Only the last level's count is kept; a completed grid without a
+// contradiction holds its 81 placed flags and no other.
 std::optional<Rating> rate_above_singles(Board& board, Rating rating) {
     Fixpoint fixpoint;
     for (const Level& level : levels) {
         if (!fixpoint.run(board, level.techniques)) return std::nullopt;
         rating.rating_level = level.rating_level;
-        rating.solve_count = static_cast<Int>(board.flag_count());
-        if (board.filled == 81) return rating;
+        if (board.filled == 81) {
+            rating.solve_count = 81;
+            return rating;
+        }
     }
     if (!open_cells_match_open_digits(board)) {
         fixpoint.take_up_narrow(board);

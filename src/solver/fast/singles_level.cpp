@@ -86,46 +86,57 @@ bool SinglesLevel::load(const Grid& puzzle) {
         if ((clash[0] | clash[1]) != 0) return false;
     }
     found_count = 0;
-    return find_singles();
+    return find_singles(all_digits);
 }
 
+// Without a branch: whether a cell was found already is as good as random.
 bool SinglesLevel::note(int c, int d) {
-    if (found[c] == 0) {
-        found[c] = static_cast<std::uint8_t>(d);
-        found_cells[found_count++] = static_cast<std::uint8_t>(c);
-        return true;
-    }
-    return found[c] == d;
+    const int had = found[c], fresh = had == 0;
+    found_cells[found_count] = static_cast<std::uint8_t>(c);
+    found_count += fresh;
+    found[c] = static_cast<std::uint8_t>(had + fresh * d);
+    return fresh != 0 || had == d;
 }
 
 // A lane with one bit is a hidden single unless that bit is a placed cell;
-// every kind of every digit is looked at, both words at once. Adding 0x1ff
-// to every lane (at most 0x3fe) carries into the spare bit of each lane
-// holding a bit, and never into the next lane.
-bool SinglesLevel::find_singles() {
+// every kind of each digit asked for is looked at, both words at once.
+// Adding 0x1ff to every lane (at most 0x3fe) carries into the spare bit of
+// each lane holding a bit, and never into the next lane.
+bool SinglesLevel::find_singles(Mask digits) {
     const WordPair nine = pair_of(lane_tables.nine, 0), spare = pair_of(lane_tables.spare, 0);
     const WordPair low = pair_of(lane_tables.low, 0);
     const std::array<WordPair, 3> open{~pair_of(placed, 0), ~pair_of(placed, 1), ~pair_of(placed, 2)};
-    WordPair lacking{};
-    bool agree = true;
-    for (int d = 1; d <= 9; ++d) {
-        std::array<WordPair, 3> hidden;
-        WordPair any{};
+    // The spare bit of every lane that holds a flag of every digit looked at.
+    WordPair room = spare;
+    // Digit d's hidden singles of kind k at 3 (d - 1) + k, and in `holding`
+    // bit 6 (d - 1) + j for each of their words j that holds any: the walk
+    // then meets only those, instead of a hard-to-predict test for each
+    // digit and word. (h | -h) >> 63 is 1 for a word that is not 0; the
+    // second word's bit is doubled to stand one place up.
+    std::array<WordPair, 27> hidden;
+    const WordPair second = {0, ~0ull};
+    WordPair holding_pair{};
+    for (Mask m = digits; m != 0; m = static_cast<Mask>(m & (m - 1))) {
+        const int d = __builtin_ctz(m);
         for (int k = 0; k < 3; ++k) {
             const WordPair x = pair_of(cand[d], k);
-            lacking |= ((x + nine) & spare) ^ spare;
+            room &= x + nine;
             // Exact only where no lane is empty; otherwise the check fails.
             const WordPair many = ((x & (x - low)) + nine) & spare;
-            hidden[k] = x & ~(many - (many >> 9)) & open[k];
-            any |= hidden[k];
-        }
-        if ((any[0] | any[1]) == 0) continue;
-        for (int j = 0; j < 6; ++j) {
-            for (std::uint64_t h = hidden[j / 2][j % 2]; h != 0; h &= h - 1) {
-                agree = note(lane_tables.cell_at[j][__builtin_ctzll(h)], d) && agree;
-            }
+            const WordPair h = x & ~(many - (many >> 9)) & open[k];
+            const int at = 3 * (d - 1) + k;
+            hidden[at] = h;
+            const WordPair any = (h | (0 - h)) >> 63;
+            holding_pair |= (any + (any & second)) << (2 * at);
         }
     }
+    bool agree = true;
+    for (std::uint64_t w = holding_pair[0] | holding_pair[1]; w != 0; w &= w - 1) {
+        const int at = __builtin_ctzll(w), d = at / 6 + 1, j = at % 6;
+        for (std::uint64_t h = hidden[at / 2][at % 2]; h != 0; h &= h - 1)
+            agree = note(lane_tables.cell_at[j][__builtin_ctzll(h)], d) && agree;
+    }
+    const WordPair lacking = (room & spare) ^ spare;
     if ((lacking[0] | lacking[1]) != 0 || !agree) return false;
     // Naked singles on the columns' words, which hold every cell once.
     for (int j = 0; j < 2; ++j) {
@@ -149,8 +160,11 @@ bool SinglesLevel::find_singles() {
 }
 
 // A cell that lost its digit to another single of the pass is a clash of
-// two singles in one unit.
+// two singles in one unit. A pass that places nothing leaves the grid, and
+// so its check and its finds, as they were; a full grid whose singles
+// agreed holds neither a contradiction nor a single.
 bool SinglesLevel::pass() {
+    if (found_count == 0) return true;
     std::array<WordPair, 3> newly{};
     for (int i = 0; i < found_count; ++i) {
         const int c = found_cells[i], d = found[c];
@@ -161,7 +175,13 @@ bool SinglesLevel::pass() {
             newly[k] |= pair_of(at, k);
         }
     }
+    // Only the digits flagged in the cells placed changed: a digit placed
+    // is flagged in its cell still (it loses that flag here and gets it
+    // back below). The columns' words hold every cell once.
+    Mask changed = 0;
     for (int d = 1; d <= 9; ++d) {
+        const WordPair met = pair_of(cand[d], 0) & newly[0];
+        changed = static_cast<Mask>(changed | (((met[0] | met[1]) != 0) << d));
         for (int k = 0; k < 3; ++k) store_pair(cand[d], k, pair_of(cand[d], k) & ~newly[k]);
     }
     for (int i = 0; i < found_count; ++i) {
@@ -172,7 +192,7 @@ bool SinglesLevel::pass() {
     for (int k = 0; k < 3; ++k) store_pair(placed, k, pair_of(placed, k) | newly[k]);
     filled_ += found_count;
     found_count = 0;
-    return find_singles();
+    return filled_ == 81 || find_singles(changed);
 }
 
 // The columns' words hold every cell once.
@@ -199,13 +219,14 @@ void SinglesLevel::copy_to(Board& board) const {
             ++board.placed_of_digit[__builtin_ctz(board.cell[c])];
         }
     }
-    for (int k = 0; k < 3; ++k) {
-        for (int i = 0; i < 9; ++i) {
-            const int j = 2 * k + i / 6, shift = 10 * (i % 6);
-            const int u = 9 * k + i;
-            board.where[u][0] = 0;
-            for (int d = 1; d <= 9; ++d) board.where[u][d] = static_cast<Mask>((cand[d][j] >> shift) & 0x1ff);
-            board.open[u] = static_cast<std::uint8_t>(9 - count_of(static_cast<Mask>((placed[j] >> shift) & 0x1ff)));
+    // Word j holds the units 9 (j / 2) + 6 (j % 2) on, one per lane.
+    for (int j = 0; j < 6; ++j) {
+        const int first = 9 * (j / 2) + 6 * (j % 2);
+        for (int l = 0; l < lanes_in_word(j); ++l) {
+            auto& where = board.where[first + l];
+            where[0] = 0;
+            for (int d = 1; d <= 9; ++d) where[d] = static_cast<Mask>((cand[d][j] >> (10 * l)) & 0x1ff);
+            board.open[first + l] = static_cast<std::uint8_t>(9 - count_of(static_cast<Mask>((placed[j] >> (10 * l)) & 0x1ff)));
         }
     }
     board.filled = filled_;
@@ -261,6 +282,6 @@ bool SinglesLevel::pass_to_end() {
     return true;
 }
 
-bool SinglesLevel::settle() { return find_singles() && pass_to_end(); }
+bool SinglesLevel::settle() { return find_singles(all_digits) && pass_to_end(); }
 
 }  // namespace kelno::fast

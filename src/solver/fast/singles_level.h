@@ -51,7 +51,10 @@ public:
     int open_cell(int i) const;
 
 private:
-    bool find_singles();
+    // Hidden singles and units without room only among `digits`: a digit
+    // whose flags a pass left as they were has neither (its singles were
+    // placed in that pass).
+    bool find_singles(Mask digits);
     bool note(int c, int d);
 
     std::array<Lanes, 10> cand{};   // per digit 1..9; a placed cell keeps its own digit
