@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include <emscripten.h>
-
 #include "platform/palette.h"
 #include "platform/web_keys.h"
 
@@ -23,6 +21,8 @@ int kelno_page_closed();
 void kelno_file_written();
 void kelno_report(const char* message);
 void kelno_ended();
+// The browser's wall clock in milliseconds.
+double kelno_clock();
 }
 
 namespace kelno {
@@ -69,7 +69,7 @@ void WebPlatform::throw_if_closed() {
 }
 
 bool WebPlatform::cursor_on() const {
-    return answering() && std::fmod(emscripten_get_now() / cursor_blink_ms, 2.0) < 1.0;
+    return answering() && std::fmod(kelno_clock() / cursor_blink_ms, 2.0) < 1.0;
 }
 
 // Keys typed ahead are taken without a wait, so the browser gets its turn
@@ -82,10 +82,10 @@ std::string WebPlatform::poll_key() {
     if (keys_.empty()) {
         if (dirty_ || cursor_on() != cursor_shown_) present();
         // Until the blink's next turn, so the cursor changes on time.
-        const double now = emscripten_get_now();
+        const double now = kelno_clock();
         const double next_blink = (std::floor(now / cursor_blink_ms) + 1) * cursor_blink_ms;
         kelno_wait(answering() ? static_cast<int>(std::ceil(next_blink - now)) : 1000);
-        last_turn_ = emscripten_get_now();
+        last_turn_ = kelno_clock();
         throw_if_closed();
         take_page_keys();
     }
@@ -99,10 +99,13 @@ std::string WebPlatform::poll_key() {
 // program must end without waiting on the browser again.
 void WebPlatform::refresh_when_due() {
     if (closed_) throw ProgramEnd{};
-    if (emscripten_get_now() - last_turn_ < turn_interval_ms) return;
+    // The wall clock goes back when the system's clock is set back; the turn
+    // is then due at once rather than after the time set back.
+    const double since_turn = kelno_clock() - last_turn_;
+    if (since_turn >= 0 && since_turn < turn_interval_ms) return;
     if (dirty_) present();
     kelno_yield();
-    last_turn_ = emscripten_get_now();
+    last_turn_ = kelno_clock();
     throw_if_closed();
 }
 
