@@ -35,16 +35,21 @@ function sizes() {
 }
 
 // The keys go to the page as one burst of key events; the time runs until
-// the program waits for a key again. The longest stretch the program held
-// the page without giving the browser a turn is taken from the page's own
-// calls: from each wake-up of the program to its next wait or yield.
+// the program waits for a key again with none left, taken when it calls the
+// page to wait rather than when a poll of the page sees it waiting. The
+// longest stretch the program held the page without giving the browser a
+// turn is taken from the page's own calls: from each wake-up of the program
+// to its next wait or yield.
 async function timeInPage(page, keys) {
   return page.evaluate(async (keys) => {
     const codes = { "\r": "Enter", "\x1b": "Escape" };
     let longest = 0;
     let resumed = performance.now();
+    let waitingSince = 0;
     const wrap = (suspend) => (first, second) => {
-      longest = Math.max(longest, performance.now() - resumed);
+      const now = performance.now();
+      longest = Math.max(longest, now - resumed);
+      if (second && page.presses.length === 0) waitingSince = now;
       const wakeUp = second || first;
       const woken = () => { resumed = performance.now(); wakeUp(); };
       return second ? suspend(first, woken) : suspend(woken);
@@ -59,7 +64,7 @@ async function timeInPage(page, keys) {
         new KeyboardEvent("keydown", { key: name, code: name, bubbles: true }));
     }
     while (!page.idle()) await new Promise((resolve) => setTimeout(resolve, 1));
-    const milliseconds = performance.now() - start;
+    const milliseconds = waitingSince - start;
     Object.assign(page, { waitForPress, yieldTurn });
     return { milliseconds, longest };
   }, keys);
@@ -118,11 +123,12 @@ async function main() {
   const big = path.join(work, "big.txt");
   fs.writeFileSync(big, Buffer.alloc(100 << 20, "x"));
   const cases = [
-    { name: "20 hard puzzles generated through the menu", files: [], before: "", keys: "g31\x1b".repeat(20),
-      baseline: "" },
+    { name: "20 hard puzzles generated through the menu", files: [], before: "", keys: "g31\x1b".repeat(20) },
     { name: "64 editor keys on a given, lc1 off (the engine solves)", files: [fiveStars], before: "lfive\rdb",
-      keys: "2".repeat(64), baseline: "" },
-    { name: "a 100 MB file of one record read", files: [big], before: "", keys: "lbig\r", baseline: "" },
+      keys: "2".repeat(64) },
+    { name: "64 editor keys more, after the same 64 (the browser's optimising compiler has the solver by then)",
+      files: [fiveStars], before: "lfive\rdb" + "2".repeat(64), keys: "2".repeat(64) },
+    { name: "a 100 MB file of one record read", files: [big], before: "", keys: "lbig\r" },
   ];
   for (const c of cases) {
     const native = bestOf(3, () => nativeRun(kelno, { keys: c.before + c.keys, files: c.files, seed, parent: work }));
