@@ -20,6 +20,9 @@ const repo = path.resolve(__dirname, "../..");
 const kelno = path.join(repo, "build/kelno");
 const site = path.join(repo, "build-web");
 const seed = 1;
+// Runs of each case, native and in the page, of which the fastest counts:
+// the machine is shared.
+const runs = 5;
 const pageFiles = ["index.html", "style.css", "page.js", "kelno.js", "kelno.wasm", "sw.js",
                    "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
@@ -81,7 +84,7 @@ function bestOf(times, run) {
 
 async function bestInPage(browser, server, files, before, keys) {
   let best = null;
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < runs; ++i) {
     const context = await browser.createBrowserContext();
     const page = await openPage(context, server.url, `&seed=${seed}`);
     if (files.length) await bringIn(page, files);
@@ -124,15 +127,15 @@ async function main() {
   fs.writeFileSync(big, Buffer.alloc(100 << 20, "x"));
   const cases = [
     { name: "20 hard puzzles generated through the menu", files: [], before: "", keys: "g31\x1b".repeat(20) },
-    { name: "64 editor keys on a given, lc1 off (the engine solves)", files: [fiveStars], before: "lfive\rdb",
-      keys: "2".repeat(64) },
-    { name: "64 editor keys more, after the same 64 (the browser's optimising compiler has the solver by then)",
-      files: [fiveStars], before: "lfive\rdb" + "2".repeat(64), keys: "2".repeat(64) },
+    { name: "256 editor keys on a given, lc1 off (the engine solves)", files: [fiveStars], before: "lfive\rdb",
+      keys: "2".repeat(256) },
+    { name: "256 editor keys more, after the same 256 (the browser's optimising compiler has the solver by then)",
+      files: [fiveStars], before: "lfive\rdb" + "2".repeat(256), keys: "2".repeat(256) },
     { name: "a 100 MB file of one record read", files: [big], before: "", keys: "lbig\r" },
   ];
   for (const c of cases) {
-    const native = bestOf(3, () => nativeRun(kelno, { keys: c.before + c.keys, files: c.files, seed, parent: work }));
-    const nativeStart = bestOf(3, () => nativeRun(kelno, { keys: c.before, files: c.files, seed, parent: work }));
+    const native = bestOf(runs, () => nativeRun(kelno, { keys: c.before + c.keys, files: c.files, seed, parent: work }));
+    const nativeStart = bestOf(runs, () => nativeRun(kelno, { keys: c.before, files: c.files, seed, parent: work }));
     const web = await bestInPage(browser, server, c.files, c.before, c.keys);
     const nativeMs = native.milliseconds - nativeStart.milliseconds;
     console.log(`${c.name}: native ${nativeMs.toFixed(1)} ms, page ${web.milliseconds.toFixed(1)} ms ` +
