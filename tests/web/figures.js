@@ -127,6 +127,8 @@ async function main() {
   fs.writeFileSync(big, Buffer.alloc(100 << 20, "x"));
   const cases = [
     { name: "20 hard puzzles generated through the menu", files: [], before: "", keys: "g31\x1b".repeat(20) },
+    { name: "20 hard puzzles more, after 40 (the browser's optimising compiler has the generator by then)",
+      files: [], before: "g31\x1b".repeat(40), keys: "g31\x1b".repeat(20) },
     { name: "256 editor keys on a given, lc1 off (the engine solves)", files: [fiveStars], before: "lfive\rdb",
       keys: "2".repeat(256) },
     { name: "256 editor keys more, after the same 256 (the browser's optimising compiler has the solver by then)",
