@@ -38,6 +38,13 @@ mergeInto(LibraryManager.library, {
   kelno_ended: function () {
     Module.page.ended();
   },
+  // Whole milliseconds are fine enough for the page's turns and the cursor's
+  // blink, and Chromium gives Date.now() in a quarter of the time of
+  // performance.now(), which the program asks for thousands of times a
+  // second while it searches.
+  kelno_clock: function () {
+    return Date.now();
+  },
   // Emscripten makes fsync a wait for IndexedDB to store the whole folder,
   // which a closing tab never sees the end of, so recovery.txt would not be
   // written. The page stores the folder when a file is complete instead

@@ -21,15 +21,26 @@ target_compile_options(kelno_core PUBLIC ${KELNO_WEB_FLAGS})
 add_executable(kelno app/web_main.cpp)
 target_link_libraries(kelno PRIVATE kelno_core)
 set(KELNO_LIBRARY_JS ${CMAKE_CURRENT_SOURCE_DIR}/web/library.js)
+# ASYNCIFY instruments every function that might be on the stack while the
+# program waits for the page, and it must assume that of any function that
+# makes a call through a pointer. That takes in the allocator (its new
+# handler), the C library's stdio and printf, iostreams and locales, the
+# C++ run-time's type and exception helpers and the standard exceptions,
+# and through them nearly every function of the program, the solver's inner
+# loops with them. None of those library functions can call back into the
+# program, so web/asyncify_remove.txt (one name pattern a line, as the
+# WebAssembly name section spells them) leaves them out; the rest of the
+# analysis stays as cautious as before.
+set(KELNO_ASYNCIFY_REMOVE ${CMAKE_CURRENT_SOURCE_DIR}/web/asyncify_remove.txt)
 target_link_options(kelno PRIVATE ${KELNO_WEB_FLAGS}
   -sASYNCIFY -sASYNCIFY_IMPORTS=['kelno_wait','kelno_yield']
-  -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_REMOVE=@${KELNO_ASYNCIFY_REMOVE}
   -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']
   -sINCOMING_MODULE_JS_API=['arguments','preRun','print','printErr','page','locateFile','onAbort']
   -sENVIRONMENT=web
   --js-library ${KELNO_LIBRARY_JS})
-set_target_properties(kelno PROPERTIES SUFFIX .js LINK_DEPENDS ${KELNO_LIBRARY_JS})
+set_target_properties(kelno PROPERTIES SUFFIX .js LINK_DEPENDS "${KELNO_LIBRARY_JS};${KELNO_ASYNCIFY_REMOVE}")
 
 # The page's own files go beside the program.
 file(GLOB KELNO_PAGE_FILES CONFIGURE_DEPENDS web/*.html web/*.css web/*.js web/*.webmanifest web/*.png)

@@ -1,5 +1,7 @@
 #include "platform/record_reader.h"
 
+#include <array>
+
 namespace kelno {
 
 namespace {
@@ -11,7 +13,10 @@ constexpr unsigned long keep_alive_every = 1UL << 16;
 // One pass over a record: the characters kept and the reading position's
 // count that paces the keep-alive. Reads are unlocked, the file being this
 // thread's alone, and the pace is a mask, not a division: about two seconds
-// a gigabyte.
+// a gigabyte. The kept characters are a fixed array, so that a scan owns
+// nothing to clean up should the keep-alive throw: the web build then calls
+// getc directly, without the trampoline it puts around every call made
+// where a throw would need cleaning up after.
 class RecordScan {
 public:
     RecordScan(std::FILE* handle, const std::function<void()>& keep_alive)
@@ -30,18 +35,19 @@ public:
     }
     void put_back(int c) { std::ungetc(c, handle_); }
     void keep(int c) {
-        if (record_.size() < record_kept) record_ += static_cast<char>(c);
+        if (kept_ < record_kept) record_[kept_++] = static_cast<char>(c);
     }
     // After a carriage return, the line feed that belongs to it.
     void skip_line_feed() {
         if (peek() == '\n') next();
     }
-    std::string take() { return std::move(record_); }
+    std::string take() const { return std::string(record_.data(), kept_); }
 
 private:
     std::FILE* handle_;
     const std::function<void()>& keep_alive_;
-    std::string record_;
+    std::array<char, record_kept> record_;
+    std::size_t kept_ = 0;
     unsigned long count_ = 0;
 };
 

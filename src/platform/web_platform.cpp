@@ -1,8 +1,8 @@
 #include "platform/web_platform.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-
-#include <emscripten.h>
 
 #include "platform/palette.h"
 #include "platform/web_keys.h"
@@ -21,6 +21,8 @@ int kelno_page_closed();
 void kelno_file_written();
 void kelno_report(const char* message);
 void kelno_ended();
+// The browser's wall clock in milliseconds.
+double kelno_clock();
 }
 
 namespace kelno {
@@ -32,6 +34,19 @@ namespace {
 constexpr double turn_interval_ms = 30;
 constexpr double cursor_blink_ms = 270;
 constexpr int press_buffer = 64;
+// The browser's clock is a call out of the program that costs far more than
+// a drawing call, which takes microseconds at most, so a burst of drawing
+// reads it only once in so many calls.
+constexpr int draws_per_clock_reading = 64;
+
+// Each colour as the canvas's four bytes, red first, in one word: WebAssembly
+// is little-endian, so the word's lowest byte comes first in memory.
+constexpr std::array<std::uint32_t, ega_palette.size()> rgba_words = [] {
+    std::array<std::uint32_t, ega_palette.size()> words{};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] = ega_palette[i].red | ega_palette[i].green << 8 | ega_palette[i].blue << 16 | 0xFFU << 24;
+    return words;
+}();
 
 }  // namespace
 
@@ -54,21 +69,23 @@ void WebPlatform::throw_if_closed() {
 }
 
 bool WebPlatform::cursor_on() const {
-    return answering() && std::fmod(emscripten_get_now() / cursor_blink_ms, 2.0) < 1.0;
+    return answering() && std::fmod(kelno_clock() / cursor_blink_ms, 2.0) < 1.0;
 }
 
 // Keys typed ahead are taken without a wait, so the browser gets its turn
-// here too when it is due.
+// here too when it is due. The screen is shown before every wait; between
+// keys typed ahead it is shown at the browser's turns, as the page could
+// not paint it any sooner.
 std::string WebPlatform::poll_key() {
     refresh_when_due();
     take_page_keys();
-    if (dirty_ || cursor_on() != cursor_shown_) present();
     if (keys_.empty()) {
+        if (dirty_ || cursor_on() != cursor_shown_) present();
         // Until the blink's next turn, so the cursor changes on time.
-        const double now = emscripten_get_now();
+        const double now = kelno_clock();
         const double next_blink = (std::floor(now / cursor_blink_ms) + 1) * cursor_blink_ms;
         kelno_wait(answering() ? static_cast<int>(std::ceil(next_blink - now)) : 1000);
-        last_turn_ = emscripten_get_now();
+        last_turn_ = kelno_clock();
         throw_if_closed();
         take_page_keys();
     }
@@ -82,10 +99,13 @@ std::string WebPlatform::poll_key() {
 // program must end without waiting on the browser again.
 void WebPlatform::refresh_when_due() {
     if (closed_) throw ProgramEnd{};
-    if (emscripten_get_now() - last_turn_ < turn_interval_ms) return;
+    // The wall clock goes back when the system's clock is set back; the turn
+    // is then due at once rather than after the time set back.
+    const double since_turn = kelno_clock() - last_turn_;
+    if (since_turn >= 0 && since_turn < turn_interval_ms) return;
     if (dirty_) present();
     kelno_yield();
-    last_turn_ = emscripten_get_now();
+    last_turn_ = kelno_clock();
     throw_if_closed();
 }
 
@@ -93,6 +113,8 @@ void WebPlatform::keep_alive() { refresh_when_due(); }
 
 void WebPlatform::after_drawing() {
     dirty_ = true;
+    if (++draws_unclocked_ < draws_per_clock_reading) return;
+    draws_unclocked_ = 0;
     refresh_when_due();
 }
 
@@ -111,15 +133,9 @@ void WebPlatform::program_ended() {
 void WebPlatform::present() {
     cursor_shown_ = cursor_on();
     const Framebuffer::Pixels pixels = shown_pixels(cursor_shown_);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const Rgb& c = ega_palette[pixels[i]];
-        std::uint8_t* out = &frame_[4 * i];
-        out[0] = c.red;
-        out[1] = c.green;
-        out[2] = c.blue;
-        out[3] = 255;
-    }
-    kelno_present(frame_.data());
+    std::transform(pixels.begin(), pixels.end(), frame_.begin(),
+                   [](std::uint8_t colour) { return rgba_words[colour]; });
+    kelno_present(reinterpret_cast<const std::uint8_t*>(frame_.data()));
     dirty_ = false;
 }
 

@@ -38,10 +38,13 @@ private:
     bool cursor_on() const;
     void throw_if_closed();
 
-    std::vector<std::uint8_t> frame_ = std::vector<std::uint8_t>(Framebuffer::width * Framebuffer::height * 4);
+    // The canvas's pixels, one word of red, green, blue and alpha bytes each.
+    std::vector<std::uint32_t> frame_ = std::vector<std::uint32_t>(Framebuffer::width * Framebuffer::height);
     std::deque<std::string> keys_;
     // When the browser last had its turn: a wait for a key or a yield.
     double last_turn_ = 0;
+    // Drawing calls since the clock was last read for one.
+    int draws_unclocked_ = 0;
     bool dirty_ = true;
     bool cursor_shown_ = false;
     bool closed_ = false;

@@ -20,6 +20,9 @@ const repo = path.resolve(__dirname, "../..");
 const kelno = path.join(repo, "build/kelno");
 const site = path.join(repo, "build-web");
 const seed = 1;
+// Runs of each case, native and in the page, of which the fastest counts:
+// the machine is shared.
+const runs = 5;
 const pageFiles = ["index.html", "style.css", "page.js", "kelno.js", "kelno.wasm", "sw.js",
                    "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 
@@ -35,16 +38,21 @@ function sizes() {
 }
 
 // The keys go to the page as one burst of key events; the time runs until
-// the program waits for a key again. The longest stretch the program held
-// the page without giving the browser a turn is taken from the page's own
-// calls: from each wake-up of the program to its next wait or yield.
+// the program waits for a key again with none left, taken when it calls the
+// page to wait rather than when a poll of the page sees it waiting. The
+// longest stretch the program held the page without giving the browser a
+// turn is taken from the page's own calls: from each wake-up of the program
+// to its next wait or yield.
 async function timeInPage(page, keys) {
   return page.evaluate(async (keys) => {
     const codes = { "\r": "Enter", "\x1b": "Escape" };
     let longest = 0;
     let resumed = performance.now();
+    let waitingSince = 0;
     const wrap = (suspend) => (first, second) => {
-      longest = Math.max(longest, performance.now() - resumed);
+      const now = performance.now();
+      longest = Math.max(longest, now - resumed);
+      if (second && page.presses.length === 0) waitingSince = now;
       const wakeUp = second || first;
       const woken = () => { resumed = performance.now(); wakeUp(); };
       return second ? suspend(first, woken) : suspend(woken);
@@ -59,7 +67,7 @@ async function timeInPage(page, keys) {
         new KeyboardEvent("keydown", { key: name, code: name, bubbles: true }));
     }
     while (!page.idle()) await new Promise((resolve) => setTimeout(resolve, 1));
-    const milliseconds = performance.now() - start;
+    const milliseconds = waitingSince - start;
     Object.assign(page, { waitForPress, yieldTurn });
     return { milliseconds, longest };
   }, keys);
@@ -76,7 +84,7 @@ function bestOf(times, run) {
 
 async function bestInPage(browser, server, files, before, keys) {
   let best = null;
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < runs; ++i) {
     const context = await browser.createBrowserContext();
     const page = await openPage(context, server.url, `&seed=${seed}`);
     if (files.length) await bringIn(page, files);
@@ -118,15 +126,18 @@ async function main() {
   const big = path.join(work, "big.txt");
   fs.writeFileSync(big, Buffer.alloc(100 << 20, "x"));
   const cases = [
-    { name: "20 hard puzzles generated through the menu", files: [], before: "", keys: "g31\x1b".repeat(20),
-      baseline: "" },
-    { name: "64 editor keys on a given, lc1 off (the engine solves)", files: [fiveStars], before: "lfive\rdb",
-      keys: "2".repeat(64), baseline: "" },
-    { name: "a 100 MB file of one record read", files: [big], before: "", keys: "lbig\r", baseline: "" },
+    { name: "20 hard puzzles generated through the menu", files: [], before: "", keys: "g31\x1b".repeat(20) },
+    { name: "20 hard puzzles more, after 40 (the browser's optimising compiler has the generator by then)",
+      files: [], before: "g31\x1b".repeat(40), keys: "g31\x1b".repeat(20) },
+    { name: "256 editor keys on a given, lc1 off (the engine solves)", files: [fiveStars], before: "lfive\rdb",
+      keys: "2".repeat(256) },
+    { name: "256 editor keys more, after the same 256 (the browser's optimising compiler has the solver by then)",
+      files: [fiveStars], before: "lfive\rdb" + "2".repeat(256), keys: "2".repeat(256) },
+    { name: "a 100 MB file of one record read", files: [big], before: "", keys: "lbig\r" },
   ];
   for (const c of cases) {
-    const native = bestOf(3, () => nativeRun(kelno, { keys: c.before + c.keys, files: c.files, seed, parent: work }));
-    const nativeStart = bestOf(3, () => nativeRun(kelno, { keys: c.before, files: c.files, seed, parent: work }));
+    const native = bestOf(runs, () => nativeRun(kelno, { keys: c.before + c.keys, files: c.files, seed, parent: work }));
+    const nativeStart = bestOf(runs, () => nativeRun(kelno, { keys: c.before, files: c.files, seed, parent: work }));
     const web = await bestInPage(browser, server, c.files, c.before, c.keys);
     const nativeMs = native.milliseconds - nativeStart.milliseconds;
     console.log(`${c.name}: native ${nativeMs.toFixed(1)} ms, page ${web.milliseconds.toFixed(1)} ms ` +

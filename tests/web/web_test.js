@@ -139,6 +139,30 @@ check("the text cursor blinks while an answer is typed", async (browser, server)
   }
 });
 
+// The page's clock is the computer's wall clock, which can be set back in
+// the middle of a search: the page must still get its turns.
+check("a long search keeps giving the page turns when the clock is set back", async (browser, server) => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, server.url, `&seed=${seed}`);
+    await page.evaluate(() => {
+      const wallClock = Date.now;
+      let readings = 0;
+      window.turnsAfterSetBack = 0;
+      Date.now = () => (++readings > 20 ? wallClock() - 3600 * 1000 : wallClock());
+      const yieldTurn = page.yieldTurn;
+      page.yieldTurn = (wakeUp) => {
+        if (readings > 20) ++window.turnsAfterSetBack;
+        yieldTurn(wakeUp);
+      };
+    });
+    await typeKeys(page, "g31\x1b".repeat(20));
+    assert.ok(await page.evaluate(() => window.turnsAfterSetBack) > 0, "no turn after the clock went back");
+  } finally {
+    await context.close();
+  }
+});
+
 module.exports = { check, checks, scratch, scratchFile, seedFiles, seed, kelno, runSession, assertSameScreen };
 
 async function main() {
