@@ -61,16 +61,13 @@ void where_from_givens(Board& board, const std::array<std::array<Mask, 10>, 3>& 
             box_rows[t] = spread_thirds[(rows >> (3 * t)) & 7];
             box_columns[t] = spread_box_columns[(columns >> (3 * t)) & 7];
         }
-        for (Mask m = columns; m != 0; m = static_cast<Mask>(m & (m - 1))) {
-            const int x = __builtin_ctz(m);
+        for (const int x : bits_of(static_cast<Mask>(columns))) {
             note(column_unit(x), d, static_cast<Mask>(empty[column_unit(x)] & column_cells[x / 3]));
         }
-        for (Mask m = rows; m != 0; m = static_cast<Mask>(m & (m - 1))) {
-            const int y = __builtin_ctz(m);
+        for (const int y : bits_of(static_cast<Mask>(rows))) {
             note(row_unit(y), d, static_cast<Mask>(empty[row_unit(y)] & row_cells[y / 3]));
         }
-        for (Mask m = boxes; m != 0; m = static_cast<Mask>(m & (m - 1))) {
-            const int b = __builtin_ctz(m);
+        for (const int b : bits_of(static_cast<Mask>(boxes))) {
             note(box_unit(b), d, static_cast<Mask>(empty[box_unit(b)] & box_rows[b % 3] & box_columns[b / 3]));
         }
     }
@@ -137,14 +134,13 @@ void Board::load_where_from_cells() {
     for (auto& unit : where) unit.fill(0);
     for (int c = 0; c < 81; ++c) {
         const CellPlace& at = cell_places[c];
-        for (Mask m = cell[c]; m != 0; m = static_cast<Mask>(m & (m - 1))) {
-            const int d = __builtin_ctz(m);
+        for (const int d : bits_of(static_cast<Mask>(cell[c]))) {
             for (int k = 0; k < 3; ++k) where[at.unit[k]][d] = static_cast<Mask>(where[at.unit[k]][d] | at.position[k]);
         }
     }
     for (int u = 0; u < 27; ++u) {
         Mask t = 0;
-        for (int d = 1; d <= 9; ++d) t = static_cast<Mask>(t | (((where[u][d] & (where[u][d] - 1)) == 0) << d));
+        for (int d = 1; d <= 9; ++d) t = static_cast<Mask>(t | (at_most_one_bit(where[u][d]) << d));
         thin[u] = t;
     }
 }

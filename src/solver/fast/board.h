@@ -31,8 +31,8 @@ struct CellSet {
     // In ascending order: x outer, y inner.
     template <class Act>
     void for_each(Act act) const {
-        for (std::uint64_t m = low; m != 0; m &= m - 1) act(__builtin_ctzll(m));
-        for (std::uint32_t m = high; m != 0; m &= m - 1) act(64 + __builtin_ctz(m));
+        for (const int c : bits_of(low)) act(c);
+        for (const int c : bits_of(high)) act(64 + c);
     }
 };
 
@@ -78,8 +78,7 @@ struct Board {
         touched_digits = static_cast<Mask>(touched_digits | gone);
         ++removed;
         const CellPlace& at = cell_places[c];
-        for (Mask g = gone; g != 0; g = static_cast<Mask>(g & (g - 1))) {
-            const int d = __builtin_ctz(g);
+        for (const int d : bits_of(static_cast<Mask>(gone))) {
             for (int k = 0; k < 3; ++k) {
                 Mask& w = where[at.unit[k]][d];
                 w = static_cast<Mask>(w & ~at.position[k]);
@@ -101,8 +100,7 @@ struct Board {
         touched_digits = static_cast<Mask>(touched_digits | bit(d));
         for (int k = 0; k < 3; ++k) {
             const std::uint8_t u = at.unit[k];
-            for (Mask w = static_cast<Mask>(where[u][d] & ~at.position[k]); w != 0; w = static_cast<Mask>(w & (w - 1)))
-                remove_held(unit_cells[u][__builtin_ctz(w)], d);
+            for (const int p : bits_of(static_cast<Mask>(where[u][d] & ~at.position[k]))) remove_held(unit_cells[u][p], d);
         }
         // The digit's one position in its units is now where it is placed,
         // which tells the singles nothing (unless the cell had lost it).
@@ -141,7 +139,7 @@ private:
     // Without a branch: whether a removal leaves one position or none is
     // as good as random.
     void note_if_thin(int u, int d, Mask w) {
-        const unsigned thin_now = (w & (w - 1)) == 0;
+        const unsigned thin_now = at_most_one_bit(w);
         thin[u] = static_cast<Mask>(thin[u] | (thin_now << d));
         thin_units |= thin_now << u;
     }

@@ -41,8 +41,8 @@ private:
         // the set tells about.
         const int known = solution[best / 9][best % 9];
         if ((board.cell[best] & bit(known)) != 0 && try_digit(board, best, known)) return true;
-        for (Mask m = static_cast<Mask>(board.cell[best] & ~bit(known)); m != 0; m = static_cast<Mask>(m & (m - 1))) {
-            if (try_digit(board, best, __builtin_ctz(m))) return true;
+        for (const int d : bits_of(static_cast<Mask>(board.cell[best] & ~bit(known)))) {
+            if (try_digit(board, best, d)) return true;
         }
         return false;
     }
@@ -65,8 +65,9 @@ CellSet second_solution(const Board& board, const Grid& solution, const CellSet&
     cells.for_each([&](int c) {
         if (found || board.placed[c] != 0) return;
         const Mask others = static_cast<Mask>(board.cell[c] & ~bit(solution[c / 9][c % 9]));
-        for (Mask m = others; m != 0 && !found; m = static_cast<Mask>(m & (m - 1))) {
-            found = search.try_digit(board, c, __builtin_ctz(m));
+        for (const int d : bits_of(others)) {
+            found = search.try_digit(board, c, d);
+            if (found) break;
         }
     });
     return found ? search.differing : CellSet{};

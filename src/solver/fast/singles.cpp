@@ -6,14 +6,12 @@ namespace {
 
 bool naked_single(const Board& board, int c) { return board.placed[c] == 0 && count_of(board.cell[c]) == 1; }
 
-int only_digit(Mask m) { return __builtin_ctz(m); }
-
 // The cell of digit d's one position in unit u, or -1 when d has none there
 // or its one flag is where it is placed (no single).
 int hidden_single(const Board& board, int u, int d) {
     const Mask w = board.where[u][d];
     if (w == 0) return -1;
-    const int c = unit_cells[u][__builtin_ctz(w)];
+    const int c = unit_cells[u][lowest_bit(w)];
     return board.placed[c] == bit(d) ? -1 : c;
 }
 
@@ -29,10 +27,9 @@ SinglesPasses::SinglesPasses(Board& b) : board(b) { check_and_find(); }
 void SinglesPasses::check_and_find() {
     found_cells = {};
     for (const int first : scan_order) {
-        for (std::uint32_t m = (board.thin_units >> first) & all_positions; m != 0; m &= m - 1) {
-            const int u = first + __builtin_ctz(m);
-            for (Mask t = board.thin[u]; t != 0; t = static_cast<Mask>(t & (t - 1))) {
-                const int d = only_digit(t);
+        for (const int i : bits_of((board.thin_units >> first) & all_positions)) {
+            const int u = first + i;
+            for (const int d : bits_of(board.thin[u])) {
                 if (board.where[u][d] == 0) board.contradiction = true;
                 const int c = hidden_single(board, u, d);
                 if (c < 0) continue;
@@ -47,7 +44,7 @@ void SinglesPasses::check_and_find() {
         if (board.placed[c] != 0) return;
         if (board.cell[c] == 0) board.contradiction = true;
         if (count_of(board.cell[c]) != 1) return;
-        found[c] = static_cast<std::uint8_t>(only_digit(board.cell[c]));
+        found[c] = static_cast<std::uint8_t>(lowest_bit(board.cell[c]));
         found_cells.add(c);
     });
     board.changed_cells = {};
@@ -67,15 +64,14 @@ bool propagate_singles(Board& board) {
         board.changed_cells = {};
         cells.for_each([&](int c) {
             if (board.cell[c] == 0) board.contradiction = true;
-            if (naked_single(board, c)) board.place(c, only_digit(board.cell[c]));
+            if (naked_single(board, c)) board.place(c, lowest_bit(board.cell[c]));
         });
         while (board.thin_units != 0) {
-            const int u = __builtin_ctz(board.thin_units);
+            const int u = lowest_bit(board.thin_units);
             const Mask t = board.thin[u];
             board.thin[u] = 0;
             board.thin_units &= board.thin_units - 1;
-            for (Mask m = t; m != 0; m = static_cast<Mask>(m & (m - 1))) {
-                const int d = only_digit(m);
+            for (const int d : bits_of(t)) {
                 if (board.where[u][d] == 0) {
                     board.contradiction = true;
                     continue;

@@ -24,7 +24,7 @@ inline constexpr LaneTables lane_tables = [] {
         for (int k = 0; k < 3; ++k) {
             const int unit = at.unit[k] - 9 * k;
             const int j = 2 * k + unit / 6;
-            const int b = 10 * (unit % 6) + __builtin_ctz(at.position[k]);
+            const int b = 10 * (unit % 6) + lowest_bit(at.position[k]);
             t.cell[c][j] |= 1ull << b;
             t.cell_at[j][b] = static_cast<std::uint8_t>(c);
         }
@@ -116,8 +116,7 @@ bool SinglesLevel::find_singles(Mask digits) {
     std::array<WordPair, 27> hidden;
     const WordPair second = {0, ~0ull};
     WordPair holding_pair{};
-    for (Mask m = digits; m != 0; m = static_cast<Mask>(m & (m - 1))) {
-        const int d = __builtin_ctz(m);
+    for (const int d : bits_of(static_cast<Mask>(digits))) {
         for (int k = 0; k < 3; ++k) {
             const WordPair x = pair_of(cand[d], k);
             room &= x + nine;
@@ -131,10 +130,9 @@ bool SinglesLevel::find_singles(Mask digits) {
         }
     }
     bool agree = true;
-    for (std::uint64_t w = holding_pair[0] | holding_pair[1]; w != 0; w &= w - 1) {
-        const int at = __builtin_ctzll(w), d = at / 6 + 1, j = at % 6;
-        for (std::uint64_t h = hidden[at / 2][at % 2]; h != 0; h &= h - 1)
-            agree = note(lane_tables.cell_at[j][__builtin_ctzll(h)], d) && agree;
+    for (const int at : bits_of(holding_pair[0] | holding_pair[1])) {
+        const int d = at / 6 + 1, j = at % 6;
+        for (const int b : bits_of(hidden[at / 2][at % 2])) agree = note(lane_tables.cell_at[j][b], d) && agree;
     }
     const WordPair lacking = (room & spare) ^ spare;
     if ((lacking[0] | lacking[1]) != 0 || !agree) return false;
@@ -148,8 +146,7 @@ bool SinglesLevel::find_singles(Mask digits) {
         }
         const std::uint64_t open = lane_tables.nine[j] & ~placed[j];
         if ((open & ~once) != 0) return false;
-        for (std::uint64_t n = once & ~twice & open; n != 0; n &= n - 1) {
-            const int b = __builtin_ctzll(n);
+        for (const int b : bits_of(once & ~twice & open)) {
             // The cell's one digit, without a branch per digit.
             int d = 0;
             for (int e = 1; e <= 9; ++e) d += e * static_cast<int>((cand[e][j] >> b) & 1);
@@ -206,17 +203,17 @@ void SinglesLevel::copy_to(Board& board) const {
     board.placed_of_digit.fill(0);
     for (int d = 1; d <= 9; ++d) {
         for (int j = 0; j < 2; ++j) {
-            for (std::uint64_t m = cand[d][j]; m != 0; m &= m - 1) {
-                Mask& cell = board.cell[lane_tables.cell_at[j][__builtin_ctzll(m)]];
+            for (const int b : bits_of(cand[d][j])) {
+                Mask& cell = board.cell[lane_tables.cell_at[j][b]];
                 cell = static_cast<Mask>(cell | bit(d));
             }
         }
     }
     for (int j = 0; j < 2; ++j) {
-        for (std::uint64_t m = placed[j]; m != 0; m &= m - 1) {
-            const int c = lane_tables.cell_at[j][__builtin_ctzll(m)];
+        for (const int b : bits_of(placed[j])) {
+            const int c = lane_tables.cell_at[j][b];
             board.placed[c] = board.cell[c];
-            ++board.placed_of_digit[__builtin_ctz(board.cell[c])];
+            ++board.placed_of_digit[lowest_bit(board.cell[c])];
         }
     }
     // Word j holds the units 9 (j / 2) + 6 (j % 2) on, one per lane.
@@ -270,7 +267,7 @@ int SinglesLevel::open_cell(int i) const {
             continue;
         }
         for (; i > 0; --i) open &= open - 1;
-        return lane_tables.cell_at[j][__builtin_ctzll(open)];
+        return lane_tables.cell_at[j][lowest_bit(open)];
     }
     return -1;
 }
