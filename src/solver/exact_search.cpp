@@ -334,33 +334,30 @@ void Search::write_solution() {
 // digit's word; the first updates clear the rest of their boxes and columns.
 // False when two equal givens share a unit or a value is not a digit.
 bool Search::load(Board& board, const Grid& puzzle) {
-    std::array<unsigned, 27> digits_in_unit{};
-    std::array<std::array<Bits, 3>, 9> own{};
+    // Each digit's units so far: rows at bits 0..8, columns 9..17, boxes
+    // 18..26.
+    std::array<Bits, 9> units_of{};
+    std::array<std::array<Bits, 3>, 9> own{}, rows_taken{};
     std::array<Bits, 3> given{};
-    for (int y = 0; y < 9; ++y) {
-        for (int x = 0; x < 9; ++x) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
             const int v = puzzle[x][y];
             if (v == 0) continue;
             if (v < 0 || v > 9) return false;
-            const unsigned digit = 1u << v;
-            for (const int u : {y, 9 + x, 18 + 3 * (y / 3) + x / 3}) {
-                if (digits_in_unit[u] & digit) return false;
-                digits_in_unit[u] |= digit;
-            }
-            const Bits cell = Bits{1} << (9 * (y % 3) + x);
-            own[v - 1][y / 3] |= cell;
-            given[y / 3] |= cell;
+            const int d = v - 1;
+            const Bits units = Bits{1} << y | Bits{1} << (9 + x) | Bits{1} << (18 + 3 * (y / 3) + x / 3);
+            if ((units_of[d] & units) != 0) return false;
+            units_of[d] |= units;
+            const int b = y / 3, r = y % 3;
+            const Bits cell = Bits{1} << (9 * r + x);
+            own[d][b] |= cell;
+            rows_taken[d][b] |= exact::row_bits << (9 * r);
+            given[b] |= cell;
         }
     }
     for (int d = 0; d < 9; ++d) {
-        for (int b = 0; b < 3; ++b) {
-            Bits word = (exact::band_bits & ~given[b]) | own[d][b];
-            for (int r = 0; r < 3; ++r) {
-                const Bits row = exact::row_bits << (9 * r), taken = own[d][b] & row;
-                if (taken != 0) word &= ~row | taken;
-            }
-            board.word(d, b) = word;
-        }
+        for (int b = 0; b < 3; ++b)
+            board.word(d, b) = (exact::band_bits & ~given[b] & ~rows_taken[d][b]) | own[d][b];
     }
     board.unsolved.fill(exact::band_bits);
     // Every digit's matrices get their first values, even on an empty grid.

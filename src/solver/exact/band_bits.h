@@ -22,7 +22,14 @@ inline constexpr Bits row_bits = 0x1ff;
 inline constexpr Bits band_bits = 0x7ffffff;
 
 constexpr int lowest(Bits bits) { return std::countr_zero(bits); }
-constexpr int count(Bits bits) { return std::popcount(bits); }
+// The bits set, by halves, nibbles and bytes: std::popcount without a
+// popcount instruction in the build's target is a call into libgcc.
+constexpr int count(Bits bits) {
+    bits -= bits >> 1 & 0x55555555;
+    bits = (bits & 0x33333333) + (bits >> 2 & 0x33333333);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f;
+    return static_cast<int>((bits * 0x01010101) >> 24);
+}
 constexpr Bits without_lowest(Bits bits) { return bits & (bits - 1); }
 // Exactly one bit set (not none).
 constexpr bool single(Bits bits) { return bits != 0 && without_lowest(bits) == 0; }
