@@ -37,14 +37,17 @@ constexpr bool single(Bits bits) { return bits != 0 && without_lowest(bits) == 0
 constexpr Bits columns_of(Bits band) { return (band | band >> 9 | band >> 18) & row_bits; }
 // The band's cells in the given columns (bits 0..8).
 constexpr Bits cells_in_columns(Bits columns) { return columns * 0x40201; }
-// The cells of the rows that hold exactly one bit.
+// The cells of the rows that hold exactly one bit, of a band whose every
+// row holds one bit or more, as every band of a narrowed digit does (its
+// triads hold a permutation). Row by row at once: taking 1 from each row
+// borrows inside the row only, so `rest` is each row without its lowest
+// bit; adding 0xff to a row's low eight bits of it carries into its
+// ninth just where they are not all 0.
 constexpr Bits single_rows(Bits band) {
-    Bits cells = 0;
-    for (int r = 0; r < 3; ++r) {
-        const Bits row = band & (row_bits << (9 * r));
-        cells |= without_lowest(row) == 0 ? row : 0;
-    }
-    return cells;
+    constexpr Bits lowest_of_rows = 0x40201, low_eight = 0xff * lowest_of_rows, ninth = 0x100 * lowest_of_rows;
+    const Bits rest = band & (band - lowest_of_rows);
+    const Bits crowded = (((rest & low_eight) + low_eight) | rest) & ninth;
+    return band & ~((crowded >> 8) * row_bits);
 }
 
 // The nine digits' words of one band, and three words kept 0, so that the
