@@ -345,14 +345,12 @@ bool Search::load(Board& board, const Grid& puzzle) {
             if (v == 0) continue;
             if (v < 0 || v > 9) return false;
             const int d = v - 1;
-            const Bits units = Bits{1} << y | Bits{1} << (9 + x) | Bits{1} << (18 + 3 * (y / 3) + x / 3);
-            if ((units_of[d] & units) != 0) return false;
-            units_of[d] |= units;
-            const int b = y / 3, r = y % 3;
-            const Bits cell = Bits{1} << (9 * r + x);
-            own[d][b] |= cell;
-            rows_taken[d][b] |= exact::row_bits << (9 * r);
-            given[b] |= cell;
+            const exact::CellPlace& place = exact::cell_places[cell_of(x, y)];
+            if ((units_of[d] & place.units) != 0) return false;
+            units_of[d] |= place.units;
+            own[d][place.band] |= place.cell;
+            rows_taken[d][place.band] |= place.row;
+            given[place.band] |= place.cell;
         }
     }
     for (int d = 0; d < 9; ++d) {
