@@ -12,9 +12,7 @@ namespace kelno {
 namespace {
 
 using exact::Bits;
-using exact::lowest;
 using exact::tables;
-using exact::without_lowest;
 
 // One node of the search: the cells where each digit may still stand, one
 // word per digit and band, and the cells not yet placed. A placed cell keeps
@@ -200,8 +198,7 @@ bool Search::place_naked_singles(Board& board, bool& placed) {
         const Crowding c = crowding(board, b);
         const Bits open = board.unsolved[b];
         if ((open & ~c.any) != 0) return false;
-        for (Bits singles = open & ~c.two; singles != 0; singles = without_lowest(singles)) {
-            const int i = lowest(singles);
+        for (const int i : bits_of(open & ~c.two)) {
             int d = 0;
             while (d < 9 && !board.holds(d, b, i)) ++d;
             // An earlier single of the row took this cell's only digit.
@@ -254,7 +251,7 @@ bool Search::propagate(Board& board) {
     bool counted = false;
     for (;;) {
         while (dirty != 0) {
-            const int d = lowest(dirty);
+            const int d = lowest_bit(dirty);
             dirty &= dirty - 1;
             if (!update(board, d)) return false;
         }
@@ -324,8 +321,7 @@ void Search::record(const Board& board) {
 void Search::write_solution() {
     for (int d = 0; d < 9; ++d) {
         for (int b = 0; b < 3; ++b) {
-            exact::for_each_bit(first[b][d],
-                                [&](int i) { result.solution[i % 9][3 * b + i / 9] = static_cast<Int>(d + 1); });
+            for (const int i : bits_of(first[b][d])) result.solution[i % 9][3 * b + i / 9] = static_cast<Int>(d + 1);
         }
     }
 }
@@ -359,7 +355,7 @@ bool Search::load(Board& board, const Grid& puzzle) {
     }
     board.unsolved.fill(exact::band_bits);
     // Every digit's matrices get their first values, even on an empty grid.
-    dirty = 0x1ff;
+    dirty = exact::all_digit_words;
     return true;
 }
 

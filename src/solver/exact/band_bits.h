@@ -1,4 +1,5 @@
-// The bit vocabulary of the exact search, in one place. The grid is three
+// The band words of the exact search, in the terms of solver/grid_bits.h
+// (its bit loops, its "one bit or none", its nine positions). The grid is three
 // bands of 27 cells, one 32-bit word per band and digit: the cell in row
 // 3b + r and column x of band b is bit 9r + x. A row of a band is nine
 // adjacent bits, and a triad (the three cells where a row meets a box) is
@@ -7,9 +8,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#include "solver/grid_bits.h"
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -18,10 +20,12 @@ namespace kelno::exact {
 
 using Bits = std::uint32_t;
 
-inline constexpr Bits row_bits = 0x1ff;
+// A row's nine positions, at bits 0..8 of the band's first row.
+inline constexpr Bits row_bits = all_positions;
+// The nine digits' words as bits 0..8, digit d + 1 at bit d.
+inline constexpr unsigned all_digit_words = all_positions;
 inline constexpr Bits band_bits = 0x7ffffff;
 
-constexpr int lowest(Bits bits) { return std::countr_zero(bits); }
 // The bits set, by halves, nibbles and bytes: std::popcount without a
 // popcount instruction in the build's target is a call into libgcc.
 constexpr int count(Bits bits) {
@@ -30,9 +34,6 @@ constexpr int count(Bits bits) {
     bits = (bits + (bits >> 4)) & 0x0f0f0f0f;
     return static_cast<int>((bits * 0x01010101) >> 24);
 }
-constexpr Bits without_lowest(Bits bits) { return bits & (bits - 1); }
-// Exactly one bit set (not none).
-constexpr bool single(Bits bits) { return bits != 0 && without_lowest(bits) == 0; }
 // The columns where a band has a bit, as bits 0..8.
 constexpr Bits columns_of(Bits band) { return (band | band >> 9 | band >> 18) & row_bits; }
 // The band's cells in the given columns (bits 0..8).
@@ -76,12 +77,6 @@ inline unsigned clear_in_all(BandWords& words, Bits cells) {
     }
 #endif
     return held;
-}
-
-// Calls f(i) for each set bit i, lowest first.
-template <typename F>
-constexpr void for_each_bit(Bits bits, F f) {
-    for (; bits != 0; bits = without_lowest(bits)) f(lowest(bits));
 }
 
 }  // namespace kelno::exact

@@ -62,7 +62,7 @@ constexpr Tables make_tables() {
         }
         for (int g = 0; g < 3; ++g) {
             const Bits group = matrix & (Bits{7} << (3 * g));
-            if (single(group)) t.lone_in_group[matrix] |= static_cast<std::uint16_t>(group);
+            if (group != 0 && at_most_one_bit(group)) t.lone_in_group[matrix] |= static_cast<std::uint16_t>(group);
         }
     }
     for (Bits matrix = 0; matrix < 512; ++matrix) {
