@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "cairo_on_demand.h"
 #include "batch/book_run.h"
 #include "batch/run.h"
 #include "batch/standard_streams.h"
@@ -294,7 +295,14 @@ int main(int argc, char** argv) {
         if (error.get_exit_code() != 0) return bad_arguments(app, error);
         return app.exit(error);
     }
-    if (app.got_subcommand(book)) return kelno::batch::run_book(book_options, stderr);
+    if (app.got_subcommand(book)) {
+        const std::string missing = kelno::batch::load_cairo();
+        if (!missing.empty()) {
+            std::fprintf(stderr, "%s: the book needs Cairo: %s\n", program, missing.c_str());
+            return kelno::batch::cannot_run;
+        }
+        return kelno::batch::run_book(book_options, stderr);
+    }
     const std::map<const CLI::App*, Command> commands{
         {rate, Command::rate},         {solve, Command::solve},         {generate, Command::generate},
         {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant},
