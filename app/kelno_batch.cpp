@@ -10,9 +10,11 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "cairo_on_demand.h"
 #include "batch/book_run.h"
 #include "batch/run.h"
 #include "batch/standard_streams.h"
@@ -70,10 +72,23 @@ CLI::Option* add_number(CLI::App* command, const std::string& name, Number low, 
     return command->add_option_function<std::string>(name, read, description)->type_name("N");
 }
 
+// The subcommand a command line names: its first word that is no option,
+// as the parser takes it (the tool's own options take no value). Only that
+// subcommand gets its options, which are most of the start-up's work
+// otherwise; the others need no more than their names and descriptions,
+// for the tool's help and for the parser to know them.
+std::string_view named_subcommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-') return argv[i];
+    }
+    return {};
+}
+
 // Files, threads, quiet and the output format, which every subcommand takes.
-CLI::App* add_command(CLI::App& app, const char* name, const char* description, Options& options,
-                      FormatFlags& flags, bool reads_files = true) {
+CLI::App* add_command(CLI::App& app, std::string_view named, const char* name, const char* description,
+                      Options& options, FormatFlags& flags, bool reads_files = true) {
     CLI::App* command = app.add_subcommand(name, description);
+    if (named != name) return command;
     if (reads_files)
         command->add_option("files", options.files, "puzzle files, one puzzle a line (none or \"-\": standard input)");
     add_number<unsigned>(
@@ -155,8 +170,9 @@ int bad_arguments(const CLI::App& app, const CLI::ParseError& error) {
 
 // The book takes files, threads and quiet as the others do, but writes a
 // PDF, so none of their output formats.
-CLI::App* add_book(CLI::App& app, kelno::batch::BookOptions& book) {
+CLI::App* add_book(CLI::App& app, std::string_view named, kelno::batch::BookOptions& book) {
     CLI::App* command = app.add_subcommand("book", "a PDF of the puzzles to print, their solutions at the back");
+    if (named != "book") return command;
     command->add_option("files", book.files, "puzzle files, one puzzle a line (none or \"-\": standard input)");
     command->add_option("-o,--output", book.output, "the PDF to write")->required()->type_name("FILE.pdf");
     command->add_option_function<std::string>(
@@ -226,44 +242,52 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", version);
     app.require_subcommand(1);
 
-    CLI::App* rate = add_command(app, "rate", "the rating of each puzzle: solved with 1 to 5 stars, stuck or invalid",
-                                 options, flags);
-    rate->add_flag("--stats", options.stats,
-                   "the setter's figures in plain text too: givens, findings per technique, hardest technique");
-    rate->add_flag("--summary", options.summary,
-                   "at the end, on standard error, the count of puzzles at each rating and the run's time");
-    CLI::App* solve = add_command(app, "solve", "the grid the solver reaches with every technique", options, flags);
-    solve->add_flag("--count", options.count,
-                    "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");
+    const std::string_view named = named_subcommand(argc, argv);
+    CLI::App* rate = add_command(app, named, "rate",
+                                 "the rating of each puzzle: solved with 1 to 5 stars, stuck or invalid", options, flags);
+    if (named == "rate") {
+        rate->add_flag("--stats", options.stats,
+                       "the setter's figures in plain text too: givens, findings per technique, hardest technique");
+        rate->add_flag("--summary", options.summary,
+                       "at the end, on standard error, the count of puzzles at each rating and the run's time");
+    }
+    CLI::App* solve =
+        add_command(app, named, "solve", "the grid the solver reaches with every technique", options, flags);
+    if (named == "solve")
+        solve->add_flag("--count", options.count,
+                        "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");
 
-    CLI::App* generate = add_command(app, "generate", "new puzzles made as the menu's generator makes them",
+    CLI::App* generate = add_command(app, named, "generate", "new puzzles made as the menu's generator makes them",
                                      options, flags, false);
-    const CLI::Option* difficulty = add_generation_options(generate, options);
+    const CLI::Option* difficulty = named == "generate" ? add_generation_options(generate, options) : nullptr;
 
-    CLI::App* create = add_command(app, "create", "a puzzle for each clue pattern (nonzero cells are clues)",
-                                   options, flags);
-    add_number<int>(
-        create, "--restarts", 0, 1 << 20, [&options](int restarts) { options.restarts = restarts; },
-        "searches again with the same pattern (default 10)");
-    add_seed(create, options);
+    CLI::App* create = add_command(app, named, "create",
+                                   "a puzzle for each clue pattern (nonzero cells are clues)", options, flags);
+    if (named == "create") {
+        add_number<int>(
+            create, "--restarts", 0, 1 << 20, [&options](int restarts) { options.restarts = restarts; },
+            "searches again with the same pattern (default 10)");
+        add_seed(create, options);
+    }
 
     CLI::App* explain = add_command(
-        app, "explain", "the solve behind each puzzle's rating, pass by pass, every finding in the usual notation",
-        options, flags);
-    explain
-        ->add_option_function<std::string>(
-            "--techniques", technique_letters("--techniques", options.techniques),
-            "only these techniques, by the legend's letters (b g p w x t r s q u v), as the step-through with those switches")
-        ->type_name("LETTERS");
+        app, named, "explain",
+        "the solve behind each puzzle's rating, pass by pass, every finding in the usual notation", options, flags);
+    if (named == "explain")
+        explain
+            ->add_option_function<std::string>(
+                "--techniques", technique_letters("--techniques", options.techniques),
+                "only these techniques, by the legend's letters (b g p w x t r s q u v), as the step-through with those switches")
+            ->type_name("LETTERS");
 
     CLI::App* variants =
-        add_command(app, "variants", "each puzzle's variants with one given changed", options, flags);
+        add_command(app, named, "variants", "each puzzle's variants with one given changed", options, flags);
     CLI::App* redundant =
-        add_command(app, "redundant", "each puzzle's redundant clues under a symmetry", options, flags);
-    add_symmetry(redundant, options.symmetry, "symmetry of the clue orbits")->required();
+        add_command(app, named, "redundant", "each puzzle's redundant clues under a symmetry", options, flags);
+    if (named == "redundant") add_symmetry(redundant, options.symmetry, "symmetry of the clue orbits")->required();
     kelno::batch::BookOptions book_options;
     book_options.threads = options.threads;
-    CLI::App* book = add_book(app, book_options);
+    CLI::App* book = add_book(app, named, book_options);
 
     try {
         app.parse(argc, argv);
@@ -271,7 +295,14 @@ int main(int argc, char** argv) {
         if (error.get_exit_code() != 0) return bad_arguments(app, error);
         return app.exit(error);
     }
-    if (app.got_subcommand(book)) return kelno::batch::run_book(book_options, stderr);
+    if (app.got_subcommand(book)) {
+        const std::string missing = kelno::batch::load_cairo();
+        if (!missing.empty()) {
+            std::fprintf(stderr, "%s: the book needs Cairo: %s\n", program, missing.c_str());
+            return kelno::batch::cannot_run;
+        }
+        return kelno::batch::run_book(book_options, stderr);
+    }
     const std::map<const CLI::App*, Command> commands{
         {rate, Command::rate},         {solve, Command::solve},         {generate, Command::generate},
         {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant},

@@ -21,6 +21,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# kelno-batch loads Cairo for its books only (app/cairo_on_demand.cpp), so
+# the library is in none of the programs' needs that dpkg-shlibdeps reads;
+# 1.15.8 is the version of the latest function it calls (the PDF metadata).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcairo2 (>= 1.15.8)")
 # Not "games": that section puts programs in /usr/games, and kelno-batch is
 # a tool for any shell; both programs go to /usr/bin.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

@@ -136,9 +136,13 @@ const Columns& CountJob::columns() const {
 void CountJob::run(Workbench&, const Item& item, std::vector<Record>& out) const {
     const ExactResult result = count_solutions(item.grid);
     const char* const counts[] = {"none", "unique", "multiple"};
-    out.push_back({item.line,
-                   {grid_to_text(item.grid), counts[result.count],
-                    result.count == 1 ? grid_to_text(result.solution) : ""}});
+    // Built in place: a braced list would copy each grid's text once more.
+    Record& record = out.emplace_back();
+    record.line = item.line;
+    record.values.reserve(3);
+    record.values.push_back(grid_to_text(item.grid));
+    record.values.emplace_back(counts[result.count]);
+    record.values.push_back(result.count == 1 ? grid_to_text(result.solution) : std::string());
 }
 
 }  // namespace kelno::batch

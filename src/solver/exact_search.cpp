@@ -12,9 +12,7 @@ namespace kelno {
 namespace {
 
 using exact::Bits;
-using exact::lowest;
 using exact::tables;
-using exact::without_lowest;
 
 // One node of the search: the cells where each digit may still stand, one
 // word per digit and band, and the cells not yet placed. A placed cell keeps
@@ -200,8 +198,7 @@ bool Search::place_naked_singles(Board& board, bool& placed) {
         const Crowding c = crowding(board, b);
         const Bits open = board.unsolved[b];
         if ((open & ~c.any) != 0) return false;
-        for (Bits singles = open & ~c.two; singles != 0; singles = without_lowest(singles)) {
-            const int i = lowest(singles);
+        for (const int i : bits_of(open & ~c.two)) {
             int d = 0;
             while (d < 9 && !board.holds(d, b, i)) ++d;
             // An earlier single of the row took this cell's only digit.
@@ -254,7 +251,7 @@ bool Search::propagate(Board& board) {
     bool counted = false;
     for (;;) {
         while (dirty != 0) {
-            const int d = lowest(dirty);
+            const int d = lowest_bit(dirty);
             dirty &= dirty - 1;
             if (!update(board, d)) return false;
         }
@@ -324,8 +321,7 @@ void Search::record(const Board& board) {
 void Search::write_solution() {
     for (int d = 0; d < 9; ++d) {
         for (int b = 0; b < 3; ++b) {
-            exact::for_each_bit(first[b][d],
-                                [&](int i) { result.solution[i % 9][3 * b + i / 9] = static_cast<Int>(d + 1); });
+            for (const int i : bits_of(first[b][d])) result.solution[i % 9][3 * b + i / 9] = static_cast<Int>(d + 1);
         }
     }
 }
@@ -334,37 +330,32 @@ void Search::write_solution() {
 // digit's word; the first updates clear the rest of their boxes and columns.
 // False when two equal givens share a unit or a value is not a digit.
 bool Search::load(Board& board, const Grid& puzzle) {
-    std::array<unsigned, 27> digits_in_unit{};
-    std::array<std::array<Bits, 3>, 9> own{};
+    // Each digit's units so far: rows at bits 0..8, columns 9..17, boxes
+    // 18..26.
+    std::array<Bits, 9> units_of{};
+    std::array<std::array<Bits, 3>, 9> own{}, rows_taken{};
     std::array<Bits, 3> given{};
-    for (int y = 0; y < 9; ++y) {
-        for (int x = 0; x < 9; ++x) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
             const int v = puzzle[x][y];
             if (v == 0) continue;
             if (v < 0 || v > 9) return false;
-            const unsigned digit = 1u << v;
-            for (const int u : {y, 9 + x, 18 + 3 * (y / 3) + x / 3}) {
-                if (digits_in_unit[u] & digit) return false;
-                digits_in_unit[u] |= digit;
-            }
-            const Bits cell = Bits{1} << (9 * (y % 3) + x);
-            own[v - 1][y / 3] |= cell;
-            given[y / 3] |= cell;
+            const int d = v - 1;
+            const exact::CellPlace& place = exact::cell_places[cell_of(x, y)];
+            if ((units_of[d] & place.units) != 0) return false;
+            units_of[d] |= place.units;
+            own[d][place.band] |= place.cell;
+            rows_taken[d][place.band] |= place.row;
+            given[place.band] |= place.cell;
         }
     }
     for (int d = 0; d < 9; ++d) {
-        for (int b = 0; b < 3; ++b) {
-            Bits word = (exact::band_bits & ~given[b]) | own[d][b];
-            for (int r = 0; r < 3; ++r) {
-                const Bits row = exact::row_bits << (9 * r), taken = own[d][b] & row;
-                if (taken != 0) word &= ~row | taken;
-            }
-            board.word(d, b) = word;
-        }
+        for (int b = 0; b < 3; ++b)
+            board.word(d, b) = (exact::band_bits & ~given[b] & ~rows_taken[d][b]) | own[d][b];
     }
     board.unsolved.fill(exact::band_bits);
     // Every digit's matrices get their first values, even on an empty grid.
-    dirty = 0x1ff;
+    dirty = exact::all_digit_words;
     return true;
 }
 

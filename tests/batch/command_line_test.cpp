@@ -2,6 +2,9 @@
 // taken as written, and help that names what the numbers mean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,59 @@ TEST(CommandLine, HelpNamesTheDifficultiesAndTheSymmetriesAsTheMenusDo) {
     }
     const std::string generate = run_batch("generate --help").out;
     EXPECT_NE(generate.find("--difficulty easy|moderate|hard|lucky"), std::string::npos) << generate;
+}
+
+// The options a help text lists, as their lines start: "-o,--output FILE"
+// gives -o and --output.
+std::set<std::string> listed_options(const std::string& help) {
+    std::set<std::string> options;
+    for (std::string line : lines_of(help)) {
+        line.erase(0, line.find_first_not_of(' '));
+        if (!line.starts_with('-')) continue;
+        const std::string names = line.substr(0, line.find(' '));
+        for (std::size_t start = 0; start <= names.size();) {
+            const std::size_t end = std::min(names.find(',', start), names.size());
+            options.insert(names.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    return options;
+}
+
+// The tool builds only the options of the subcommand it is given: each
+// subcommand's help has all of its own and none of another's, and the
+// tool's help names every subcommand.
+TEST(CommandLine, EachSubcommandsHelpListsExactlyItsOwnOptions) {
+    Scenario scenario;
+    const std::set<std::string> common{"-h", "--help", "--threads", "--quiet", "--csv", "--json", "--crlf", "--no-header"};
+    const auto with = [&common](std::initializer_list<const char*> own) {
+        std::set<std::string> options = common;
+        options.insert(own.begin(), own.end());
+        return options;
+    };
+    const struct {
+        const char* subcommand;
+        std::set<std::string> options;
+    } cases[] = {
+        {"rate", with({"--stats", "--summary"})},
+        {"solve", with({"--count"})},
+        {"generate", with({"--difficulty", "--symmetry", "--count", "--seed", "--stars", "--needs"})},
+        {"create", with({"--restarts", "--seed"})},
+        {"explain", with({"--techniques"})},
+        {"variants", with({})},
+        {"redundant", with({"--symmetry"})},
+        {"book", {"-h", "--help", "-o", "--output", "--per-page", "--paper", "--title", "--solutions", "--rating",
+                  "--threads", "--quiet"}},
+    };
+    const ToolRun tool_help = run_batch("--help");
+    ASSERT_EQ(tool_help.status, 0);
+    EXPECT_EQ(listed_options(tool_help.out), (std::set<std::string>{"-h", "--help", "--version"}));
+    for (const auto& c : cases) {
+        EXPECT_NE(tool_help.out.find("\n  " + std::string(c.subcommand) + " "), std::string::npos) << c.subcommand;
+        const ToolRun help = run_batch(std::string(c.subcommand) + " --help");
+        ASSERT_EQ(help.status, 0) << c.subcommand;
+        EXPECT_EQ(listed_options(help.out), c.options) << c.subcommand;
+    }
 }
 
 }  // namespace

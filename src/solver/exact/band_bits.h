@@ -1,4 +1,5 @@
-// The bit vocabulary of the exact search, in one place. The grid is three
+// The band words of the exact search, in the terms of solver/grid_bits.h
+// (its bit loops, its "one bit or none", its nine positions). The grid is three
 // bands of 27 cells, one 32-bit word per band and digit: the cell in row
 // 3b + r and column x of band b is bit 9r + x. A row of a band is nine
 // adjacent bits, and a triad (the three cells where a row meets a box) is
@@ -7,9 +8,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#include "solver/grid_bits.h"
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -18,26 +20,35 @@ namespace kelno::exact {
 
 using Bits = std::uint32_t;
 
-inline constexpr Bits row_bits = 0x1ff;
+// A row's nine positions, at bits 0..8 of the band's first row.
+inline constexpr Bits row_bits = all_positions;
+// The nine digits' words as bits 0..8, digit d + 1 at bit d.
+inline constexpr unsigned all_digit_words = all_positions;
 inline constexpr Bits band_bits = 0x7ffffff;
 
-constexpr int lowest(Bits bits) { return std::countr_zero(bits); }
-constexpr int count(Bits bits) { return std::popcount(bits); }
-constexpr Bits without_lowest(Bits bits) { return bits & (bits - 1); }
-// Exactly one bit set (not none).
-constexpr bool single(Bits bits) { return bits != 0 && without_lowest(bits) == 0; }
+// The bits set, by halves, nibbles and bytes: std::popcount without a
+// popcount instruction in the build's target is a call into libgcc.
+constexpr int count(Bits bits) {
+    bits -= bits >> 1 & 0x55555555;
+    bits = (bits & 0x33333333) + (bits >> 2 & 0x33333333);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f;
+    return static_cast<int>((bits * 0x01010101) >> 24);
+}
 // The columns where a band has a bit, as bits 0..8.
 constexpr Bits columns_of(Bits band) { return (band | band >> 9 | band >> 18) & row_bits; }
 // The band's cells in the given columns (bits 0..8).
 constexpr Bits cells_in_columns(Bits columns) { return columns * 0x40201; }
-// The cells of the rows that hold exactly one bit.
+// The cells of the rows that hold exactly one bit, of a band whose every
+// row holds one bit or more, as every band of a narrowed digit does (its
+// triads hold a permutation). Row by row at once: taking 1 from each row
+// borrows inside the row only, so `rest` is each row without its lowest
+// bit; adding 0xff to a row's low eight bits of it carries into its
+// ninth just where they are not all 0.
 constexpr Bits single_rows(Bits band) {
-    Bits cells = 0;
-    for (int r = 0; r < 3; ++r) {
-        const Bits row = band & (row_bits << (9 * r));
-        cells |= without_lowest(row) == 0 ? row : 0;
-    }
-    return cells;
+    constexpr Bits lowest_of_rows = 0x40201, low_eight = 0xff * lowest_of_rows, ninth = 0x100 * lowest_of_rows;
+    const Bits rest = band & (band - lowest_of_rows);
+    const Bits crowded = (((rest & low_eight) + low_eight) | rest) & ninth;
+    return band & ~((crowded >> 8) * row_bits);
 }
 
 // The nine digits' words of one band, and three words kept 0, so that the
@@ -66,12 +77,6 @@ inline unsigned clear_in_all(BandWords& words, Bits cells) {
     }
 #endif
     return held;
-}
-
-// Calls f(i) for each set bit i, lowest first.
-template <typename F>
-constexpr void for_each_bit(Bits bits, F f) {
-    for (; bits != 0; bits = without_lowest(bits)) f(lowest(bits));
 }
 
 }  // namespace kelno::exact

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "solver/exact/band_bits.h"
+#include "solver/grid_bits.h"
 
 namespace kelno::exact {
 
@@ -61,7 +62,7 @@ constexpr Tables make_tables() {
         }
         for (int g = 0; g < 3; ++g) {
             const Bits group = matrix & (Bits{7} << (3 * g));
-            if (single(group)) t.lone_in_group[matrix] |= static_cast<std::uint16_t>(group);
+            if (group != 0 && at_most_one_bit(group)) t.lone_in_group[matrix] |= static_cast<std::uint16_t>(group);
         }
     }
     for (Bits matrix = 0; matrix < 512; ++matrix) {
@@ -73,6 +74,29 @@ constexpr Tables make_tables() {
 }
 
 inline constexpr Tables tables = make_tables();
+
+// Where a cell of the grid (numbered as in grid_bits.h) lies in the band
+// words, and its units as one word: its row at bit y, its column at 9 + x,
+// its box at 18 + 3 (y / 3) + x / 3.
+struct CellPlace {
+    Bits units;
+    Bits cell;  // its bit in its band's words
+    Bits row;   // its row's bits there
+    int band;
+};
+
+constexpr std::array<CellPlace, 81> make_cell_places() {
+    std::array<CellPlace, 81> places{};
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            places[cell_of(x, y)] = {Bits{1} << y | Bits{1} << (9 + x) | Bits{1} << (18 + 3 * (y / 3) + x / 3),
+                                     Bits{1} << (9 * (y % 3) + x), row_bits << (9 * (y % 3)), y / 3};
+        }
+    }
+    return places;
+}
+
+inline constexpr std::array<CellPlace, 81> cell_places = make_cell_places();
 
 // The non-empty triads of a band.
 constexpr Bits triads_of(Bits band) {
