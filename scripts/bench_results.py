@@ -46,9 +46,7 @@ def keep(args):
 def number(value):
     if value >= 100:
         return f"{value:,.0f}"
-    if value >= 1:
-        return f"{value:.3g}"
-    return f"{value:.3f}"
+    return f"{value:.3g}"
 
 
 def counters_of(entry):
@@ -66,10 +64,11 @@ def program_table(name, run):
     context = run["context"]
     loads = ", ".join(f"{load:.1f}" for load in context.get("load_avg", []))
     lines = [f"`{name}` (load average {loads or 'unknown'} at the start)", "",
-             "| benchmark | CPU time | counters |", "| --- | --- | --- |"]
+             "| benchmark | wall time | CPU time | counters |", "| --- | --- | --- | --- |"]
     for entry in filter(shown, run["benchmarks"]):
-        time = f"{number(entry['cpu_time'])} {entry['time_unit']}"
-        lines.append(f"| {entry['name']} | {time} | {counters_of(entry)} |")
+        unit = entry["time_unit"]
+        wall, cpu = (f"{number(entry[key])} {unit}" for key in ("real_time", "cpu_time"))
+        lines.append(f"| {entry['name']} | {wall} | {cpu} | {counters_of(entry)} |")
     return lines + [""]
 
 
