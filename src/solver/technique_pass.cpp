@@ -1,10 +1,10 @@
 // One technique pass: every technique reads the grid as it stood at the
 // start of the pass, writes its eliminations into cand_next, and the commit
 // at the end applies them together with the singles.
-#include <bit>
 #include <cstring>
 
 #include "solver/engine.h"
+#include "solver/grid_bits.h"
 #include "solver/techniques.h"
 
 namespace kelno {
@@ -58,7 +58,7 @@ void Engine::commit() {
         for (int y = 0; y < 9; ++y) {
             const Mask cleared = pass_cleared[x][y];
             if (cleared != 0) {
-                for (Mask m = cleared; m != 0; m = static_cast<Mask>(m & (m - 1))) cand[x][y][std::countr_zero(m)] = 0;
+                for (const int d : bits_of(cleared)) cand[x][y][d] = 0;
                 bits.cell[x][y] = static_cast<Mask>(bits.cell[x][y] & ~cleared);
             }
             if (single_found[x][y] == 0) continue;

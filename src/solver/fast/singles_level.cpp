@@ -222,8 +222,8 @@ void SinglesLevel::copy_to(Board& board) const {
         for (int l = 0; l < lanes_in_word(j); ++l) {
             auto& where = board.where[first + l];
             where[0] = 0;
-            for (int d = 1; d <= 9; ++d) where[d] = static_cast<Mask>((cand[d][j] >> (10 * l)) & 0x1ff);
-            board.open[first + l] = static_cast<std::uint8_t>(9 - count_of(static_cast<Mask>((placed[j] >> (10 * l)) & 0x1ff)));
+            for (int d = 1; d <= 9; ++d) where[d] = static_cast<Mask>((cand[d][j] >> (10 * l)) & all_positions);
+            board.open[first + l] = static_cast<std::uint8_t>(9 - count_of(static_cast<Mask>((placed[j] >> (10 * l)) & all_positions)));
         }
     }
     board.filled = filled_;
