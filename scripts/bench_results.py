@@ -29,7 +29,12 @@ NOT_COUNTERS = {
 def keep(args):
     programs = {}
     for path in sorted(pathlib.Path(args.runs).glob("*.json")):
-        programs[path.stem] = json.loads(path.read_text())
+        run = json.loads(path.read_text())
+        # The file is committed: the program by its name, not by where it was built.
+        context = run["context"]
+        context["executable"] = pathlib.Path(context["executable"]).name
+        context.pop("host_name", None)
+        programs[path.stem] = run
     if not programs:
         sys.exit(f"no benchmark results in {args.runs}")
     result = {
