@@ -7,7 +7,6 @@
 // sample of each shard (KELNO_SAMPLED_DIFFERENTIAL).
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "differential_sampling.h"
 #include "solver/exact_search.h"
 #include "solver/grid_text.h"
+#include "collection_shards.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -72,21 +72,6 @@ Grid with_fewer_givens(Grid puzzle, int offset) {
     return puzzle;
 }
 
-struct Shard {
-    Collection collection;
-    int index;
-};
-
-std::vector<Shard> shards() {
-    std::vector<Shard> all;
-    for (const Collection& collection : collections) {
-        for (int index = 0; index < collection.shards; ++index) all.push_back({collection, index});
-    }
-    return all;
-}
-
-void PrintTo(const Shard& shard, std::ostream* out) { *out << shard.collection.file << " shard " << shard.index; }
-
 // The outcomes seen, so that a shard shows it met each kind of grid.
 struct Tally {
     int counts[3] = {};
@@ -105,7 +90,7 @@ struct Tally {
     }
 };
 
-class ExactSearchDifferential : public ::testing::TestWithParam<Shard> {};
+class ExactSearchDifferential : public ::testing::TestWithParam<Shard<Collection>> {};
 
 TEST_P(ExactSearchDifferential, CountsAndSolvesAsTheCellwiseSearch) {
     const Collection& collection = GetParam().collection;
@@ -131,11 +116,8 @@ TEST_P(ExactSearchDifferential, CountsAndSolvesAsTheCellwiseSearch) {
     EXPECT_GT(tally.counts[2], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Collections, ExactSearchDifferential, ::testing::ValuesIn(shards()),
-                         [](const auto& info) {
-                             return collection_name(info.param.collection.file) + "_" +
-                                    std::to_string(info.param.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Collections, ExactSearchDifferential, ::testing::ValuesIn(shards_of(collections)),
+                         shard_name<Collection>);
 
 }  // namespace
 }  // namespace kelno::test

@@ -13,6 +13,7 @@
 
 #include "brute_force.h"
 #include "solver/grid_text.h"
+#include "collection_shards.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -126,22 +127,7 @@ const Collection collections[] = {
     {"serg_benchmark.txt", 2, 2, 1},
 };
 
-struct Shard {
-    Collection collection;
-    int index;
-};
-
-std::vector<Shard> shards() {
-    std::vector<Shard> all;
-    for (const Collection& collection : collections) {
-        for (int index = 0; index < collection.shards; ++index) all.push_back({collection, index});
-    }
-    return all;
-}
-
-void PrintTo(const Shard& shard, std::ostream* out) { *out << shard.collection.file << " shard " << shard.index; }
-
-class ExactSearchCollection : public ::testing::TestWithParam<Shard> {};
+class ExactSearchCollection : public ::testing::TestWithParam<Shard<Collection>> {};
 
 TEST_P(ExactSearchCollection, CountsAsTheBruteForce) {
     const Collection& collection = GetParam().collection;
@@ -166,11 +152,8 @@ TEST_P(ExactSearchCollection, CountsAsTheBruteForce) {
     EXPECT_TRUE(failures.empty()) << failures.size() << " puzzles wrong, first: " << failures.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Collections, ExactSearchCollection, ::testing::ValuesIn(shards()),
-                         [](const auto& info) {
-                             const std::string file = info.param.collection.file;
-                             return file.substr(0, file.find('.')) + "_" + std::to_string(info.param.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Collections, ExactSearchCollection, ::testing::ValuesIn(shards_of(collections)),
+                         shard_name<Collection>);
 
 }  // namespace
 }  // namespace kelno::test
