@@ -243,9 +243,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     const std::string_view named = named_subcommand(argc, argv);
+    const auto is_named = [named](const CLI::App* command) { return command->get_name() == named; };
     CLI::App* rate = add_command(app, named, "rate",
                                  "the rating of each puzzle: solved with 1 to 5 stars, stuck or invalid", options, flags);
-    if (named == "rate") {
+    if (is_named(rate)) {
         rate->add_flag("--stats", options.stats,
                        "the setter's figures in plain text too: givens, findings per technique, hardest technique");
         rate->add_flag("--summary", options.summary,
@@ -253,17 +254,17 @@ int main(int argc, char** argv) {
     }
     CLI::App* solve =
         add_command(app, named, "solve", "the grid the solver reaches with every technique", options, flags);
-    if (named == "solve")
+    if (is_named(solve))
         solve->add_flag("--count", options.count,
                         "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");
 
     CLI::App* generate = add_command(app, named, "generate", "new puzzles made as the menu's generator makes them",
                                      options, flags, false);
-    const CLI::Option* difficulty = named == "generate" ? add_generation_options(generate, options) : nullptr;
+    const CLI::Option* difficulty = is_named(generate) ? add_generation_options(generate, options) : nullptr;
 
     CLI::App* create = add_command(app, named, "create",
                                    "a puzzle for each clue pattern (nonzero cells are clues)", options, flags);
-    if (named == "create") {
+    if (is_named(create)) {
         add_number<int>(
             create, "--restarts", 0, 1 << 20, [&options](int restarts) { options.restarts = restarts; },
             "searches again with the same pattern (default 10)");
@@ -273,7 +274,7 @@ int main(int argc, char** argv) {
     CLI::App* explain = add_command(
         app, named, "explain",
         "the solve behind each puzzle's rating, pass by pass, every finding in the usual notation", options, flags);
-    if (named == "explain")
+    if (is_named(explain))
         explain
             ->add_option_function<std::string>(
                 "--techniques", technique_letters("--techniques", options.techniques),
@@ -284,7 +285,7 @@ int main(int argc, char** argv) {
         add_command(app, named, "variants", "each puzzle's variants with one given changed", options, flags);
     CLI::App* redundant =
         add_command(app, named, "redundant", "each puzzle's redundant clues under a symmetry", options, flags);
-    if (named == "redundant") add_symmetry(redundant, options.symmetry, "symmetry of the clue orbits")->required();
+    if (is_named(redundant)) add_symmetry(redundant, options.symmetry, "symmetry of the clue orbits")->required();
     kelno::batch::BookOptions book_options;
     book_options.threads = options.threads;
     CLI::App* book = add_book(app, named, book_options);
