@@ -52,10 +52,12 @@ Crowding crowding(const Board& board, int b) {
     return c;
 }
 
-// The words of one digit narrowed by the permutations of the bands' triads.
-// False when a band has no permutation left.
-bool narrow_bands(std::array<Bits, 3>& words, std::array<std::uint16_t, 6>& matrices) {
+// The words of one digit narrowed by the permutations of the bands' triads,
+// in the bands given as bits 0, 9 and 18 (a dirty mask's digit bits). False
+// when a band has no permutation left.
+bool narrow_bands(std::array<Bits, 3>& words, std::array<std::uint16_t, 6>& matrices, Bits bands) {
     for (int b = 0; b < 3; ++b) {
+        if ((bands >> (9 * b) & 1) == 0) continue;
         const Bits triads = exact::triads_of(words[b]);
         matrices[b] = tables.permutations[triads];
         words[b] &= tables.band_keep[triads];
@@ -74,11 +76,15 @@ Bits columns_of(const std::array<Bits, 3>& words) {
 // matrix (a row per band, a column per column of the stack) is at bits
 // 9b + 3s + j of them. Returns the columns kept, 0 when a stack has no
 // permutation left.
+Bits stack_matrix(Bits columns, int s) {
+    const Bits spread = columns >> (3 * s) & 0x1c0e07;
+    return (spread | spread >> 6 | spread >> 12) & exact::row_bits;
+}
+
 Bits narrow_stacks(std::array<Bits, 3>& words, Bits columns, std::array<std::uint16_t, 6>& matrices) {
     Bits kept = 0;
     for (int s = 0; s < 3; ++s) {
-        const Bits spread = columns >> (3 * s) & 0x1c0e07;
-        const Bits matrix = (spread | spread >> 6 | spread >> 12) & exact::row_bits;
+        const Bits matrix = stack_matrix(columns, s);
         const Bits columns_kept = tables.stack_keep[matrix];
         if (columns_kept == 0) return 0;
         matrices[3 + s] = tables.permutations[matrix];
@@ -114,22 +120,27 @@ struct TriadCount {
 class Search {
 public:
     ExactResult run(const Grid& puzzle);
+    // Sets the search to look for a solution other than `known` and to try
+    // its digits' permutations first.
+    void avoid(const Grid& known);
 
 private:
     bool load(Board& board, const Grid& puzzle);
-    bool update(Board& board, int d);
+    bool update(Board& board, int d, Bits bands);
     bool place_naked_singles(Board& board, bool& placed);
     bool fill_triads(Board& board);
     bool propagate(Board& board);
     void branch(Board& board);
     void guess(Board& board, int area, int d, Bits matrix);
+    bool try_permutation(Board& board, int area, int d, Bits entries, int& left);
 
     void keep_only(Board& board, int area, int d, Bits entries) {
-        dirty |= 1u << d;
         if (area < 3) {
+            dirty |= word_flag(d, area);
             board.word(d, area) &= tables.triad_cells[entries];
             return;
         }
+        dirty |= exact::every_band << d;
         const int shift = 3 * (area - 3);
         for (int b = 0; b < 3; ++b) {
             const Bits dropped = (Bits{7} & ~(entries >> (3 * b))) << shift;
@@ -145,7 +156,7 @@ private:
     void take(Board& board, int d, int b, int i) {
         const Bits cell = Bits{1} << i;
         board.word(d, b) &= ~(exact::row_bits << (9 * (i / 9))) | cell;
-        dirty |= 1u << d;
+        dirty |= word_flag(d, b);
         clear_others(board, d, b, cell);
     }
 
@@ -153,36 +164,59 @@ private:
         const Bits own = board.word(d, b);
         const unsigned changed = exact::clear_in_all(board.cand[b], cells);
         board.word(d, b) = own;
-        dirty |= changed & ~(1u << d);
+        dirty |= (changed & ~(1u << d)) << (9 * b);
     }
 
-    // The digits whose words lost a bit since their last update.
-    unsigned dirty = 0;
+    // The words that lost a bit since their digit's last update: digit d's
+    // word of band b at bit 9b + d.
+    static constexpr Bits word_flag(int d, int b) { return Bits{1} << (9 * b + d); }
+    Bits dirty = 0;
     ExactResult result;
     std::array<exact::BandWords, 3> first{};
+    // The search ends when it has found this many solutions.
+    int enough = 2;
+    // The solution to avoid, as a solved board's words, and each digit's
+    // permutation matrix of it in each band and stack; all 0 when there is
+    // none.
+    std::array<exact::BandWords, 3> avoided{};
+    std::array<std::array<Bits, 6>, 9> preferred{};
 };
 
+// The bands where two sets of a digit's words differ, as bits 0, 9 and 18.
+Bits bands_changed(const std::array<Bits, 3>& before, const std::array<Bits, 3>& after) {
+    Bits bands = 0;
+    for (int b = 0; b < 3; ++b) bands |= Bits{before[b] != after[b]} << (9 * b);
+    return bands;
+}
+
 // Narrows the digit's words to their fixpoint, then places the digit in each
-// cell left alone in its row. False on a contradiction.
-bool Search::update(Board& board, int d) {
+// cell left alone in its row. `bands` are those whose words changed since
+// the digit's last update (bits 0, 9 and 18): a band's narrowing is
+// idempotent, so the others are as their last update left them. False on a
+// contradiction.
+bool Search::update(Board& board, int d, Bits bands) {
     std::array<Bits, 3> words = {board.word(d, 0), board.word(d, 1), board.word(d, 2)};
     auto& matrices = board.matrices[d];
-    if (!narrow_bands(words, matrices)) return false;
+    if (!narrow_bands(words, matrices, bands)) return false;
     for (;;) {
         // Narrowed columns narrow no further: most updates follow a cell
         // lost inside a band and leave the stacks as they were.
         const Bits columns = columns_of(words);
         if (columns == board.columns[d]) break;
+        const std::array<Bits, 3> unstacked = words;
         const Bits kept = narrow_stacks(words, columns, matrices);
         if (kept == 0) return false;
         board.columns[d] = kept;
         if (kept == columns) break;
+        const Bits narrowed = bands_changed(unstacked, words);
+        bands |= narrowed;
         const std::array<Bits, 3> before = words;
-        if (!narrow_bands(words, matrices)) return false;
-        if (((words[0] ^ before[0]) | (words[1] ^ before[1]) | (words[2] ^ before[2])) == 0) break;
+        if (!narrow_bands(words, matrices, narrowed)) return false;
+        if (bands_changed(before, words) == 0) break;
     }
     for (int b = 0; b < 3; ++b) board.word(d, b) = words[b];
     for (int b = 0; b < 3; ++b) {
+        if ((bands >> (9 * b) & 1) == 0) continue;
         const Bits placed = exact::single_rows(words[b]) & board.unsolved[b];
         if (placed == 0) continue;
         board.unsolved[b] &= ~placed;
@@ -229,7 +263,7 @@ bool Search::fill_triads(Board& board) {
             const Bits triads = board.matrices[d][b], columns_in = exact::columns_of(board.word(d, b));
             const Bits gone = tables.triad_cells[triads & ~tables.lone_in_group[triads] & rows_full] |
                               exact::cells_in_columns(columns_in & ~tables.lone_in_group[columns_in] & columns_full);
-            dirty |= unsigned{(board.word(d, b) & gone) != 0} << d;
+            dirty |= Bits{(board.word(d, b) & gone) != 0} << (9 * b + d);
             board.word(d, b) &= ~gone;
         }
     }
@@ -251,9 +285,11 @@ bool Search::propagate(Board& board) {
     bool counted = false;
     for (;;) {
         while (dirty != 0) {
-            const int d = lowest_bit(dirty);
-            dirty &= dirty - 1;
-            if (!update(board, d)) return false;
+            // The three bands' flags folded onto one another: the digits.
+            const int d = lowest_bit(exact::columns_of(dirty));
+            const Bits bands = dirty >> d & exact::every_band;
+            dirty &= ~(exact::every_band << d);
+            if (!update(board, d, bands)) return false;
         }
         if (board.solved()) return true;
         bool placed = false;
@@ -293,28 +329,39 @@ void Search::branch(Board& board) {
 }
 
 // Tries each permutation of the digit's matrix in the band (area 0..2) or
-// stack (3..5) until a second solution turns up. The last one takes the
-// board itself, which no caller reads again.
+// stack (3..5), the preferred one first, until enough solutions turn up.
 void Search::guess(Board& board, int area, int d, Bits matrix) {
     int left = tables.permutation_count[matrix];
+    const Bits first_choice = preferred[d][area];
+    const bool first_fits = first_choice != 0 && (matrix & first_choice) == first_choice;
+    if (first_fits && !try_permutation(board, area, d, first_choice, left)) return;
     for (const Bits entries : tables.permutation_entries) {
-        if ((matrix & entries) != entries) continue;
-        if (result.count >= 2) return;
-        dirty = 0;
-        if (--left == 0) {
-            keep_only(board, area, d, entries);
-            if (propagate(board)) branch(board);
-            return;
-        }
-        Board next = board;
-        keep_only(next, area, d, entries);
-        if (propagate(next)) branch(next);
+        if ((matrix & entries) != entries || (first_fits && entries == first_choice)) continue;
+        if (!try_permutation(board, area, d, entries, left)) return;
     }
+}
+
+// One permutation of a guess, on a copy of the board but for the last one
+// left, which takes the board itself (no caller reads it again). False when
+// the guess is over: enough solutions found, or the last one tried.
+bool Search::try_permutation(Board& board, int area, int d, Bits entries, int& left) {
+    if (result.count >= enough) return false;
+    dirty = 0;
+    if (--left == 0) {
+        keep_only(board, area, d, entries);
+        if (propagate(board)) branch(board);
+        return false;
+    }
+    Board next = board;
+    keep_only(next, area, d, entries);
+    if (propagate(next)) branch(next);
+    return true;
 }
 
 // The first solution's words; the grid is written out only if no second
 // one turns up, which on puzzles with several solutions it mostly does.
 void Search::record(const Board& board) {
+    if (board.cand == avoided) return;
     if (++result.count == 1) first = board.cand;
 }
 
@@ -355,8 +402,24 @@ bool Search::load(Board& board, const Grid& puzzle) {
     }
     board.unsolved.fill(exact::band_bits);
     // Every digit's matrices get their first values, even on an empty grid.
-    dirty = exact::all_digit_words;
+    dirty = exact::band_bits;
     return true;
+}
+
+// The words of a solved board of the solution: its cells of each digit.
+void Search::avoid(const Grid& known) {
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const exact::CellPlace& place = exact::cell_places[cell_of(x, y)];
+            avoided[place.band][known[x][y] - 1] |= place.cell;
+        }
+    }
+    for (int d = 0; d < 9; ++d) {
+        const std::array<Bits, 3> words = {avoided[0][d], avoided[1][d], avoided[2][d]};
+        for (int b = 0; b < 3; ++b) preferred[d][b] = exact::triads_of(words[b]);
+        for (int s = 0; s < 3; ++s) preferred[d][3 + s] = stack_matrix(columns_of(words), s);
+    }
+    enough = 1;
 }
 
 ExactResult Search::run(const Grid& puzzle) {
@@ -370,5 +433,13 @@ ExactResult Search::run(const Grid& puzzle) {
 }  // namespace
 
 ExactResult count_solutions(const Grid& puzzle) { return Search().run(puzzle); }
+
+std::optional<Grid> other_solution(const Grid& puzzle, const Grid& known) {
+    Search search;
+    search.avoid(known);
+    const ExactResult found = search.run(puzzle);
+    if (found.count == 0) return std::nullopt;
+    return found.solution;
+}
 
 }  // namespace kelno

@@ -3,6 +3,8 @@
 // puzzle setter checks before publishing.
 #pragma once
 
+#include <optional>
+
 #include "solver/grid_types.h"
 
 namespace kelno {
@@ -17,5 +19,11 @@ struct ExactResult {
 // `puzzle` is indexed (x, y) with 0 for an empty cell and 1..9 for a given.
 // Givens that clash, or a cell value outside 0..9, give no solution.
 ExactResult count_solutions(const Grid& puzzle);
+
+// A solution of `puzzle` other than `known`, which is one of its solutions
+// (a complete valid grid). The search tries `known`'s digits first, so the
+// solution found mostly differs from it in few cells, as the deepest
+// choices are the first taken back. None when `known` is the only one.
+std::optional<Grid> other_solution(const Grid& puzzle, const Grid& known);
 
 }  // namespace kelno

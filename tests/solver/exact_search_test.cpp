@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -103,6 +104,55 @@ TEST(ExactSearch, CellValuesOutsideTheDigitsHaveNoSolution) {
         EXPECT_EQ(result.solution, Grid{}) << value;
     }
 }
+
+// Cells where two grids differ.
+int differing_cells(const Grid& a, const Grid& b) {
+    int cells = 0;
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) cells += a[x][y] != b[x][y];
+    return cells;
+}
+
+struct OtherCase {
+    const char* name;
+    std::string cells;
+    // Most cells the other solution may differ from `solved` in; -1 when
+    // `solved` is the only solution.
+    int most_differing;
+};
+
+// `solved` solves each puzzle. Where there are others, the one found must
+// stay near `solved`: the search takes back its deepest choice first, so
+// on the empty grid a far solution (most grids differ from another in
+// over 60 cells) means the known solution's digits were not tried first.
+const std::vector<OtherCase> other_cases = {
+    {"solved_grid", solved, -1},
+    {"seventeen_clues", seventeen, -1},
+    {"solved_grid_less_a_row", solved.substr(0, 36) + std::string(9, '.') + solved.substr(45), -1},
+    {"solved_grid_less_a_swappable_rectangle", with_cells(solved, {{10, '.'}, {17, '.'}, {19, '.'}, {26, '.'}}), 4},
+    {"sixteen_of_the_seventeen_clues", with_cells(seventeen, {{17, '.'}}), 81},
+    {"empty_grid", std::string(81, '.'), 12},
+};
+
+void PrintTo(const OtherCase& other_case, std::ostream* out) { *out << other_case.name; }
+
+class OtherSolution : public ::testing::TestWithParam<OtherCase> {};
+
+TEST_P(OtherSolution, IsAnotherSolutionNearTheKnownOne) {
+    const Grid puzzle = grid_from_text(GetParam().cells), known = grid_from_text(solved);
+    const std::optional<Grid> other = other_solution(puzzle, known);
+    if (GetParam().most_differing < 0) {
+        EXPECT_FALSE(other.has_value());
+        return;
+    }
+    ASSERT_TRUE(other.has_value());
+    EXPECT_TRUE(solves(*other, puzzle));
+    EXPECT_GT(differing_cells(*other, known), 0);
+    EXPECT_LE(differing_cells(*other, known), GetParam().most_differing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OtherSolution, ::testing::ValuesIn(other_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Each collection is split into shards, one test each, so that ctest runs
 // them side by side. Every puzzle goes through the exact search, whose count

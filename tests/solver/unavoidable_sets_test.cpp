@@ -13,7 +13,6 @@
 
 #include "brute_force.h"
 #include "solver/fast/second_solution.h"
-#include "solver/fast/singles.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
 
@@ -119,18 +118,15 @@ TEST(SecondSolution, FindsOnlyRealSecondSolutions) {
         fast::CellSet taken_away;
         for (int i = 0; i < 1 + index++ % 2; ++i) taken_away.add(clue_list[random() % clue_list.size()]);
         const Grid fewer = without(puzzle, taken_away);
-        fast::Board board;
-        board.load(fewer);
-        ASSERT_TRUE(fast::propagate_singles(board));
-        const fast::CellSet found = fast::second_solution(board, solution, taken_away);
+        const fast::CellSet found = fast::second_solution(fewer, solution);
         if (count_solutions(fewer, 2) == 1) {
             ++one;
             EXPECT_TRUE(found.empty()) << cells;
             continue;
         }
         ++several;
-        // The two solutions differ in a clue taken away, so the singles
-        // cannot have placed them all.
+        // The puzzle had one solution, so the other differs in a clue taken
+        // away, and in no clue left.
         ASSERT_FALSE(found.empty()) << cells;
         EXPECT_TRUE(found.meets(taken_away)) << cells;
         EXPECT_FALSE(found.meets(fast::clue_cells(fewer))) << cells;

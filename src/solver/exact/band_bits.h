@@ -22,9 +22,9 @@ using Bits = std::uint32_t;
 
 // A row's nine positions, at bits 0..8 of the band's first row.
 inline constexpr Bits row_bits = all_positions;
-// The nine digits' words as bits 0..8, digit d + 1 at bit d.
-inline constexpr unsigned all_digit_words = all_positions;
 inline constexpr Bits band_bits = 0x7ffffff;
+// Bit 0 of each of a band's rows, or of a mask with a row per band.
+inline constexpr Bits every_band = 0x40201;
 
 // The bits set, by halves, nibbles and bytes: std::popcount without a
 // popcount instruction in the build's target is a call into libgcc.

@@ -4,7 +4,6 @@
 // puzzle's solution (README.md, "Why the ends agree").
 #include "solver/fast/fixpoint.h"
 #include "solver/fast/second_solution.h"
-#include "solver/fast/singles.h"
 #include "solver/fast/singles_level.h"
 #include "solver/fast/solves.h"
 
@@ -28,6 +27,19 @@ bool all_placed(const SinglesLevel& singles, const CellSet& cells) {
     bool all = true;
     cells.for_each([&](int c) { all = all && singles.is_placed(c); });
     return all;
+}
+
+// The puzzle with the singles placed as givens: the solution's digits, as
+// singles placed without a contradiction on a puzzle taken from it are. Every
+// solution of the puzzle has them, and the search starts nearer its end.
+Grid with_singles(const Grid& puzzle, const SinglesLevel& singles, const Grid& solution) {
+    Grid grid = puzzle;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (singles.is_placed(cell_of(x, y))) grid[x][y] = solution[x][y];
+        }
+    }
+    return grid;
 }
 
 // Every cell placed with the solution's digit.
@@ -59,8 +71,8 @@ End solve_within(Board& board, const Grid& puzzle, Int level, const Grid& comple
 
 // Nearly every puzzle the clue removal rejects has a second solution, and
 // nearly every one it keeps is completed by the singles alone; so before the
-// level's searches run, unavoidable sets and then a short search for a
-// second solution after the singles give most answers for less. Each second
+// level's searches run, unavoidable sets and then the exact search for a
+// second solution give most answers for less. Each second
 // solution found is learned as a set. A puzzle with a second solution keeps
 // the digits of both under every sound technique: no level completes it.
 End completes_within(const Grid& puzzle, Int level, const Grid& completable, const Grid& solution,
@@ -83,16 +95,12 @@ End completes_within(const Grid& puzzle, Int level, const Grid& completable, con
         return End::board;
     }
     if (on_lanes) {
+        const CellSet other = second_solution(with_singles(puzzle, singles, solution), solution);
+        sets.learn(other);
+        if (!other.empty()) return End::none;
         singles.copy_to(board);
     } else {
         board.load(puzzle);
-    }
-    // With a solution there is no contradiction to meet, and the fixpoint
-    // goes on from the singles placed here.
-    if (from_solution && propagate_singles(board) && !all_placed(board, taken_away)) {
-        const CellSet other = second_solution(board, solution, taken_away);
-        sets.learn(other);
-        if (!other.empty()) return End::none;
     }
     return finish_within(board, level, taken_away, solution);
 }

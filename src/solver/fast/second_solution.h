@@ -1,6 +1,6 @@
-// Another solution of a board's grid than a known one: it tells a puzzle
-// with several solutions before any technique beyond the singles runs, and
-// the cells where the two differ are an unavoidable set to learn.
+// Another solution of a puzzle than a known one: it tells a puzzle with
+// several solutions before any technique beyond the singles runs, and the
+// cells where the two differ are an unavoidable set to learn.
 #pragma once
 
 #include "solver/fast/board.h"
@@ -8,11 +8,11 @@
 
 namespace kelno::fast {
 
-// A solution of `board` that differs from `solution` in one of `cells`, as
-// the cells where it differs from `solution`; empty when the search finds
-// none within its budget of nodes. `board` holds its singles placed, and its
-// flags keep every solution of the puzzle it came from (placing singles
-// without a contradiction leaves it so).
-CellSet second_solution(const Board& board, const Grid& solution, const CellSet& cells);
+// The cells where a solution of `puzzle` other than `solution` (one of its
+// solutions) differs from it; empty when there is no other. The exact search
+// finds it, trying the known solution's digits first: the nearer the second
+// solution stays to it, the smaller the set learned, and the more puzzles
+// the set tells about.
+CellSet second_solution(const Grid& puzzle, const Grid& solution);
 
 }  // namespace kelno::fast
