@@ -33,7 +33,6 @@ struct Board {
     int open_cells() const { return exact::count(unsolved[0]) + exact::count(unsolved[1]) + exact::count(unsolved[2]); }
     Bits& word(int d, int b) { return cand[b][d]; }
     Bits word(int d, int b) const { return cand[b][d]; }
-    bool holds(int d, int b, int i) const { return (word(d, b) >> i & 1) != 0; }
 };
 
 // Where a band's cells hold one candidate or more, two or more, three or more.
@@ -150,16 +149,6 @@ private:
     void record(const Board& board);
     void write_solution();
 
-    // Digit d + 1 into cell i of band b: the cell alone in its row of the
-    // digit's word, and no other digit's candidate. The digit's next update
-    // clears the rest of its box and column.
-    void take(Board& board, int d, int b, int i) {
-        const Bits cell = Bits{1} << i;
-        board.word(d, b) &= ~(exact::row_bits << (9 * (i / 9))) | cell;
-        dirty |= word_flag(d, b);
-        clear_others(board, d, b, cell);
-    }
-
     void clear_others(Board& board, int d, int b, Bits cells) {
         const Bits own = board.word(d, b);
         const unsigned changed = exact::clear_in_all(board.cand[b], cells);
@@ -232,13 +221,18 @@ bool Search::place_naked_singles(Board& board, bool& placed) {
         const Crowding c = crowding(board, b);
         const Bits open = board.unsolved[b];
         if ((open & ~c.any) != 0) return false;
-        for (const int i : bits_of(open & ~c.two)) {
-            int d = 0;
-            while (d < 9 && !board.holds(d, b, i)) ++d;
-            // An earlier single of the row took this cell's only digit.
-            if (d == 9) return false;
-            take(board, d, b, i);
-            placed = true;
+        const Bits singles = open & ~c.two;
+        if (singles == 0) continue;
+        placed = true;
+        // Each digit's singles at once: each its row's only cell of the
+        // digit. Their cells hold no other digit to clear.
+        for (const int d : bits_of(exact::words_holding(board.cand[b], singles))) {
+            const Bits cells = board.word(d, b) & singles;
+            const exact::RowsOf rows = exact::rows_of(cells);
+            // Two in a row: one takes the other's only digit.
+            if (rows.rest != 0) return false;
+            board.word(d, b) &= ~rows.rows | cells;
+            dirty |= word_flag(d, b);
         }
     }
     return true;

@@ -51,9 +51,38 @@ constexpr Bits single_rows(Bits band) {
     return band & ~((crowded >> 8) * row_bits);
 }
 
+// The whole rows of a band where `cells` has a bit, and `cells` without
+// the lowest bit of each row. Adding 0xff to a row's low eight bits carries
+// into its ninth just where they are not all 0, and never into the next row.
+struct RowsOf {
+    Bits rows, rest;
+};
+constexpr RowsOf rows_of(Bits cells) {
+    constexpr Bits lowest_of_rows = 0x40201, low_eight = 0xff * lowest_of_rows, ninth = 0x100 * lowest_of_rows;
+    const Bits lowest_of_held = ((((cells & low_eight) + low_eight) | cells) & ninth) >> 8;
+    return {lowest_of_held * row_bits, cells & (cells - lowest_of_held)};
+}
+
 // The nine digits' words of one band, and three words kept 0, so that the
 // band is three blocks of four.
 using BandWords = std::array<Bits, 12>;
+
+// The words of the band that hold one of the cells, word i as bit i.
+inline unsigned words_holding(const BandWords& words, Bits cells) {
+    unsigned held = 0;
+#ifdef __SSE2__
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(cells)), zero = _mm_setzero_si128();
+    for (int block = 0; block < 3; ++block) {
+        __m128i lanes;
+        std::memcpy(&lanes, &words[4 * block], sizeof lanes);
+        const __m128i missed = _mm_cmpeq_epi32(_mm_and_si128(lanes, mask), zero);
+        held |= (~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(missed))) & 0xf) << (4 * block);
+    }
+#else
+    for (int i = 0; i < 12; ++i) held |= unsigned{(words[i] & cells) != 0} << i;
+#endif
+    return held;
+}
 
 // Clears the cells from each word of the band; returns the words that held
 // one of them, word i as bit i. Every placement does this, with no branch
