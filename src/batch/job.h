@@ -9,18 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "batch/item.h"
 #include "batch/options.h"
 #include "batch/record.h"
 #include "shell/workbench.h"
 
 namespace kelno::batch {
-
-// One puzzle of the input (or one puzzle to generate).
-struct Item {
-    std::size_t ordinal = 0;  // counted from 0 over the run's puzzles
-    long line = 0;            // its line in its file, from 1
-    Grid grid{};
-};
 
 class Job {
 public:

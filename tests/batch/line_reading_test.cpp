@@ -34,8 +34,15 @@ std::vector<Read> read_all(const std::string& bytes) {
     std::vector<Read> lines;
     LineText text;
     while (reader.next(text)) {
-        const PuzzleLine line = read_puzzle_line(text);
-        lines.push_back({line.kind, line.problem, line.kind == LineKind::puzzle ? grid_to_text(line.grid) : ""});
+        Item puzzle;
+        std::string problem;
+        const LineKind kind = read_puzzle_line(text, puzzle, problem);
+        const std::string grid = kind == LineKind::puzzle ? grid_to_text(puzzle.grid) : "";
+        // The text the item carries is the one its grid has.
+        if (kind == LineKind::puzzle) {
+            EXPECT_EQ(std::string(puzzle.text.begin(), puzzle.text.end()), grid);
+        }
+        lines.push_back({kind, problem, grid});
     }
     std::fclose(stream);
     return lines;
