@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "solver/grid_text.h"
 
@@ -11,6 +12,8 @@ namespace kelno::batch {
 // A grid's 81 characters as grid_to_text writes them, held without a
 // string, so that an item carries them with no allocation.
 using GridText = std::array<char, grid_text_length>;
+
+inline std::string_view text_view(const GridText& text) { return {text.data(), text.size()}; }
 
 struct Item {
     Item() = default;

@@ -26,8 +26,8 @@ public:
     // of a service, a std::bad_alloc) or ProgramEnd, which a feature that
     // asks for a key meets on the silent platform, whose key queue is
     // always empty. run_entry makes any of them, or anything else, the
-    // record of a bad line.
-    virtual void run(Workbench& bench, const Item& item, std::vector<Record>& out) const = 0;
+    // record of a bad line, in place of any record written before.
+    virtual void run(Workbench& bench, const Item& item, RecordWriter& out) const = 0;
     // What the run's --summary writes at the end; empty for a job without one.
     virtual std::string summary() const { return {}; }
 };
