@@ -52,7 +52,11 @@ LineKind read_puzzle_line(const LineText& line, Item& puzzle, std::string& probl
     if (line.only_blanks || line.start.front() == '#') return LineKind::skipped;
     const std::size_t checked = std::min(line.length, grid_text_length);
     const char* const text = line.start.data();
-    if (!all_cell_characters(text, checked)) {
+    // A puzzle's count as a constant, so that its check is five vectors and
+    // a byte, with no loop.
+    const bool cells = checked == grid_text_length ? all_cell_characters(text, grid_text_length)
+                                                   : all_cell_characters(text, checked);
+    if (!cells) {
         const std::size_t at = static_cast<std::size_t>(std::find_if_not(text, text + checked, is_cell_character) - text);
         return bad(problem, "character " + std::to_string(line.leading + at + 1) + " is " + shown(text[at]) +
                                 ", not a digit or '.'");
