@@ -93,12 +93,12 @@ bool InputFiles::would_wait() const {
 }
 
 // Read straight into the chunk's next entry, which a skipped line gives
-// back: building the entry apart and moving it in copied each grid twice.
+// back: building the entry apart and moving it in copied each puzzle twice.
 void InputFiles::add_entry(Chunk& chunk, const LineText& text) {
     ++chunk.lines;
     if (line_ == 1 && is_header_row(text)) return;
     Entry& entry = chunk.entries.emplace_back();
-    const LineKind kind = read_puzzle_line(text, entry.item, entry.problem);
+    const LineKind kind = read_puzzle_line(text, entry.item.text, entry.problem);
     if (kind == LineKind::skipped) {
         chunk.entries.pop_back();
         return;

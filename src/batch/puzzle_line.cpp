@@ -41,14 +41,13 @@ bool all_cell_characters(const char* text, std::size_t count) {
 }
 
 // The text as grid_to_text writes it: empty cells "0", never ".".
-void take_puzzle(const char* text, Item& puzzle) {
-    puzzle.grid = grid_from_text(std::string_view(text, grid_text_length));
-    for (std::size_t i = 0; i < grid_text_length; ++i) puzzle.text[i] = text[i] == '.' ? '0' : text[i];
+void take_puzzle(const char* text, GridText& puzzle) {
+    for (std::size_t i = 0; i < grid_text_length; ++i) puzzle[i] = text[i] == '.' ? '0' : text[i];
 }
 
 }  // namespace
 
-LineKind read_puzzle_line(const LineText& line, Item& puzzle, std::string& problem) {
+LineKind read_puzzle_line(const LineText& line, GridText& puzzle, std::string& problem) {
     if (line.only_blanks || line.start.front() == '#') return LineKind::skipped;
     const std::size_t checked = std::min(line.length, grid_text_length);
     const char* const text = line.start.data();

@@ -30,9 +30,9 @@ enum class LineKind { puzzle, skipped, bad };
 
 // Blank lines and lines starting with "#" are skipped; a puzzle is 81
 // characters "1" to "9", "0" or ".", then the end of the line, a blank, a
-// tab or a comma. A puzzle's grid and text go to `puzzle`, why a bad line
-// is not a puzzle to `problem`; neither is touched otherwise, so that the
-// reader reads a line straight into the entry that takes it.
-LineKind read_puzzle_line(const LineText& line, Item& puzzle, std::string& problem);
+// tab or a comma. A puzzle's text goes to `puzzle` (see GridText), why a
+// bad line is not a puzzle to `problem`; neither is touched otherwise, so
+// that the reader reads a line straight into the entry that takes it.
+LineKind read_puzzle_line(const LineText& line, GridText& puzzle, std::string& problem);
 
 }  // namespace kelno::batch

@@ -145,7 +145,7 @@ void run_entry(const Job& job, Workbench& bench, const Entry& entry, const Forma
     if (problem.empty()) {
         try {
             RecordWriter out(chunk.output, format, job.columns());
-            job.run(bench, entry.item, out);
+            job.run(bench, Item(entry.item), out);
         } catch (const std::exception& exception) {
             problem = std::string("failed: ") + exception.what();
         } catch (const ProgramEnd&) {

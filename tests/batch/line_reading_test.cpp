@@ -34,13 +34,13 @@ std::vector<Read> read_all(const std::string& bytes) {
     std::vector<Read> lines;
     LineText text;
     while (reader.next(text)) {
-        Item puzzle;
+        GridText puzzle{};
         std::string problem;
         const LineKind kind = read_puzzle_line(text, puzzle, problem);
-        const std::string grid = kind == LineKind::puzzle ? grid_to_text(puzzle.grid) : "";
-        // The text the item carries is the one its grid has.
+        const std::string grid = kind == LineKind::puzzle ? grid_to_text(grid_from_text(text_view(puzzle))) : "";
+        // The text a puzzle is read as is the one its grid has.
         if (kind == LineKind::puzzle) {
-            EXPECT_EQ(std::string(puzzle.text.begin(), puzzle.text.end()), grid);
+            EXPECT_EQ(text_view(puzzle), grid);
         }
         lines.push_back({kind, problem, grid});
     }
