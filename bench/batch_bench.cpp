@@ -1,7 +1,8 @@
 // Puzzles per second of kelno-batch's rating, rating with the setter's
-// figures and explain over a sample of the 17-clue collection: the whole run
-// (reading, the worker pool, formatting, writing), with one thread and with
-// every core, the rating with four threads too (its scaling is judged there).
+// figures, explain and the exact count over a sample of the 17-clue
+// collection: the whole run (reading, the worker pool, formatting,
+// writing), with one thread and with every core, the rating with four
+// threads too (its scaling is judged there).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -82,6 +83,15 @@ void batch_generate_stars(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * options.puzzles);
 }
 
+// solve --count: the exact search is quick enough that the reading and the
+// records around it show.
+void batch_count(benchmark::State& state) {
+    kelno::batch::Options options;
+    options.command = kelno::batch::Command::solve;
+    options.count = true;
+    run_sample(state, options);
+}
+
 void one_thread_and_every_core(benchmark::internal::Benchmark* b) {
     b->Arg(1)
         ->Arg(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
@@ -92,6 +102,7 @@ void one_thread_and_every_core(benchmark::internal::Benchmark* b) {
 BENCHMARK(batch_rating)->Apply(one_thread_and_every_core)->Arg(4);
 BENCHMARK(batch_rating_stats)->Apply(one_thread_and_every_core);
 BENCHMARK(batch_explain)->Apply(one_thread_and_every_core);
+BENCHMARK(batch_count)->Apply(one_thread_and_every_core);
 
 const int every_core = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 BENCHMARK(batch_generate_stars)

@@ -25,7 +25,7 @@ void prepare(Workbench& bench, Chunk& chunk, bool rated) {
             note_bad_line(chunk, entry.file, entry.item.line, entry.problem);
             continue;
         }
-        BookPuzzle prepared = prepare_book_puzzle(bench, entry.item, rated);
+        BookPuzzle prepared = prepare_book_puzzle(bench, Item(entry.item), rated);
         if (prepared.problem.empty())
             chunk.book.push_back(prepared);
         else

@@ -14,7 +14,7 @@
 namespace kelno::batch {
 
 struct Entry {
-    Item item;
+    ItemText item;
     std::string_view file;  // its input's name, which lives as long as the run
     std::string problem;    // why its line is not a puzzle; empty for a puzzle
 };

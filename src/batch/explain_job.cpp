@@ -133,32 +133,33 @@ std::string passes_json(const SolutionPath& path) {
 // each into a record of its own.
 class TextLines {
 public:
-    TextLines(std::vector<Record>& out, long line, const char* joint) : out_(out), line_(line), joint_(joint) {
-        if (joint_ != nullptr) out_.push_back({line_, {std::string()}});
+    TextLines(RecordWriter& out, long line, const char* joint) : out_(out), line_(line), joint_(joint) {}
+
+    // The text of a new line, to append to; the line before is done.
+    std::string& next() {
+        if (started_ && joint_ != nullptr) text_ += joint_;
+        if (started_ && joint_ == nullptr) {
+            out_.write(line_, {text_});
+            text_.clear();
+        }
+        started_ = true;
+        return text_;
     }
 
-    // The text of a new line, to append to.
-    std::string& next() {
-        if (joint_ == nullptr) {
-            out_.push_back({line_, {std::string()}});
-            return out_.back().values[0];
-        }
-        std::string& text = out_.back().values[0];
-        if (started_) text += joint_;
-        started_ = true;
-        return text;
-    }
+    // Writes what is not written yet.
+    void finish() { out_.write(line_, {text_}); }
 
 private:
-    std::vector<Record>& out_;
+    RecordWriter& out_;
     long line_;
     const char* joint_;
+    std::string text_;
     bool started_ = false;
 };
 
 void write_text(TextLines& lines, const Item& item, const SolutionPath& path) {
     const RatingValues rating = rating_values(path.rating);
-    (lines.next() += "puzzle ") += grid_to_text(item.grid);
+    (lines.next() += "puzzle ") += text_view(item.text);
     std::string& rated = lines.next() += "rating ";
     rated += rating.state;
     for (const std::string* value : {&rating.rating, &rating.steps})
@@ -175,6 +176,7 @@ void write_text(TextLines& lines, const Item& item, const SolutionPath& path) {
     if (path.end == PathEnd::stuck) (end += ' ') += grid_to_text(path.reached);
     if (path.end == PathEnd::invalid) (end += ' ') += path.clash;
     lines.next();
+    lines.finish();
 }
 
 }  // namespace
@@ -194,15 +196,14 @@ const Columns& ExplainJob::columns() const {
     return notation_ == Notation::json ? json_columns : text_columns;
 }
 
-void ExplainJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+void ExplainJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
     bench.puzzle = item.grid;
     const SolutionPath path = explain_solution(bench, techniques_);
     if (notation_ == Notation::json) {
-        RatingValues rating = rating_values(path.rating);
-        out.push_back({item.line,
-                       {grid_to_text(item.grid), std::move(rating.state), std::move(rating.rating), std::move(rating.steps),
-                        letters_of(path.techniques, " "), passes_json(path), end_word(path.end),
-                        path.end == PathEnd::stuck ? grid_to_text(path.reached) : "", path.clash}});
+        const RatingValues rating = rating_values(path.rating);
+        out.write(item.line, {text_view(item.text), rating.state, rating.rating, rating.steps,
+                              letters_of(path.techniques, " "), passes_json(path), end_word(path.end),
+                              path.end == PathEnd::stuck ? grid_to_text(path.reached) : "", path.clash});
         return;
     }
     TextLines lines(out, item.line, notation_ == Notation::plain ? line_end_ : nullptr);

@@ -47,7 +47,7 @@ const Columns& GenerateJob::columns() const {
 // core's rating first, and only a puzzle that passes pays for the explained
 // solve that tells the techniques it uses; the kept puzzle's rating is the
 // one its screen took.
-void GenerateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+void GenerateJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
     seed_for(bench, seed_, item.ordinal);
     long attempts = 0;
     Grid puzzle{};
@@ -62,7 +62,7 @@ void GenerateJob::run(Workbench& bench, const Item& item, std::vector<Record>& o
         rating = rating_result(bench);
     } while (!kept(bench, rating));
     const RatingValues values = rating_values(rating);
-    out.push_back({item.line, {grid_to_text(puzzle), std::to_string(attempts), values.state, values.rating, values.steps}});
+    out.write(item.line, {grid_to_text(puzzle), std::to_string(attempts), values.state, values.rating, values.steps});
 }
 
 // The explained solve switches on only the techniques of the rating's
@@ -88,18 +88,18 @@ const Columns& CreateJob::columns() const {
 }
 
 // A miss shows its pattern as read, so that the reader sees which it was.
-void CreateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+void CreateJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
     seed_for(bench, seed_, item.ordinal);
     bench.puzzle = item.grid;
     bench.take_pattern();
     if (bench.clue_count < fewest_pattern_cells || !search_with_restarts(bench, restarts_)) {
-        out.push_back({item.line, {grid_to_text(item.grid), not_found, "", ""}});
+        out.write(item.line, {text_view(item.text), not_found, "", ""});
         return;
     }
     const Grid puzzle = bench.puzzle;
     bench.find_rating_level();
     const RatingValues values = rating_values(rating_result(bench));
-    out.push_back({item.line, {grid_to_text(puzzle), values.state, values.rating, values.steps}});
+    out.write(item.line, {grid_to_text(puzzle), values.state, values.rating, values.steps});
 }
 
 const Columns& VariantsJob::columns() const {
@@ -107,9 +107,9 @@ const Columns& VariantsJob::columns() const {
     return variant_columns;
 }
 
-void VariantsJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+void VariantsJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
     bench.puzzle = item.grid;
-    bench.find_variants([&] { out.push_back({item.line, {grid_to_text(bench.puzzle)}}); });
+    bench.find_variants([&] { out.write(item.line, {grid_to_text(bench.puzzle)}); });
 }
 
 const Columns& RedundantJob::columns() const {
@@ -119,7 +119,7 @@ const Columns& RedundantJob::columns() const {
 }
 
 // The cells the menu draws in red, as r<row>c<column> in reading order.
-void RedundantJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+void RedundantJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
     bench.puzzle = item.grid;
     bench.symmetry = static_cast<Int>(symmetry_);
     bench.mark_redundant_clues();
@@ -132,7 +132,7 @@ void RedundantJob::run(Workbench& bench, const Item& item, std::vector<Record>& 
             cells += "r" + std::to_string(y + 1) + "c" + std::to_string(x + 1);
         }
     }
-    out.push_back({item.line, {grid_to_text(item.grid), cells}});
+    out.write(item.line, {text_view(item.text), cells});
 }
 
 }  // namespace kelno::batch

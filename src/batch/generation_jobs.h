@@ -24,7 +24,7 @@ public:
         : difficulty_(difficulty), symmetry_(symmetry), seed_(seed), wanted_(wanted) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 1; }
-    void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override;
+    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
 
 private:
     bool kept(Workbench& bench, const RatingResult& rating) const;
@@ -40,7 +40,7 @@ public:
     CreateJob(int restarts, std::uint64_t seed) : restarts_(restarts), seed_(seed) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 1; }
-    void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override;
+    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
 
 private:
     int restarts_;
@@ -51,7 +51,7 @@ class VariantsJob : public Job {
 public:
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 4; }
-    void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override;
+    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
 };
 
 class RedundantJob : public Job {
@@ -59,7 +59,7 @@ public:
     explicit RedundantJob(int symmetry) : symmetry_(symmetry) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 8; }
-    void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override;
+    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
 
 private:
     int symmetry_;

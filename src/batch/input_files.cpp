@@ -92,21 +92,20 @@ bool InputFiles::would_wait() const {
     return !inputs_[current_].regular && (!reader_ || !reader_->line_ready());
 }
 
+// Read straight into the chunk's next entry, which a skipped line gives
+// back: building the entry apart and moving it in copied each puzzle twice.
 void InputFiles::add_entry(Chunk& chunk, const LineText& text) {
     ++chunk.lines;
     if (line_ == 1 && is_header_row(text)) return;
-    const PuzzleLine read = read_puzzle_line(text);
-    if (read.kind == LineKind::skipped) return;
-    Entry entry;
+    Entry& entry = chunk.entries.emplace_back();
+    const LineKind kind = read_puzzle_line(text, entry.item.text, entry.problem);
+    if (kind == LineKind::skipped) {
+        chunk.entries.pop_back();
+        return;
+    }
     entry.item.line = line_;
     entry.file = inputs_[current_].name;
-    if (read.kind == LineKind::bad) {
-        entry.problem = read.problem;
-    } else {
-        entry.item.ordinal = ordinal_++;
-        entry.item.grid = read.grid;
-    }
-    chunk.entries.push_back(std::move(entry));
+    if (kind == LineKind::puzzle) entry.item.ordinal = ordinal_++;
 }
 
 bool InputFiles::fill(Chunk& chunk, std::size_t most) {

@@ -9,18 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "batch/item.h"
 #include "batch/options.h"
 #include "batch/record.h"
 #include "shell/workbench.h"
 
 namespace kelno::batch {
-
-// One puzzle of the input (or one puzzle to generate).
-struct Item {
-    std::size_t ordinal = 0;  // counted from 0 over the run's puzzles
-    long line = 0;            // its line in its file, from 1
-    Grid grid{};
-};
 
 class Job {
 public:
@@ -32,8 +26,8 @@ public:
     // of a service, a std::bad_alloc) or ProgramEnd, which a feature that
     // asks for a key meets on the silent platform, whose key queue is
     // always empty. run_entry makes any of them, or anything else, the
-    // record of a bad line.
-    virtual void run(Workbench& bench, const Item& item, std::vector<Record>& out) const = 0;
+    // record of a bad line, in place of any record written before.
+    virtual void run(Workbench& bench, const Item& item, RecordWriter& out) const = 0;
     // What the run's --summary writes at the end; empty for a job without one.
     virtual std::string summary() const { return {}; }
 };

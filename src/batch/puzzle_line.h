@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "solver/grid_types.h"
+#include "batch/item.h"
 
 namespace kelno::batch {
 
@@ -28,15 +28,11 @@ inline constexpr std::size_t kept_length = 82;
 
 enum class LineKind { puzzle, skipped, bad };
 
-struct PuzzleLine {
-    LineKind kind = LineKind::skipped;
-    Grid grid{};
-    std::string problem;  // why a bad line is not a puzzle
-};
-
 // Blank lines and lines starting with "#" are skipped; a puzzle is 81
 // characters "1" to "9", "0" or ".", then the end of the line, a blank, a
-// tab or a comma.
-PuzzleLine read_puzzle_line(const LineText& line);
+// tab or a comma. A puzzle's text goes to `puzzle` (see GridText), why a
+// bad line is not a puzzle to `problem`; neither is touched otherwise, so
+// that the reader reads a line straight into the entry that takes it.
+LineKind read_puzzle_line(const LineText& line, GridText& puzzle, std::string& problem);
 
 }  // namespace kelno::batch

@@ -1,6 +1,7 @@
 #include "batch/record.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string_view>
 
@@ -43,11 +44,17 @@ void append_escaped(std::string& out, unsigned char byte) {
     out += code;
 }
 
+void append_number(std::string& out, long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
 // A file name need not be UTF-8, and a JSON text must be: a byte that is
 // not part of a UTF-8 character is written as the character of its value
 // (U+0080 to U+00FF), so that every line stays valid JSON.
-std::string json_string(std::string_view text) {
-    std::string out = "\"";
+void append_json_string(std::string& out, std::string_view text) {
+    out += '"';
     for (std::size_t at = 0; at < text.size();) {
         const char c = text[at];
         const auto byte = static_cast<unsigned char>(c);
@@ -64,32 +71,33 @@ std::string json_string(std::string_view text) {
         }
         ++at;
     }
-    return out + "\"";
+    out += '"';
 }
 
-std::string json_list(const std::string& value) {
-    std::string out = "[";
-    std::size_t start = 0;
-    while (start < value.size()) {
+void append_json_list(std::string& out, std::string_view value) {
+    out += '[';
+    for (std::size_t start = 0, count = 0; start < value.size(); ++count) {
         const std::size_t end = std::min(value.find(' ', start), value.size());
-        if (out.size() > 1) out += ',';
-        out += json_string(std::string_view(value).substr(start, end - start));
+        if (count > 0) out += ',';
+        append_json_string(out, value.substr(start, end - start));
         start = end + 1;
     }
-    return out + "]";
+    out += ']';
 }
 
-std::string json_value(const Column& column, const std::string& value) {
+void append_json_value(std::string& out, const Column& column, std::string_view value) {
     switch (column.kind) {
     case ColumnKind::number:
     case ColumnKind::json:
-        return value;
+        out += value;
+        return;
     case ColumnKind::list:
-        return json_list(value);
+        append_json_list(out, value);
+        return;
     case ColumnKind::text:
         break;
     }
-    return json_string(value);
+    append_json_string(out, value);
 }
 
 // A value with a comma, a double quote or a line break goes in double
@@ -108,47 +116,74 @@ void append_csv_value(std::string& out, std::string_view value) {
     out += '"';
 }
 
-void append_plain(std::string& out, const Format& format, const Columns& columns, const Record& record) {
-    const std::size_t start = out.size();
-    if (columns.numbered) out += std::to_string(record.line);
-    for (const std::string& value : record.values) {
-        if (value.empty()) continue;
-        if (out.size() > start) out += ' ';
-        out += value;
-    }
-    out += line_end(format);
-}
-
-void append_csv(std::string& out, const Format& format, const Record& record, std::string_view error) {
-    out += std::to_string(record.line);
-    for (const std::string& value : record.values) {
-        out += ',';
-        append_csv_value(out, value);
-    }
-    out += ',';
-    append_csv_value(out, error);
-    out += line_end(format);
-}
-
 // An empty list is a list of nothing, not an absent value.
-bool present_in_json(const Column& column, const std::string& value) {
+bool present_in_json(const Column& column, std::string_view value) {
     return !value.empty() || column.kind == ColumnKind::list;
 }
 
-void append_json(std::string& out, const Format& format, const Columns& columns, const Record& record) {
-    const std::size_t start = out.size();
-    out += '{';
-    if (columns.numbered) out += json_string(line_column.name) + ':' + std::to_string(record.line);
-    for (std::size_t i = 0; i < columns.list.size(); ++i) {
-        if (!present_in_json(columns.list[i], record.values[i])) continue;
-        if (out.size() > start + 1) out += ',';
-        out += json_string(columns.list[i].name) + ':' + json_value(columns.list[i], record.values[i]);
-    }
-    out += '}';
-    out += line_end(format);
+void append_json_name(std::string& out, const char* name) {
+    append_json_string(out, name);
+    out += ':';
 }
 
 }  // namespace
+
+void RecordWriter::begin(long line) {
+    start_ = out_.size();
+    column_ = 0;
+    switch (format_.notation) {
+    case Notation::csv:
+        append_number(out_, line);
+        return;
+    case Notation::json:
+        out_ += '{';
+        ++start_;  // what follows the brace is the fields
+        break;
+    case Notation::plain:
+        break;
+    }
+    if (!columns_.numbered) return;
+    if (format_.notation == Notation::json) append_json_name(out_, line_column.name);
+    append_number(out_, line);
+}
+
+// Plain text writes the present values with a blank between them, JSON the
+// present ones with their names, CSV every one.
+void RecordWriter::value(std::string_view value) {
+    const Column& column = columns_.list[column_++];
+    switch (format_.notation) {
+    case Notation::csv:
+        out_ += ',';
+        append_csv_value(out_, value);
+        return;
+    case Notation::json:
+        if (!present_in_json(column, value)) return;
+        if (out_.size() > start_) out_ += ',';
+        append_json_name(out_, column.name);
+        append_json_value(out_, column, value);
+        return;
+    case Notation::plain:
+        break;
+    }
+    if (value.empty()) return;
+    if (out_.size() > start_) out_ += ' ';
+    out_ += value;
+}
+
+void RecordWriter::end(std::string_view error) {
+    if (format_.notation == Notation::csv) {
+        out_ += ',';
+        append_csv_value(out_, error);
+    }
+    if (format_.notation == Notation::json) out_ += '}';
+    out_ += line_end(format_);
+}
+
+void RecordWriter::write(long line, std::initializer_list<std::string_view> values) {
+    begin(line);
+    for (const std::string_view v : values) value(v);
+    end();
+}
 
 std::string header_row(const Format& format, const Columns& columns) {
     if (format.notation != Notation::csv || !format.header) return {};
@@ -157,37 +192,32 @@ std::string header_row(const Format& format, const Columns& columns) {
     return row + "," + error_column + line_end(format);
 }
 
-void append_formatted(std::string& out, const Format& format, const Columns& columns, const Record& record) {
-    switch (format.notation) {
-    case Notation::csv:
-        append_csv(out, format, record, "");
-        return;
-    case Notation::json:
-        append_json(out, format, columns, record);
-        return;
-    case Notation::plain:
-        break;
-    }
-    append_plain(out, format, columns, record);
-}
-
 std::string formatted(const Format& format, const Columns& columns, const Record& record) {
     std::string out;
-    append_formatted(out, format, columns, record);
+    RecordWriter writer(out, format, columns);
+    writer.begin(record.line);
+    for (const std::string& value : record.values) writer.value(value);
+    writer.end();
     return out;
 }
 
 std::string formatted_error(const Format& format, const Columns& columns, const LineError& error) {
-    if (format.notation == Notation::json)
-        return "{\"file\":" + json_string(error.file) + ",\"line\":" + std::to_string(error.line) +
-               ",\"error\":" + json_string(error.problem) + "}" + line_end(format);
-    Record record{error.line, std::vector<std::string>(columns.list.size())};
-    record.values[columns.outcome] = error_mark;
     std::string out;
-    if (format.notation == Notation::csv)
-        append_csv(out, format, record, error.problem);
-    else
-        append_plain(out, format, columns, record);
+    if (format.notation == Notation::json) {
+        out += "{\"file\":";
+        append_json_string(out, error.file);
+        out += ",\"line\":";
+        append_number(out, error.line);
+        out += ",\"error\":";
+        append_json_string(out, error.problem);
+        out += '}';
+        out += line_end(format);
+        return out;
+    }
+    RecordWriter writer(out, format, columns);
+    writer.begin(error.line);
+    for (std::size_t i = 0; i < columns.list.size(); ++i) writer.value(i == columns.outcome ? error_mark : "");
+    writer.end(error.problem);
     return out;
 }
 

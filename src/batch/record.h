@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelno::batch {
@@ -55,12 +57,35 @@ struct LineError {
     std::string problem;
 };
 
+// Writes records straight into an output: a job hands over the values of
+// a record one by one in column order, each where it already is, so that
+// no value needs a string of its own. Values are as in Record.
+class RecordWriter {
+public:
+    RecordWriter(std::string& out, const Format& format, const Columns& columns)
+        : out_(out), format_(format), columns_(columns) {}
+
+    void begin(long line);
+    // The next column's value.
+    void value(std::string_view value);
+    // Ends the record with the format's line end; CSV writes `error` in its
+    // error column.
+    void end(std::string_view error = {});
+    // A whole record.
+    void write(long line, std::initializer_list<std::string_view> values);
+
+private:
+    std::string& out_;
+    const Format& format_;
+    const Columns& columns_;
+    std::size_t start_ = 0;   // where the record begins in the output
+    std::size_t column_ = 0;  // the column of the next value
+};
+
 // Empty except for CSV with its header.
 std::string header_row(const Format& format, const Columns& columns);
-// Each ends with the format's line end.
+// Ends with the format's line end.
 std::string formatted(const Format& format, const Columns& columns, const Record& record);
-// The same, appended to `out`.
-void append_formatted(std::string& out, const Format& format, const Columns& columns, const Record& record);
 // The record in place of a bad line: "error" in the outcome column, and in
 // CSV the problem in the error column; in JSON the file, the line and the
 // problem.

@@ -73,8 +73,7 @@ public:
             return files ? files->fill(chunk, most) : counter.fill(chunk, most);
         };
         work.work = [this](Workbench& bench, Chunk& chunk) {
-            std::vector<Record> records;
-            for (const Entry& entry : chunk.entries) run_entry(*job_, bench, entry, options_.format, chunk, records);
+            for (const Entry& entry : chunk.entries) run_entry(*job_, bench, entry, options_.format, chunk);
         };
         work.write = [this](Chunk& chunk) { return write(chunk); };
         try {
@@ -138,13 +137,15 @@ private:
 
 }  // namespace
 
-void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk,
-               std::vector<Record>& records) {
+// The job writes straight into the chunk's output; a job that fails has
+// what it wrote taken back.
+void run_entry(const Job& job, Workbench& bench, const Entry& entry, const Format& format, Chunk& chunk) {
     std::string problem = entry.problem;
-    records.clear();
+    const std::size_t start = chunk.output.size();
     if (problem.empty()) {
         try {
-            job.run(bench, entry.item, records);
+            RecordWriter out(chunk.output, format, job.columns());
+            job.run(bench, Item(entry.item), out);
         } catch (const std::exception& exception) {
             problem = std::string("failed: ") + exception.what();
         } catch (const ProgramEnd&) {
@@ -153,13 +154,11 @@ void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format form
             problem = "failed: an unknown error";
         }
     }
-    if (!problem.empty()) {
-        const LineError error{std::string(entry.file), entry.item.line, problem};
-        chunk.output += formatted_error(format, job.columns(), error);
-        note_bad_line(chunk, error.file, error.line, error.problem);
-        return;
-    }
-    for (const Record& record : records) append_formatted(chunk.output, format, job.columns(), record);
+    if (problem.empty()) return;
+    chunk.output.resize(start);
+    const LineError error{std::string(entry.file), entry.item.line, problem};
+    chunk.output += formatted_error(format, job.columns(), error);
+    note_bad_line(chunk, error.file, error.line, error.problem);
 }
 
 int run(const Options& options, std::FILE* out, std::FILE* err) {

@@ -29,9 +29,7 @@ int run(const Options& options, std::FILE* out, std::FILE* err);
 // of a line that is not a puzzle, noted with the chunk's messages. A job
 // that fails on a puzzle (it never should) is reported the same way, so that
 // the run still ends with every other result: whatever the job throws (see
-// Job::run) ends in the record and never leaves this function. `records` is
-// room for the job's records, kept from entry to entry.
-void run_entry(const Job& job, Workbench& bench, const Entry& entry, Format format, Chunk& chunk,
-               std::vector<Record>& records);
+// Job::run) ends in the record and never leaves this function.
+void run_entry(const Job& job, Workbench& bench, const Entry& entry, const Format& format, Chunk& chunk);
 
 }  // namespace kelno::batch

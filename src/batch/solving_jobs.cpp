@@ -51,7 +51,7 @@ RateJob::RateJob(Notation notation, bool figures)
         for (const Column& column : figure_columns()) columns_.list.push_back(column);
 }
 
-void RateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+void RateJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
     bench.puzzle = item.grid;
     std::optional<SolutionPath> path;
     if (figures_) {
@@ -63,19 +63,16 @@ void RateJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) 
     const std::size_t at = result.outcome == RatingOutcome::stars ? static_cast<std::size_t>(result.stars - 1)
                            : result.outcome == RatingOutcome::not_solved ? 5 : 6;
     rated_[thread_slot() % rated_.size()].of[at].fetch_add(1, std::memory_order_relaxed);
-    RatingValues values = rating_values(result);
-    Record& record = out.emplace_back();
-    record.line = item.line;
-    record.values.reserve(columns_.list.size());
-    record.values.push_back(grid_to_text(item.grid));
-    record.values.push_back(std::move(values.state));
-    record.values.push_back(std::move(values.rating));
-    record.values.push_back(std::move(values.steps));
-    if (!path) return;
-    if (plain_)
-        for (std::size_t i = 2; i < 4; ++i)
-            if (record.values[i].empty()) record.values[i] = "-";
-    for (std::string& value : figure_values(path_figures(item.grid, *path))) record.values.push_back(std::move(value));
+    const RatingValues values = rating_values(result);
+    // Plain text keeps the figures' places with "-" for an absent value.
+    const std::string_view absent = path && plain_ ? "-" : "";
+    out.begin(item.line);
+    out.value(text_view(item.text));
+    out.value(values.state);
+    for (const std::string* value : {&values.rating, &values.steps}) out.value(value->empty() ? absent : *value);
+    if (path)
+        for (const std::string& value : figure_values(path_figures(item.grid, *path))) out.value(value);
+    out.end();
 }
 
 long RateJob::rated(std::size_t at) const {
@@ -111,7 +108,7 @@ const Columns& SolveJob::columns() const {
 
 // The rating's technique pass with all eleven techniques on from the start;
 // the cells it fills are its placed digits, 0 where it stopped.
-void SolveJob::run(Workbench& bench, const Item& item, std::vector<Record>& out) const {
+void SolveJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
     bench.puzzle = item.grid;
     bench.solver_mode = technique_mode;
     bench.preview_only = 0;
@@ -121,8 +118,10 @@ void SolveJob::run(Workbench& bench, const Item& item, std::vector<Record>& out)
     Grid reached{};
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y) reached[x][y] = bench.cand[x][y][0];
+    GridText reached_text;
+    write_grid_text(reached, reached_text.data());
     const char* state = bench.contradiction != 0 ? "invalid" : bench.solve_count == 81 ? "solved" : "stuck";
-    out.push_back({item.line, {grid_to_text(item.grid), grid_to_text(reached), state}});
+    out.write(item.line, {text_view(item.text), text_view(reached_text), state});
 }
 
 const Columns& CountJob::columns() const {
@@ -133,16 +132,13 @@ const Columns& CountJob::columns() const {
 }
 
 // The search stops at a second solution, so it knows no count beyond one.
-void CountJob::run(Workbench&, const Item& item, std::vector<Record>& out) const {
+void CountJob::run(Workbench&, const Item& item, RecordWriter& out) const {
     const ExactResult result = count_solutions(item.grid);
     const char* const counts[] = {"none", "unique", "multiple"};
-    // Built in place: a braced list would copy each grid's text once more.
-    Record& record = out.emplace_back();
-    record.line = item.line;
-    record.values.reserve(3);
-    record.values.push_back(grid_to_text(item.grid));
-    record.values.emplace_back(counts[result.count]);
-    record.values.push_back(result.count == 1 ? grid_to_text(result.solution) : std::string());
+    GridText solution;
+    if (result.count == 1) write_grid_text(result.solution, solution.data());
+    out.write(item.line, {text_view(item.text), counts[result.count],
+                          result.count == 1 ? text_view(solution) : std::string_view()});
 }
 
 }  // namespace kelno::batch

@@ -13,6 +13,9 @@ inline constexpr std::size_t grid_text_length = 81;
 
 // Each cell is the last character of its decimal text, so an empty cell is "0".
 std::string grid_to_text(const Grid& grid);
+// The same 81 characters, written to `text` (which has room for them), so
+// that a caller with a buffer of its own makes no string.
+void write_grid_text(const Grid& grid, char* text);
 
 // The cells of the first 81 characters (fewer leave the rest empty); any
 // character but "1" to "9" is an empty cell.

@@ -14,6 +14,7 @@
 #include "batch/solving_jobs.h"
 #include "book/page_layout.h"
 #include "brute_force.h"
+#include "job_values.h"
 #include "page_reading.h"
 #include "platform/headless_platform.h"
 #include "scenario.h"
@@ -226,11 +227,10 @@ TEST(BookTool, StarsAreTheRatingOfRate) {
     for (const std::string& easy : read_puzzles("sudoku_exchange_easy.txt", 5)) puzzles.push_back(easy);
     for (const std::string& puzzle : puzzles) {
         const batch::Item item{0, 1, grid_from_text(puzzle)};
-        std::vector<batch::Record> rated;
-        rate.run(bench, item, rated);
+        const auto rated = job_values(rate, bench, item);
         const batch::BookPuzzle prepared = batch::prepare_book_puzzle(bench, item, true);
         ASSERT_TRUE(prepared.stars.has_value()) << puzzle;
-        const std::string expected = rated.front().values[1] == "solved" ? rated.front().values[2] : "0";
+        const std::string expected = rated.front()[1] == "solved" ? rated.front()[2] : "0";
         EXPECT_EQ(std::to_string(*prepared.stars), expected) << puzzle;
         EXPECT_EQ(grid_to_text(prepared.solution), solution_of(puzzle));
         EXPECT_FALSE(batch::prepare_book_puzzle(bench, item, false).stars.has_value());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "batch/generation_jobs.h"
+#include "job_values.h"
 #include "rating/solution_path.h"
 #include "scenario.h"
 #include "solver/grid_text.h"
@@ -50,11 +51,10 @@ TEST(GenerateJob, TheRatingScreenKeepsTheDrawThatExplainingEveryDrawKeeps) {
         const Kept expected = first_draw_using(reference.bench, c.seed, c.needs);
         Scenario screened;
         const batch::GenerateJob job(hard, 0, c.seed, {0, c.needs});
-        std::vector<batch::Record> out;
-        job.run(screened.bench, batch::Item{}, out);
+        const auto out = job_values(job, screened.bench, batch::Item{});
         ASSERT_EQ(out.size(), 1u);
-        EXPECT_EQ(out[0].values[0], expected.puzzle) << c.needs;
-        EXPECT_EQ(out[0].values[1], std::to_string(expected.attempts)) << c.needs;
+        EXPECT_EQ(out[0][0], expected.puzzle) << c.needs;
+        EXPECT_EQ(out[0][1], std::to_string(expected.attempts)) << c.needs;
     }
 }
 

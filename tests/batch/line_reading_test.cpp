@@ -34,8 +34,15 @@ std::vector<Read> read_all(const std::string& bytes) {
     std::vector<Read> lines;
     LineText text;
     while (reader.next(text)) {
-        const PuzzleLine line = read_puzzle_line(text);
-        lines.push_back({line.kind, line.problem, line.kind == LineKind::puzzle ? grid_to_text(line.grid) : ""});
+        GridText puzzle{};
+        std::string problem;
+        const LineKind kind = read_puzzle_line(text, puzzle, problem);
+        const std::string grid = kind == LineKind::puzzle ? grid_to_text(grid_from_text(text_view(puzzle))) : "";
+        // The text a puzzle is read as is the one its grid has.
+        if (kind == LineKind::puzzle) {
+            EXPECT_EQ(text_view(puzzle), grid);
+        }
+        lines.push_back({kind, problem, grid});
     }
     std::fclose(stream);
     return lines;

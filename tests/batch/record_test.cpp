@@ -43,6 +43,33 @@ TEST(Record, EachFormatWritesTheSameRecords) {
     for (const auto& c : cases) EXPECT_EQ(formatted(c.format, c.columns, c.record), c.text);
 }
 
+// A chunk's records go one after another into one output through one
+// writer: each is written as it would be alone.
+TEST(Record, OneWriterWritesEachRecordAsItWouldBeAlone) {
+    const struct {
+        const Columns& columns;
+        Record first;
+        Record second;
+    } cases[] = {
+        {rated, {3, {"123", "solved", "1", "7"}}, {4, {"456", "stuck", "", ""}}},
+        {rated, {4, {"", "stuck", "", ""}}, {3, {"123", "solved", "1", "7"}}},
+        {listed, {12, {"789", "r1c1 r9c9"}}, {13, {"789", ""}}},
+    };
+    for (const Format& format : {plain, csv, json}) {
+        for (const auto& c : cases) {
+            std::string out = "before\n";
+            RecordWriter writer(out, format, c.columns);
+            for (const Record* record : {&c.first, &c.second}) {
+                writer.begin(record->line);
+                for (const std::string& value : record->values) writer.value(value);
+                writer.end();
+            }
+            EXPECT_EQ(out, "before\n" + formatted(format, c.columns, c.first) + formatted(format, c.columns, c.second))
+                << static_cast<int>(format.notation) << ' ' << c.first.line;
+        }
+    }
+}
+
 // CSV alone has a header row: the line first, the error last.
 TEST(Record, OnlyCsvHasAHeaderRowAndItCanBeLeftOut) {
     EXPECT_EQ(header_row(csv, rated), "line,puzzle,state,rating,steps,error\n");

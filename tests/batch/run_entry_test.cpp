@@ -17,16 +17,16 @@ const Columns rated{.list = {{"puzzle", ColumnKind::text}, {"state", ColumnKind:
 // A job that does whatever the case asks of it on the workbench.
 class ScriptedJob : public Job {
 public:
-    explicit ScriptedJob(std::function<void(Workbench&, std::vector<Record>&)> act) : act_(std::move(act)) {}
+    explicit ScriptedJob(std::function<void(Workbench&, RecordWriter&)> act) : act_(std::move(act)) {}
     const Columns& columns() const override { return rated; }
     std::size_t chunk_size() const override { return 1; }
-    void run(Workbench& bench, const Item& item, std::vector<Record>& out) const override {
+    void run(Workbench& bench, const Item& item, RecordWriter& out) const override {
         act_(bench, out);
-        out.push_back({item.line, {"p", "solved"}});
+        out.write(item.line, {"p", "solved"});
     }
 
 private:
-    std::function<void(Workbench&, std::vector<Record>&)> act_;
+    std::function<void(Workbench&, RecordWriter&)> act_;
 };
 
 Entry entry_on_line(long line) {
@@ -43,26 +43,34 @@ Entry entry_on_line(long line) {
 TEST(RunEntry, AnythingAJobThrowsBecomesABadLineAndTheNextEntryRuns) {
     const struct {
         const char* name;
-        std::function<void(Workbench&, std::vector<Record>&)> act;
+        std::function<void(Workbench&, RecordWriter&)> act;
         const char* problem;
     } cases[] = {
-        {"run-time error", [](Workbench&, std::vector<Record>&) { throw std::runtime_error("disk gone"); },
+        {"run-time error", [](Workbench&, RecordWriter&) { throw std::runtime_error("disk gone"); },
          "failed: disk gone"},
-        {"key asked for", [](Workbench& bench, std::vector<Record>&) { bench.poll(); }, "failed: waited for a key"},
-        {"program end", [](Workbench&, std::vector<Record>&) { throw ProgramEnd{}; }, "failed: waited for a key"},
-        {"anything else", [](Workbench&, std::vector<Record>&) { throw 7; }, "failed: an unknown error"},
+        {"key asked for", [](Workbench& bench, RecordWriter&) { bench.poll(); }, "failed: waited for a key"},
+        {"program end", [](Workbench&, RecordWriter&) { throw ProgramEnd{}; }, "failed: waited for a key"},
+        {"anything else", [](Workbench&, RecordWriter&) { throw 7; }, "failed: an unknown error"},
+        // What the job wrote before it failed is taken back, whole records and part ones.
+        {"after writing",
+         [](Workbench&, RecordWriter& out) {
+             out.write(4, {"q", "stuck"});
+             out.begin(4);
+             out.value("r");
+             throw std::runtime_error("cut short");
+         },
+         "failed: cut short"},
     };
     for (const auto& c : cases) {
         HeadlessPlatform platform;
         Workbench bench(platform);
         Chunk chunk;
-        std::vector<Record> records;
-        run_entry(ScriptedJob(c.act), bench, entry_on_line(4), Format{}, chunk, records);
+        run_entry(ScriptedJob(c.act), bench, entry_on_line(4), Format{}, chunk);
         EXPECT_EQ(chunk.output, "error\n") << c.name;
         EXPECT_EQ(chunk.messages, std::string("kelno-batch: in.txt:4: ") + c.problem + "\n") << c.name;
         EXPECT_TRUE(chunk.bad) << c.name;
-        const ScriptedJob quiet([](Workbench&, std::vector<Record>&) {});
-        run_entry(quiet, bench, entry_on_line(5), Format{}, chunk, records);
+        const ScriptedJob quiet([](Workbench&, RecordWriter&) {});
+        run_entry(quiet, bench, entry_on_line(5), Format{}, chunk);
         EXPECT_EQ(chunk.output, "error\np solved\n") << c.name;
     }
 }
@@ -72,12 +80,11 @@ TEST(RunEntry, ALineThatIsNoPuzzleIsReportedWithoutRunningTheJob) {
     HeadlessPlatform platform;
     Workbench bench(platform);
     Chunk chunk;
-    std::vector<Record> records;
     bool ran = false;
-    const ScriptedJob job([&](Workbench&, std::vector<Record>&) { ran = true; });
+    const ScriptedJob job([&](Workbench&, RecordWriter&) { ran = true; });
     Entry entry = entry_on_line(2);
     entry.problem = "not 81 cells";
-    run_entry(job, bench, entry, Format{}, chunk, records);
+    run_entry(job, bench, entry, Format{}, chunk);
     EXPECT_FALSE(ran);
     EXPECT_EQ(chunk.output, "error\n");
     EXPECT_EQ(chunk.messages, "kelno-batch: in.txt:2: not 81 cells\n");
