@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -47,7 +46,9 @@ static_assert(sizeof(CellWords) == sizeof(Grid));
 // A grid's cells are 0 to 9, looked at all at once; only a grid with
 // another value is written cell by cell.
 void write_grid_text(const Grid& grid, char* text) {
-    const auto cells = std::bit_cast<CellWords>(grid);
+    // memcpy, not std::bit_cast: the web build's C++ library has none.
+    CellWords cells;
+    std::memcpy(cells.data(), grid.data(), sizeof cells);
     std::uint16_t largest = 0;
     for (const std::uint16_t cell : cells) largest = std::max(largest, cell);
     if (largest > 9) {
