@@ -67,17 +67,26 @@ constexpr RowsOf rows_of(Bits cells) {
 // band is three blocks of four.
 using BandWords = std::array<Bits, 12>;
 
+#ifdef __SSE2__
+// Words 4k..4k + 3 of a band, and which of four words hold one of the cells
+// (`mask` has them in every lane), as bits 0..3.
+inline __m128i block_of(const BandWords& words, int k) {
+    __m128i lanes;
+    std::memcpy(&lanes, &words[4 * k], sizeof lanes);
+    return lanes;
+}
+inline unsigned holding(__m128i lanes, __m128i mask) {
+    const __m128i missed = _mm_cmpeq_epi32(_mm_and_si128(lanes, mask), _mm_setzero_si128());
+    return ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(missed))) & 0xf;
+}
+#endif
+
 // The words of the band that hold one of the cells, word i as bit i.
 inline unsigned words_holding(const BandWords& words, Bits cells) {
     unsigned held = 0;
 #ifdef __SSE2__
-    const __m128i mask = _mm_set1_epi32(static_cast<int>(cells)), zero = _mm_setzero_si128();
-    for (int block = 0; block < 3; ++block) {
-        __m128i lanes;
-        std::memcpy(&lanes, &words[4 * block], sizeof lanes);
-        const __m128i missed = _mm_cmpeq_epi32(_mm_and_si128(lanes, mask), zero);
-        held |= (~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(missed))) & 0xf) << (4 * block);
-    }
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(cells));
+    for (int k = 0; k < 3; ++k) held |= holding(block_of(words, k), mask) << (4 * k);
 #else
     for (int i = 0; i < 12; ++i) held |= unsigned{(words[i] & cells) != 0} << i;
 #endif
@@ -88,24 +97,21 @@ inline unsigned words_holding(const BandWords& words, Bits cells) {
 // one of them, word i as bit i. Every placement does this, with no branch
 // to mispredict.
 inline unsigned clear_in_all(BandWords& words, Bits cells) {
-    unsigned held = 0;
 #ifdef __SSE2__
-    const __m128i mask = _mm_set1_epi32(static_cast<int>(cells)), zero = _mm_setzero_si128();
-    for (int block = 0; block < 3; ++block) {
-        __m128i lanes;
-        std::memcpy(&lanes, &words[4 * block], sizeof lanes);
-        const __m128i missed = _mm_cmpeq_epi32(_mm_and_si128(lanes, mask), zero);
-        held |= (~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(missed))) & 0xf) << (4 * block);
-        lanes = _mm_andnot_si128(mask, lanes);
-        std::memcpy(&words[4 * block], &lanes, sizeof lanes);
+    unsigned held = 0;
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(cells));
+    for (int k = 0; k < 3; ++k) {
+        const __m128i lanes = block_of(words, k);
+        held |= holding(lanes, mask) << (4 * k);
+        const __m128i cleared = _mm_andnot_si128(mask, lanes);
+        std::memcpy(&words[4 * k], &cleared, sizeof cleared);
     }
-#else
-    for (int i = 0; i < 12; ++i) {
-        held |= unsigned{(words[i] & cells) != 0} << i;
-        words[i] &= ~cells;
-    }
-#endif
     return held;
+#else
+    const unsigned held = words_holding(words, cells);
+    for (Bits& word : words) word &= ~cells;
+    return held;
+#endif
 }
 
 }  // namespace kelno::exact
