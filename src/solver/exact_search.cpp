@@ -149,13 +149,6 @@ private:
     void record(const Board& board);
     void write_solution();
 
-    void clear_others(Board& board, int d, int b, Bits cells) {
-        const Bits own = board.word(d, b);
-        const unsigned changed = exact::clear_in_all(board.cand[b], cells);
-        board.word(d, b) = own;
-        dirty |= (changed & ~(1u << d)) << (9 * b);
-    }
-
     // The words that lost a bit since their digit's last update: digit d's
     // word of band b at bit 9b + d.
     static constexpr Bits word_flag(int d, int b) { return Bits{1} << (9 * b + d); }
@@ -203,13 +196,20 @@ bool Search::update(Board& board, int d, Bits bands) {
         if (!narrow_bands(words, matrices, narrowed)) return false;
         if (bands_changed(before, words) == 0) break;
     }
-    for (int b = 0; b < 3; ++b) board.word(d, b) = words[b];
     for (int b = 0; b < 3; ++b) {
-        if ((bands >> (9 * b) & 1) == 0) continue;
-        const Bits placed = exact::single_rows(words[b]) & board.unsolved[b];
-        if (placed == 0) continue;
-        board.unsolved[b] &= ~placed;
-        clear_others(board, d, b, placed);
+        // The other digits lose the cells placed before the digit's own word
+        // is stored: clear_in_all's block loads would otherwise wait for
+        // that store to finish (a wide load cannot take its data from a
+        // narrower store still on its way), at 6% of the time on
+        // serg_benchmark. The digit's stale word is cleared with the rest.
+        if ((bands >> (9 * b) & 1) != 0) {
+            const Bits placed = exact::single_rows(words[b]) & board.unsolved[b];
+            if (placed != 0) {
+                board.unsolved[b] &= ~placed;
+                dirty |= (exact::clear_in_all(board.cand[b], placed) & ~(1u << d)) << (9 * b);
+            }
+        }
+        board.word(d, b) = words[b];
     }
     return true;
 }
