@@ -192,15 +192,6 @@ std::string header_row(const Format& format, const Columns& columns) {
     return row + "," + error_column + line_end(format);
 }
 
-std::string formatted(const Format& format, const Columns& columns, const Record& record) {
-    std::string out;
-    RecordWriter writer(out, format, columns);
-    writer.begin(record.line);
-    for (const std::string& value : record.values) writer.value(value);
-    writer.end();
-    return out;
-}
-
 std::string formatted_error(const Format& format, const Columns& columns, const LineError& error) {
     std::string out;
     if (format.notation == Notation::json) {

@@ -42,14 +42,6 @@ struct Columns {
     bool numbered = false;
 };
 
-// One value per column; an empty value is absent (but an empty list is a
-// JSON array all the same). Absent values come last in a record, so that
-// the plain text's values keep their places.
-struct Record {
-    long line = 0;  // the input line, from 1; for generate the puzzle's number
-    std::vector<std::string> values;
-};
-
 // Where a bad line came from, and why it is not a puzzle.
 struct LineError {
     std::string file;
@@ -59,7 +51,10 @@ struct LineError {
 
 // Writes records straight into an output: a job hands over the values of
 // a record one by one in column order, each where it already is, so that
-// no value needs a string of its own. Values are as in Record.
+// no value needs a string of its own. A record's line is its input line,
+// from 1 (for generate the puzzle's number). An empty value is absent (but
+// an empty list is a JSON array all the same); absent values come last in
+// a record, so that the plain text's values keep their places.
 class RecordWriter {
 public:
     RecordWriter(std::string& out, const Format& format, const Columns& columns)
@@ -84,8 +79,6 @@ private:
 
 // Empty except for CSV with its header.
 std::string header_row(const Format& format, const Columns& columns);
-// Ends with the format's line end.
-std::string formatted(const Format& format, const Columns& columns, const Record& record);
 // The record in place of a bad line: "error" in the outcome column, and in
 // CSV the problem in the error column; in JSON the file, the line and the
 // problem.

@@ -1,9 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "batch/record.h"
 
 namespace kelno::batch {
 namespace {
+
+// A record's line and its values, column by column.
+struct Record {
+    long line = 0;
+    std::vector<std::string> values;
+};
+
+// The record alone through a writer of its own; ends with the format's
+// line end.
+std::string formatted(const Format& format, const Columns& columns, const Record& record) {
+    std::string out;
+    RecordWriter writer(out, format, columns);
+    writer.begin(record.line);
+    for (const std::string& value : record.values) writer.value(value);
+    writer.end();
+    return out;
+}
 
 const Columns rated{.list = {{"puzzle", ColumnKind::text},
                              {"state", ColumnKind::text},
