@@ -71,15 +71,16 @@ Bits columns_of(const std::array<Bits, 3>& words) {
     return exact::columns_of(words[0]) | exact::columns_of(words[1]) << 9 | exact::columns_of(words[2]) << 18;
 }
 
-// The same narrowing across the stacks, given the words' columns: stack s's
-// matrix (a row per band, a column per column of the stack) is at bits
-// 9b + 3s + j of them. Returns the columns kept, 0 when a stack has no
-// permutation left.
+// Stack s's matrix, a row per band and a column per column of the stack,
+// from the words' columns (as columns_of gives them), where it is at bits
+// 9b + 3s + j.
 Bits stack_matrix(Bits columns, int s) {
     const Bits spread = columns >> (3 * s) & 0x1c0e07;
     return (spread | spread >> 6 | spread >> 12) & exact::row_bits;
 }
 
+// The same narrowing across the stacks, given the words' columns. Returns
+// the columns kept, 0 when a stack has no permutation left.
 Bits narrow_stacks(std::array<Bits, 3>& words, Bits columns, std::array<std::uint16_t, 6>& matrices) {
     Bits kept = 0;
     for (int s = 0; s < 3; ++s) {
@@ -352,8 +353,9 @@ bool Search::try_permutation(Board& board, int area, int d, Bits entries, int& l
     return true;
 }
 
-// The first solution's words; the grid is written out only if no second
-// one turns up, which on puzzles with several solutions it mostly does.
+// The first solution's words, the avoided one left out; the grid is
+// written out only if no second one turns up, which on puzzles with several
+// solutions it mostly does.
 void Search::record(const Board& board) {
     if (board.cand == avoided) return;
     if (++result.count == 1) first = board.cand;
@@ -400,7 +402,8 @@ bool Search::load(Board& board, const Grid& puzzle) {
     return true;
 }
 
-// The words of a solved board of the solution: its cells of each digit.
+// The known solution as a solved board's words (each digit's cells), and
+// each digit's matrices of it, the permutations to try first.
 void Search::avoid(const Grid& known) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
