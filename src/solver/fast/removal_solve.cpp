@@ -72,9 +72,9 @@ End solve_within(Board& board, const Grid& puzzle, Int level, const Grid& comple
 // Nearly every puzzle the clue removal rejects has a second solution, and
 // nearly every one it keeps is completed by the singles alone; so before the
 // level's searches run, unavoidable sets and then the exact search for a
-// second solution give most answers for less. Each second
-// solution found is learned as a set. A puzzle with a second solution keeps
-// the digits of both under every sound technique: no level completes it.
+// second solution give most answers for less. Each second solution found is
+// learned as a set. A puzzle with a second solution keeps the digits of both
+// under every sound technique: no level completes it.
 End completes_within(const Grid& puzzle, Int level, const Grid& completable, const Grid& solution,
                      RemovalMemory& memory) {
     UnavoidableSets& sets = memory.sets;
