@@ -1,0 +1,406 @@
+// The exact search of scalar_search.cpp with the nine digits of a band side
+// by side: lane d of band b's register is digit d's word of the band, and
+// lanes 9..15 stay 0. Where the scalar search updates one digit at a time,
+// this one narrows all nine in a band at once, with the permutation rule
+// written as shifts of the triad matrices instead of table lookups. Both
+// apply the same rules until none finds anything, and that fixpoint does not
+// depend on the order the rules ran in, so both end every node on the same
+// board, guess at the same place and walk the same tree.
+//
+// Only the functions marked `wide` are compiled for AVX-512, and only they
+// run its instructions: every header is included before them, so that no
+// inline function shared with the rest of the program is built for it.
+#include "solver/exact/wide_search.h"
+
+#include <cstdint>
+
+#include "solver/exact/band_tables.h"
+#include "solver/exact/search_tree.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+
+namespace kelno::exact {
+
+namespace {
+
+#define wide __attribute__((target("avx512f")))
+
+using V = __m512i;
+
+constexpr __mmask16 digit_lanes = 0x1ff;
+
+// Ternary-logic functions, by their truth tables over a = 0xf0, b = 0xcc,
+// c = 0xaa.
+constexpr int or3 = 0xfe;               // a | b | c
+constexpr int and_or = 0xea;            // (a & b) | c
+constexpr int and_of_or = 0xe0;         // a & (b | c)
+constexpr int and3 = 0x80;              // a & b & c
+constexpr int keep_own_placed = 0xb0;   // a & ~(b & ~c)
+
+wide inline V splat(Bits x) { return _mm512_set1_epi32(static_cast<int>(x)); }
+wide inline V shr(V x, int n) { return _mm512_srli_epi32(x, static_cast<unsigned>(n)); }
+wide inline V shl(V x, int n) { return _mm512_slli_epi32(x, static_cast<unsigned>(n)); }
+template <int function>
+wide inline V logic(V a, V b, V c) {
+    return _mm512_ternarylogic_epi32(a, b, c, function);
+}
+wide inline Bits lane_0(V x) { return static_cast<Bits>(_mm_cvtsi128_si32(_mm512_castsi512_si128(x))); }
+
+// In a band word, triad k of row r starts at bit 9r + 3k; in a digit's
+// columns (columns_of, band by band), column 3s + j of band b is bit
+// 9b + 3s + j. Both hold 3x3 matrices with rows 9 bits apart: one per word
+// with columns 3 bits apart, or one per stack with columns 1 bit apart.
+constexpr Bits triad_starts = 0x1249249;
+constexpr Bits triad_0 = 0x40201, triad_1 = triad_0 << 3, triad_2 = triad_0 << 6;
+constexpr Bits column_0 = triad_starts, column_1 = column_0 << 1, column_2 = column_0 << 2;
+constexpr Bits low_eight = 0xff * triad_0, ninth = 0x100 * triad_0;
+
+// A matrix's entries with both entries of one of the two diagonals of their
+// minor (the other rows and columns), given the matrix with its columns
+// turned by one and by two: an entry some permutation inside it uses has
+// one of them.
+struct Minors {
+    V diagonal, other;
+};
+wide inline Minors minors(V m, V turned_1, V turned_2) {
+    // Rows turned by one and by two, wrapping past the third; the bits
+    // pushed above the matrix fall away in the AND with it.
+    const V r1c1 = _mm512_or_si512(shr(turned_1, 9), shl(turned_1, 18));
+    const V r2c2 = _mm512_or_si512(shr(turned_2, 18), shl(turned_2, 9));
+    const V r1c2 = _mm512_or_si512(shr(turned_2, 9), shl(turned_2, 18));
+    const V r2c1 = _mm512_or_si512(shr(turned_1, 18), shl(turned_1, 9));
+    return {logic<and3>(m, r1c1, r2c2), logic<and3>(m, r1c2, r2c1)};
+}
+
+// The non-empty triads of each band word, and those matrices turned.
+struct Triads {
+    V matrix, turned_1, turned_2;
+};
+wide inline Triads triads(V w) {
+    const V t = _mm512_and_si512(logic<or3>(w, shr(w, 1), shr(w, 2)), splat(triad_starts));
+    return {t, logic<and_or>(shr(t, 3), splat(triad_0 | triad_1), _mm512_and_si512(shl(t, 6), splat(triad_2))),
+            logic<and_or>(shr(t, 6), splat(triad_0), _mm512_and_si512(shl(t, 3), splat(triad_1 | triad_2)))};
+}
+wide inline Triads stacks(V columns) {
+    const V c = columns;
+    return {c, logic<and_or>(shr(c, 1), splat(column_0 | column_1), _mm512_and_si512(shl(c, 2), splat(column_2))),
+            logic<and_or>(shr(c, 2), splat(column_0), _mm512_and_si512(shl(c, 1), splat(column_1 | column_2)))};
+}
+wide inline V usable(const Triads& t) {
+    const Minors m = minors(t.matrix, t.turned_1, t.turned_2);
+    return _mm512_or_si512(m.diagonal, m.other);
+}
+
+// A band's words narrowed by the permutations of their triads.
+wide inline V narrow_band(V w) {
+    const V u = usable(triads(w));
+    return _mm512_and_si512(w, logic<or3>(u, shl(u, 1), shl(u, 2)));
+}
+
+wide inline V columns_of(V w) { return _mm512_and_si512(logic<or3>(w, shr(w, 9), shr(w, 18)), splat(row_bits)); }
+wide inline V cells_in_columns(V columns) { return logic<or3>(columns, shl(columns, 9), shl(columns, 18)); }
+
+// The cells alone in their rows, of words whose every row holds one (as
+// single_rows in band_bits.h, lane by lane).
+wide inline V single_rows(V w) {
+    const V rest = _mm512_and_si512(w, _mm512_sub_epi32(w, splat(triad_0)));
+    const V sum = _mm512_add_epi32(_mm512_and_si512(rest, splat(low_eight)), splat(low_eight));
+    const V crowded = _mm512_and_si512(_mm512_or_si512(sum, rest), splat(ninth));
+    return _mm512_andnot_si512(_mm512_sub_epi32(shl(crowded, 1), shr(crowded, 8)), w);
+}
+
+// Over the lanes: where one holds a bit, and where two or more do, in every
+// lane, by exchanging halves, quarters, pairs and neighbours.
+struct Crowding {
+    V any, two;
+};
+wide inline V exchanged(V x, int step) {
+    switch (step) {
+    case 0: return _mm512_shuffle_i64x2(x, x, 0x4e);
+    case 1: return _mm512_shuffle_i64x2(x, x, 0xb1);
+    case 2: return _mm512_shuffle_epi32(x, _MM_PERM_BADC);
+    default: return _mm512_shuffle_epi32(x, _MM_PERM_CDAB);
+    }
+}
+wide inline Crowding crowding(V x) {
+    V any = x, two = _mm512_setzero_si512();
+    for (int step = 0; step < 4; ++step) {
+        const V other_any = exchanged(any, step), other_two = exchanged(two, step);
+        two = logic<or3>(two, other_two, _mm512_and_si512(any, other_any));
+        any = _mm512_or_si512(any, other_any);
+    }
+    return {any, two};
+}
+
+// How many permutation matrices each matrix holds, counted on its first row:
+// each entry there with one diagonal of its minor or the other. A band's
+// count at bit 0 of each word; stack s's at bits 3s..3s + 2.
+wide inline V band_counts(const Minors& m) {
+    const V slots = _mm512_add_epi32(_mm512_and_si512(m.diagonal, splat(0x49)), _mm512_and_si512(m.other, splat(0x49)));
+    return _mm512_and_si512(_mm512_add_epi32(_mm512_add_epi32(slots, shr(slots, 3)), shr(slots, 6)), splat(7));
+}
+wide inline V entries_by_stack(V first_row) {
+    return _mm512_add_epi32(_mm512_add_epi32(_mm512_and_si512(first_row, splat(0x49)), _mm512_and_si512(shr(first_row, 1), splat(0x49))),
+                            _mm512_and_si512(shr(first_row, 2), splat(0x49)));
+}
+wide inline V stack_counts(const Minors& m) {
+    return _mm512_add_epi32(entries_by_stack(_mm512_and_si512(m.diagonal, splat(row_bits))),
+                            entries_by_stack(_mm512_and_si512(m.other, splat(row_bits))));
+}
+
+// One node of the search, as in scalar_search.cpp, with each band's words in
+// a 64-byte row.
+struct alignas(64) WideBoard {
+    std::array<std::array<Bits, 16>, 3> cand{};
+    // Each digit's columns (band by band) when its stacks were last
+    // narrowed; 0 before the first time.
+    std::array<Bits, 16> columns{};
+    std::array<Bits, 3> unsolved{};
+
+    bool solved() const { return (unsolved[0] | unsolved[1] | unsolved[2]) == 0; }
+    int open_cells() const { return count(unsolved[0]) + count(unsolved[1]) + count(unsolved[2]); }
+    Bits& word(int d, int b) { return cand[b][d]; }
+    Bits word(int d, int b) const { return cand[b][d]; }
+};
+
+// As in scalar_search.cpp.
+constexpr int triad_count_from = 50;
+
+struct TriadTally {
+    Bits one = 0, two = 0, three = 0, four = 0;
+
+    void add(Bits triads) {
+        const Bits m = tables.lone_in_group[triads];
+        four |= three & m;
+        three |= two & m;
+        two |= one & m;
+        one |= m;
+    }
+};
+
+class WideMoves {
+public:
+    using Board = WideBoard;
+
+    void start(Board& board, const GridWords& words) {
+        for (int b = 0; b < 3; ++b) {
+            for (int d = 0; d < 9; ++d) board.word(d, b) = words[b][d];
+        }
+        board.unsolved.fill(band_bits);
+        changed = 7;
+    }
+    wide bool propagate(Board& board);
+    bool solved(const Board& board) const { return board.solved(); }
+    wide Guess choose(const Board& board) const;
+    void keep_only(Board& board, int area, int d, Bits entries) {
+        if (area < 3) {
+            changed |= 1u << area;
+            board.word(d, area) &= tables.triad_cells[entries];
+            return;
+        }
+        changed = 7;
+        const int shift = 3 * (area - 3);
+        for (int b = 0; b < 3; ++b) {
+            const Bits dropped = (Bits{7} & ~(entries >> (3 * b))) << shift;
+            board.word(d, b) &= ~exact::cells_in_columns(dropped);
+        }
+    }
+    GridWords words(const Board& board) const {
+        GridWords words;
+        for (int b = 0; b < 3; ++b) {
+            for (int d = 0; d < 9; ++d) words[b][d] = board.word(d, b);
+        }
+        return words;
+    }
+
+private:
+    bool fill_triads(Board& board, unsigned& bands) const;
+
+    // The bands whose words changed since the board was last propagated,
+    // band b as bit b.
+    unsigned changed = 0;
+};
+
+// The scalar search's triad count, on the words: at a fixpoint each word's
+// triads are its matrix.
+bool WideMoves::fill_triads(Board& board, unsigned& bands) const {
+    for (int b = 0; b < 3; ++b) {
+        TriadTally rows, columns;
+        for (int d = 0; d < 9; ++d) {
+            rows.add(triads_of(board.word(d, b)));
+            columns.add(exact::columns_of(board.word(d, b)));
+        }
+        if (rows.four != 0 || columns.four != 0) return false;
+        if ((rows.three | columns.three) == 0) continue;
+        for (int d = 0; d < 9; ++d) {
+            const Bits triads = triads_of(board.word(d, b)), columns_in = exact::columns_of(board.word(d, b));
+            const Bits gone = tables.triad_cells[triads & ~tables.lone_in_group[triads] & rows.three] |
+                              exact::cells_in_columns(columns_in & ~tables.lone_in_group[columns_in] & columns.three);
+            bands |= unsigned{(board.word(d, b) & gone) != 0} << b;
+            board.word(d, b) &= ~gone;
+        }
+    }
+    return true;
+}
+
+wide bool WideMoves::propagate(Board& board) {
+    V w[3], columns[3];
+    for (int b = 0; b < 3; ++b) {
+        w[b] = _mm512_load_si512(board.cand[b].data());
+        columns[b] = shl(columns_of(w[b]), 9 * b);
+    }
+    V last_columns = _mm512_load_si512(board.columns.data());
+    // Bands to narrow; bands whose row singles may not be placed yet; bands
+    // whose cells may have become naked singles: each since it last changed.
+    unsigned bands = changed, unplaced = changed, unchecked = changed;
+    const auto touch = [&](unsigned touched) {
+        bands |= touched;
+        unplaced |= touched;
+        unchecked |= touched;
+    };
+    changed = 0;
+    bool counted = false;
+    for (;;) {
+        for (;;) {
+            for (;;) {
+                for (int b = 0; b < 3; ++b) {
+                    if ((bands >> b & 1) == 0) continue;
+                    w[b] = narrow_band(w[b]);
+                    if (_mm512_mask_testn_epi32_mask(digit_lanes, w[b], w[b]) != 0) return false;
+                    columns[b] = shl(columns_of(w[b]), 9 * b);
+                }
+                bands = 0;
+                // Narrowed columns narrow no further.
+                const V all_columns = logic<or3>(columns[0], columns[1], columns[2]);
+                if (_mm512_cmpneq_epi32_mask(all_columns, last_columns) == 0) break;
+                const V kept = usable(stacks(all_columns));
+                last_columns = kept;
+                if (_mm512_cmpneq_epi32_mask(kept, all_columns) == 0) break;
+                unsigned narrowed = 0;
+                for (int b = 0; b < 3; ++b) {
+                    const V cut = _mm512_and_si512(w[b], cells_in_columns(_mm512_and_si512(shr(kept, 9 * b), splat(row_bits))));
+                    narrowed |= unsigned{_mm512_cmpneq_epi32_mask(cut, w[b]) != 0} << b;
+                    w[b] = cut;
+                }
+                if (narrowed == 0) break;
+                touch(narrowed);
+            }
+            // Each digit placed where its cell is alone in its row: the
+            // other digits lose the cell, and two digits in one cell is a
+            // contradiction.
+            for (int b = 0; b < 3; ++b) {
+                if ((unplaced >> b & 1) == 0) continue;
+                const V placed = _mm512_maskz_and_epi32(digit_lanes, single_rows(w[b]), splat(board.unsolved[b]));
+                if (_mm512_test_epi32_mask(placed, placed) == 0) continue;
+                const Crowding c = crowding(placed);
+                if (lane_0(c.two) != 0) return false;
+                const V cleared = logic<keep_own_placed>(w[b], c.any, placed);
+                board.unsolved[b] &= ~lane_0(c.any);
+                if (_mm512_cmpneq_epi32_mask(cleared, w[b]) != 0) bands |= 1u << b, unchecked |= 1u << b;
+                w[b] = cleared;
+            }
+            unplaced = bands;
+            if (bands == 0) break;
+        }
+        if (board.solved()) break;
+        // The naked singles: each its row's only cell of its digit.
+        for (int b = 0; b < 3; ++b) {
+            if ((unchecked >> b & 1) == 0) continue;
+            const Crowding c = crowding(w[b]);
+            const Bits open = board.unsolved[b];
+            if ((open & ~lane_0(c.any)) != 0) return false;
+            const Bits singles = open & ~lane_0(c.two);
+            if (singles == 0) continue;
+            const V cells = _mm512_and_si512(w[b], splat(singles));
+            const V sum = _mm512_add_epi32(_mm512_and_si512(cells, splat(low_eight)), splat(low_eight));
+            const V lowest = shr(_mm512_and_si512(_mm512_or_si512(sum, cells), splat(ninth)), 8);
+            // Two in a row: one takes the other's only digit.
+            if (_mm512_test_epi32_mask(cells, _mm512_sub_epi32(cells, lowest)) != 0) return false;
+            const V rows = _mm512_sub_epi32(shl(lowest, 9), lowest);
+            w[b] = _mm512_and_si512(w[b], _mm512_or_si512(_mm512_andnot_si512(rows, splat(~Bits{0})), cells));
+            bands |= 1u << b;
+        }
+        unchecked = 0;
+        if (bands != 0) {
+            touch(bands);
+            continue;
+        }
+        if (counted || board.open_cells() < triad_count_from) break;
+        counted = true;
+        for (int b = 0; b < 3; ++b) _mm512_store_si512(board.cand[b].data(), w[b]);
+        unsigned filled = 0;
+        if (!fill_triads(board, filled)) return false;
+        if (filled == 0) break;
+        touch(filled);
+        for (int b = 0; b < 3; ++b) w[b] = _mm512_load_si512(board.cand[b].data());
+    }
+    for (int b = 0; b < 3; ++b) _mm512_store_si512(board.cand[b].data(), w[b]);
+    _mm512_store_si512(board.columns.data(), last_columns);
+    return true;
+}
+
+// As the scalar search chooses, from the permutation counts of every digit
+// taken at once.
+wide Guess WideMoves::choose(const Board& board) const {
+    V counts[6];
+    V all_columns = _mm512_setzero_si512();
+    for (int b = 0; b < 3; ++b) {
+        const V w = _mm512_load_si512(board.cand[b].data());
+        all_columns = _mm512_or_si512(all_columns, shl(columns_of(w), 9 * b));
+        const Triads t = triads(w);
+        counts[b] = band_counts(minors(t.matrix, t.turned_1, t.turned_2));
+    }
+    const Triads s = stacks(all_columns);
+    const V by_stack = stack_counts(minors(s.matrix, s.turned_1, s.turned_2));
+    for (int st = 0; st < 3; ++st) counts[3 + st] = _mm512_and_si512(shr(by_stack, 3 * st), splat(7));
+    // Totals over the digits, a byte per area: at most 6 permutations a digit.
+    const V bands_packed = logic<or3>(counts[0], shl(counts[1], 8), shl(counts[2], 16));
+    const V stacks_packed = logic<or3>(counts[3], shl(counts[4], 8), shl(counts[5], 16));
+    const auto band_totals = static_cast<Bits>(_mm512_reduce_add_epi32(bands_packed));
+    const auto stack_totals = static_cast<Bits>(_mm512_reduce_add_epi32(stacks_packed));
+    int best_area = 0, best_total = 1000;
+    for (int area = 0; area < 6; ++area) {
+        const int total = static_cast<int>(((area < 3 ? band_totals : stack_totals) >> (8 * (area % 3))) & 0xff);
+        if (total > 9 && total < best_total) best_area = area, best_total = total;
+    }
+    alignas(64) std::array<int, 16> count;
+    _mm512_store_si512(count.data(), counts[best_area]);
+    int best_d = 0, best_count = 7;
+    for (int d = 0; d < 9; ++d) {
+        if (count[d] > 1 && count[d] < best_count) best_d = d, best_count = count[d];
+    }
+    Bits matrix = 0;
+    if (best_area < 3) {
+        matrix = triads_of(board.word(best_d, best_area));
+    } else {
+        Bits digit_columns = 0;
+        for (int b = 0; b < 3; ++b) digit_columns |= exact::columns_of(board.word(best_d, b)) << (9 * b);
+        matrix = stack_matrix(digit_columns, best_area - 3);
+    }
+    return {best_area, best_d, matrix};
+}
+
+#undef wide
+
+}  // namespace
+
+bool wide_search_runs() { return __builtin_cpu_supports("avx512f"); }
+
+ExactResult wide_search(const Grid& puzzle, const Grid* avoid) { return SearchTree<WideMoves>().run(puzzle, avoid); }
+
+}  // namespace kelno::exact
+
+#else
+
+#include "solver/exact/scalar_search.h"
+
+namespace kelno::exact {
+
+bool wide_search_runs() { return false; }
+
+ExactResult wide_search(const Grid& puzzle, const Grid* avoid) { return scalar_search(puzzle, avoid); }
+
+}  // namespace kelno::exact
+
+#endif
