@@ -4,7 +4,7 @@
 
 namespace kelno::exact {
 
-std::optional<GridWords> starting_words(const Grid& puzzle) {
+bool starting_words(const Grid& puzzle, GridWords& words) {
     // Each digit's units so far: rows at bits 0..8, columns 9..17, boxes
     // 18..26.
     std::array<Bits, 9> units_of{};
@@ -14,21 +14,20 @@ std::optional<GridWords> starting_words(const Grid& puzzle) {
         for (int y = 0; y < 9; ++y) {
             const int v = puzzle[x][y];
             if (v == 0) continue;
-            if (v < 0 || v > 9) return std::nullopt;
+            if (v < 0 || v > 9) return false;
             const int d = v - 1;
             const CellPlace& place = cell_places[cell_of(x, y)];
-            if ((units_of[d] & place.units) != 0) return std::nullopt;
+            if ((units_of[d] & place.units) != 0) return false;
             units_of[d] |= place.units;
             own[place.band][d] |= place.cell;
             rows_taken[place.band][d] |= place.row;
             given[place.band] |= place.cell;
         }
     }
-    GridWords words;
     for (int b = 0; b < 3; ++b) {
         for (int d = 0; d < 9; ++d) words[b][d] = (band_bits & ~given[b] & ~rows_taken[b][d]) | own[b][d];
     }
-    return words;
+    return true;
 }
 
 GridWords solved_words(const Grid& solution) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "solver/exact/band_bits.h"
 #include "solver/grid_types.h"
@@ -14,9 +13,9 @@ using GridWords = std::array<std::array<Bits, 9>, 3>;  // [band][digit]
 
 // The words a search starts from: each given alone in its row of its digit's
 // word and in no other digit's word; the first narrowing clears the rest of
-// its box and column. None when two equal givens share a unit or a value is
+// its box and column. False when two equal givens share a unit or a value is
 // not 0..9.
-std::optional<GridWords> starting_words(const Grid& puzzle);
+bool starting_words(const Grid& puzzle, GridWords& words);
 
 // A complete valid grid's words, and the grid of a solved board's words.
 GridWords solved_words(const Grid& solution);

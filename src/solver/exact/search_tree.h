@@ -6,8 +6,6 @@
 // each of its cells is alone in its row, so the board is solved.
 #pragma once
 
-#include <optional>
-
 #include "solver/exact/band_tables.h"
 #include "solver/exact/grid_words.h"
 #include "solver/exact_search.h"
@@ -36,11 +34,11 @@ public:
     // found mostly differs in few cells: the deepest choices are the first
     // taken back.
     ExactResult run(const Grid& puzzle, const Grid* avoid) {
-        const std::optional<GridWords> words = starting_words(puzzle);
-        if (!words) return {};
+        GridWords words;
+        if (!starting_words(puzzle, words)) return {};
         if (avoid != nullptr) prefer(*avoid);
         typename Moves::Board board;
-        moves.start(board, *words);
+        moves.start(board, words);
         if (moves.propagate(board)) branch(board);
         if (result.count == 1) result.solution = solution_grid(first);
         return result;

@@ -77,8 +77,7 @@ wide inline Minors minors(V m, V turned_1, V turned_2) {
 struct Triads {
     V matrix, turned_1, turned_2;
 };
-wide inline Triads triads(V w) {
-    const V t = _mm512_and_si512(logic<or3>(w, shr(w, 1), shr(w, 2)), splat(triad_starts));
+wide inline Triads triads(V t) {
     return {t, logic<and_or>(shr(t, 3), splat(triad_0 | triad_1), _mm512_and_si512(shl(t, 6), splat(triad_2))),
             logic<and_or>(shr(t, 6), splat(triad_0), _mm512_and_si512(shl(t, 3), splat(triad_1 | triad_2)))};
 }
@@ -92,9 +91,11 @@ wide inline V usable(const Triads& t) {
     return _mm512_or_si512(m.diagonal, m.other);
 }
 
+wide inline V triad_matrices(V w) { return _mm512_and_si512(logic<or3>(w, shr(w, 1), shr(w, 2)), splat(triad_starts)); }
+
 // A band's words narrowed by the permutations of their triads.
 wide inline V narrow_band(V w) {
-    const V u = usable(triads(w));
+    const V u = usable(triads(triad_matrices(w)));
     return _mm512_and_si512(w, logic<or3>(u, shl(u, 1), shl(u, 2)));
 }
 
@@ -133,25 +134,42 @@ wide inline Crowding crowding(V x) {
     return {any, two};
 }
 
-// How many permutation matrices each matrix holds, counted on its first row:
-// each entry there with one diagonal of its minor or the other. A band's
-// count at bit 0 of each word; stack s's at bits 3s..3s + 2.
-wide inline V band_counts(const Minors& m) {
-    const V slots = _mm512_add_epi32(_mm512_and_si512(m.diagonal, splat(0x49)), _mm512_and_si512(m.other, splat(0x49)));
-    return _mm512_and_si512(_mm512_add_epi32(_mm512_add_epi32(slots, shr(slots, 3)), shr(slots, 6)), splat(7));
+// At a fixpoint every entry of a digit's matrices lies on a permutation
+// inside them, and then the number of entries tells the number of
+// permutations: 3, 5 or 6, 7, 8 and 9 entries hold 1, 2, 3, 4 and 6.
+wide inline V permutations_of(V entries) {
+    return _mm512_permutexvar_epi32(entries, _mm512_setr_epi32(0, 0, 0, 1, 0, 2, 2, 3, 4, 6, 0, 0, 0, 0, 0, 0));
 }
-wide inline V entries_by_stack(V first_row) {
-    return _mm512_add_epi32(_mm512_add_epi32(_mm512_and_si512(first_row, splat(0x49)), _mm512_and_si512(shr(first_row, 1), splat(0x49))),
-                            _mm512_and_si512(shr(first_row, 2), splat(0x49)));
+// How many entries 3x3 matrices hold, given each row's count at bits 9r and
+// 9r + 1.
+wide inline V entries_of_rows(V rows) {
+    const V counted = _mm512_and_si512(rows, splat(3 * triad_0));
+    return _mm512_and_si512(_mm512_add_epi32(_mm512_add_epi32(counted, shr(counted, 9)), shr(counted, 18)), splat(0xf));
 }
-wide inline V stack_counts(const Minors& m) {
-    return _mm512_add_epi32(entries_by_stack(_mm512_and_si512(m.diagonal, splat(row_bits))),
-                            entries_by_stack(_mm512_and_si512(m.other, splat(row_bits))));
+// The entries of the triad matrices: a row's three slots, 3 bits apart, add
+// up at its first.
+wide inline V triad_entries(V t) { return entries_of_rows(_mm512_add_epi32(_mm512_add_epi32(t, shr(t, 3)), shr(t, 6))); }
+// The entries of the stacks' matrices, stack s's row counts at bits
+// 9b + 3s, from a digit's columns.
+wide inline V column_groups(V columns) {
+    const V c0 = splat(column_0);
+    return _mm512_add_epi32(_mm512_add_epi32(_mm512_and_si512(columns, c0), _mm512_and_si512(shr(columns, 1), c0)),
+                            _mm512_and_si512(shr(columns, 2), c0));
 }
 
 // One node of the search, as in scalar_search.cpp, with each band's words in
 // a 64-byte row.
 struct alignas(64) WideBoard {
+    WideBoard() = default;
+    // Copied a register at a time, as propagate loads it: a wide load of
+    // data still on its way in narrower stores waits for them all.
+    wide WideBoard(const WideBoard& other) {
+        auto* to = reinterpret_cast<char*>(this);
+        const auto* from = reinterpret_cast<const char*>(&other);
+        for (int k = 0; k < 5; ++k) _mm512_store_si512(to + 64 * k, _mm512_load_si512(from + 64 * k));
+    }
+    WideBoard& operator=(const WideBoard&) = delete;
+
     std::array<std::array<Bits, 16>, 3> cand{};
     // Each digit's columns (band by band) when its stacks were last
     // narrowed; 0 before the first time.
@@ -163,6 +181,7 @@ struct alignas(64) WideBoard {
     Bits& word(int d, int b) { return cand[b][d]; }
     Bits word(int d, int b) const { return cand[b][d]; }
 };
+static_assert(sizeof(WideBoard) == 5 * 64);
 
 // As in scalar_search.cpp.
 constexpr int triad_count_from = 50;
@@ -348,12 +367,10 @@ wide Guess WideMoves::choose(const Board& board) const {
     for (int b = 0; b < 3; ++b) {
         const V w = _mm512_load_si512(board.cand[b].data());
         all_columns = _mm512_or_si512(all_columns, shl(columns_of(w), 9 * b));
-        const Triads t = triads(w);
-        counts[b] = band_counts(minors(t.matrix, t.turned_1, t.turned_2));
+        counts[b] = permutations_of(triad_entries(triad_matrices(w)));
     }
-    const Triads s = stacks(all_columns);
-    const V by_stack = stack_counts(minors(s.matrix, s.turned_1, s.turned_2));
-    for (int st = 0; st < 3; ++st) counts[3 + st] = _mm512_and_si512(shr(by_stack, 3 * st), splat(7));
+    const V groups = column_groups(all_columns);
+    for (int st = 0; st < 3; ++st) counts[3 + st] = permutations_of(entries_of_rows(shr(groups, 3 * st)));
     // Totals over the digits, a byte per area: at most 6 permutations a digit.
     const V bands_packed = logic<or3>(counts[0], shl(counts[1], 8), shl(counts[2], 16));
     const V stacks_packed = logic<or3>(counts[3], shl(counts[4], 8), shl(counts[5], 16));
