@@ -376,17 +376,20 @@ wide Guess WideMoves::choose(const Board& board) const {
     const V stacks_packed = logic<or3>(counts[3], shl(counts[4], 8), shl(counts[5], 16));
     const auto band_totals = static_cast<Bits>(_mm512_reduce_add_epi32(bands_packed));
     const auto stack_totals = static_cast<Bits>(_mm512_reduce_add_epi32(stacks_packed));
-    int best_area = 0, best_total = 1000;
+    // The fewest in all, then the first: the least of total * 8 + area, and
+    // in that area of count * 16 + digit, among those with a choice left.
+    Bits best_area_key = ~Bits{0};
     for (int area = 0; area < 6; ++area) {
-        const int total = static_cast<int>(((area < 3 ? band_totals : stack_totals) >> (8 * (area % 3))) & 0xff);
-        if (total > 9 && total < best_total) best_area = area, best_total = total;
+        const Bits total = ((area < 3 ? band_totals : stack_totals) >> (8 * (area % 3))) & 0xff;
+        const Bits key = total << 3 | static_cast<Bits>(area);
+        if (total > 9 && key < best_area_key) best_area_key = key;
     }
-    alignas(64) std::array<int, 16> count;
-    _mm512_store_si512(count.data(), counts[best_area]);
-    int best_d = 0, best_count = 7;
-    for (int d = 0; d < 9; ++d) {
-        if (count[d] > 1 && count[d] < best_count) best_d = d, best_count = count[d];
-    }
+    const int best_area = best_area_key == ~Bits{0} ? 0 : static_cast<int>(best_area_key & 7);
+    const V count = counts[best_area];
+    const V keys = _mm512_or_si512(shl(count, 4), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    const __mmask16 open = _mm512_mask_cmpgt_epu32_mask(digit_lanes, count, splat(1));
+    const Bits best_key = static_cast<Bits>(_mm512_mask_reduce_min_epu32(open, keys));
+    const int best_d = open == 0 ? 0 : static_cast<int>(best_key & 15);
     Bits matrix = 0;
     if (best_area < 3) {
         matrix = triads_of(board.word(best_d, best_area));
