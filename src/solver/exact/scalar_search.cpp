@@ -8,6 +8,7 @@
 
 #include "solver/exact/band_tables.h"
 #include "solver/exact/search_tree.h"
+#include "solver/exact/triad_count.h"
 
 namespace kelno::exact {
 
@@ -84,29 +85,6 @@ Bits narrow_stacks(std::array<Bits, 3>& words, Bits columns, std::array<std::uin
     return kept;
 }
 
-// How many of the digits hold each bit of a mask, up to four.
-struct Tally {
-    Bits one = 0, two = 0, three = 0, four = 0;
-
-    void add(Bits m) {
-        four |= three & m;
-        three |= two & m;
-        two |= one & m;
-        one |= m;
-    }
-};
-
-// One band's triads of one direction (a row's or a column's three cells in
-// a box): how many digits must stand in each, as every permutation left
-// puts them there.
-struct TriadCount {
-    Tally must;
-
-    void add(Bits triads) { must.add(tables.lone_in_group[triads]); }
-    // Three cells hold three digits: false when more must stand in a triad.
-    bool possible() const { return must.four == 0; }
-};
-
 // The propagation of this search, for search_tree.h.
 class ScalarMoves {
 public:
@@ -134,7 +112,6 @@ public:
 private:
     bool update(Board& board, int d, Bits bands);
     bool place_naked_singles(Board& board, bool& placed);
-    bool fill_triads(Board& board);
 
     // The words that lost a bit since their digit's last update: digit d's
     // word of band b at bit 9b + d.
@@ -216,39 +193,6 @@ bool ScalarMoves::place_naked_singles(Board& board, bool& placed) {
     return true;
 }
 
-// Each triad holds three digits, across a band (the cells where a row meets
-// a box) and across a stack (where a column meets a box): a digit that may
-// stand in a triad that three others must fill does not. False when more
-// than three must. (The converse, a triad that only three digits may fill,
-// saves too few guesses to pay for itself.)
-bool ScalarMoves::fill_triads(Board& board) {
-    for (int b = 0; b < 3; ++b) {
-        TriadCount rows, columns;
-        for (int d = 0; d < 9; ++d) {
-            rows.add(board.matrices[d][b]);
-            columns.add(columns_of(board.word(d, b)));
-        }
-        if (!rows.possible() || !columns.possible()) return false;
-        const Bits rows_full = rows.must.three, columns_full = columns.must.three;
-        if ((rows_full | columns_full) == 0) continue;
-        for (int d = 0; d < 9; ++d) {
-            const Bits triads = board.matrices[d][b], columns_in = columns_of(board.word(d, b));
-            const Bits gone = tables.triad_cells[triads & ~tables.lone_in_group[triads] & rows_full] |
-                              cells_in_columns(columns_in & ~tables.lone_in_group[columns_in] & columns_full);
-            dirty |= Bits{(board.word(d, b) & gone) != 0} << (9 * b + d);
-            board.word(d, b) &= ~gone;
-        }
-    }
-    return true;
-}
-
-// The triad count pays on open boards: on the empty grid, the search
-// without it tries whole bands of permutations that overfill a triad before
-// any cell shows it. Below 50 open cells it costs more than the guesses it
-// saves: leaving it out there saves 5% of the instructions on the hardest
-// collection and 20% on the one with several solutions per puzzle.
-constexpr int triad_count_from = 50;
-
 // Updates the changed digits and places the naked singles until neither
 // finds anything, with one triad count when they first stall on an open
 // board (a second one after the first found something rarely finds more).
@@ -269,7 +213,7 @@ bool ScalarMoves::propagate(Board& board) {
         if (placed) continue;
         if (counted || board.open_cells() < triad_count_from) return true;
         counted = true;
-        if (!fill_triads(board)) return false;
+        if (!fill_triads(board, dirty)) return false;
         if (dirty == 0) return true;
     }
 }

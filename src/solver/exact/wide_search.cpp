@@ -16,6 +16,7 @@
 
 #include "solver/exact/band_tables.h"
 #include "solver/exact/search_tree.h"
+#include "solver/exact/triad_count.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -34,7 +35,6 @@ constexpr __mmask16 digit_lanes = 0x1ff;
 // c = 0xaa.
 constexpr int or3 = 0xfe;               // a | b | c
 constexpr int and_or = 0xea;            // (a & b) | c
-constexpr int and_of_or = 0xe0;         // a & (b | c)
 constexpr int and3 = 0x80;              // a & b & c
 constexpr int keep_own_placed = 0xb0;   // a & ~(b & ~c)
 
@@ -73,7 +73,8 @@ wide inline Minors minors(V m, V turned_1, V turned_2) {
     return {logic<and3>(m, r1c1, r2c2), logic<and3>(m, r1c2, r2c1)};
 }
 
-// The non-empty triads of each band word, and those matrices turned.
+// Matrices of the band words' triads (bits 9r + 3k), or of a digit's
+// columns, with their columns turned by one and by two.
 struct Triads {
     V matrix, turned_1, turned_2;
 };
@@ -183,21 +184,6 @@ struct alignas(64) WideBoard {
 };
 static_assert(sizeof(WideBoard) == 5 * 64);
 
-// As in scalar_search.cpp.
-constexpr int triad_count_from = 50;
-
-struct TriadTally {
-    Bits one = 0, two = 0, three = 0, four = 0;
-
-    void add(Bits triads) {
-        const Bits m = tables.lone_in_group[triads];
-        four |= three & m;
-        three |= two & m;
-        two |= one & m;
-        one |= m;
-    }
-};
-
 class WideMoves {
 public:
     using Board = WideBoard;
@@ -234,34 +220,10 @@ public:
     }
 
 private:
-    bool fill_triads(Board& board, unsigned& bands) const;
-
     // The bands whose words changed since the board was last propagated,
     // band b as bit b.
     unsigned changed = 0;
 };
-
-// The scalar search's triad count, on the words: at a fixpoint each word's
-// triads are its matrix.
-bool WideMoves::fill_triads(Board& board, unsigned& bands) const {
-    for (int b = 0; b < 3; ++b) {
-        TriadTally rows, columns;
-        for (int d = 0; d < 9; ++d) {
-            rows.add(triads_of(board.word(d, b)));
-            columns.add(exact::columns_of(board.word(d, b)));
-        }
-        if (rows.four != 0 || columns.four != 0) return false;
-        if ((rows.three | columns.three) == 0) continue;
-        for (int d = 0; d < 9; ++d) {
-            const Bits triads = triads_of(board.word(d, b)), columns_in = exact::columns_of(board.word(d, b));
-            const Bits gone = tables.triad_cells[triads & ~tables.lone_in_group[triads] & rows.three] |
-                              exact::cells_in_columns(columns_in & ~tables.lone_in_group[columns_in] & columns.three);
-            bands |= unsigned{(board.word(d, b) & gone) != 0} << b;
-            board.word(d, b) &= ~gone;
-        }
-    }
-    return true;
-}
 
 wide bool WideMoves::propagate(Board& board) {
     V w[3], columns[3];
@@ -348,10 +310,12 @@ wide bool WideMoves::propagate(Board& board) {
         if (counted || board.open_cells() < triad_count_from) break;
         counted = true;
         for (int b = 0; b < 3; ++b) _mm512_store_si512(board.cand[b].data(), w[b]);
-        unsigned filled = 0;
-        if (!fill_triads(board, filled)) return false;
-        if (filled == 0) break;
-        touch(filled);
+        Bits lost = 0;
+        if (!fill_triads(board, lost)) return false;
+        if (lost == 0) break;
+        unsigned bands_lost = 0;
+        for (int b = 0; b < 3; ++b) bands_lost |= unsigned{(lost >> (9 * b) & row_bits) != 0} << b;
+        touch(bands_lost);
         for (int b = 0; b < 3; ++b) w[b] = _mm512_load_si512(board.cand[b].data());
     }
     for (int b = 0; b < 3; ++b) _mm512_store_si512(board.cand[b].data(), w[b]);
