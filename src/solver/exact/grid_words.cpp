@@ -1,22 +1,63 @@
 #include "solver/exact/grid_words.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "solver/exact/band_tables.h"
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kelno::exact {
 
+namespace {
+
+// The cells that hold a value, cell i (as grid_bits.h numbers them) at bit
+// i % 64 of word i / 64, found without a branch per cell: which cells are
+// empty follows no pattern a predictor learns. False when a value is not
+// 0..9.
+bool filled_cells(const std::array<Int, 88>& values, std::array<std::uint64_t, 2>& cells) {
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), nine = _mm_set1_epi16(9);
+    __m128i outside = zero;
+    for (int k = 0; k < 11; k += 2) {
+        // Two blocks of eight cells; past the grid, zeros.
+        __m128i pair[2] = {zero, zero};
+        for (int j = 0; j < 2 && k + j < 11; ++j) {
+            std::memcpy(&pair[j], &values[8 * (k + j)], sizeof pair[j]);
+            outside = _mm_or_si128(outside, _mm_or_si128(_mm_cmpgt_epi16(pair[j], nine), _mm_cmplt_epi16(pair[j], zero)));
+        }
+        const __m128i empty = _mm_packs_epi16(_mm_cmpeq_epi16(pair[0], zero), _mm_cmpeq_epi16(pair[1], zero));
+        const std::uint64_t held = ~static_cast<unsigned>(_mm_movemask_epi8(empty)) & 0xffff;
+        cells[k / 8] |= held << (8 * (k % 8));
+    }
+    return _mm_movemask_epi8(outside) == 0;
+#else
+    for (int i = 0; i < 81; ++i) {
+        if (values[i] < 0 || values[i] > 9) return false;
+        cells[i / 64] |= std::uint64_t{values[i] != 0} << (i % 64);
+    }
+    return true;
+#endif
+}
+
+}  // namespace
+
 bool starting_words(const Grid& puzzle, GridWords& words) {
+    static_assert(sizeof(Grid) == 81 * sizeof(Int));
+    std::array<Int, 88> values{};
+    std::memcpy(values.data(), &puzzle, sizeof puzzle);
+    std::array<std::uint64_t, 2> filled{};
+    if (!filled_cells(values, filled)) return false;
     // Each digit's units so far: rows at bits 0..8, columns 9..17, boxes
     // 18..26.
     std::array<Bits, 9> units_of{};
     GridWords own{}, rows_taken{};
     std::array<Bits, 3> given{};
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y) {
-            const int v = puzzle[x][y];
-            if (v == 0) continue;
-            if (v < 0 || v > 9) return false;
-            const int d = v - 1;
-            const CellPlace& place = cell_places[cell_of(x, y)];
+    for (int w = 0; w < 2; ++w) {
+        for (const int bit : bits_of(filled[w])) {
+            const int i = 64 * w + bit, d = values[i] - 1;
+            const CellPlace& place = cell_places[i];
             if ((units_of[d] & place.units) != 0) return false;
             units_of[d] |= place.units;
             own[place.band][d] |= place.cell;
