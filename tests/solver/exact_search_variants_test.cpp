@@ -23,12 +23,7 @@ namespace {
 
 constexpr std::size_t sample_stride = differential_stride(37);
 
-struct Collection {
-    const char* file;
-    int shards;
-};
-
-const Collection collections[] = {
+const FileShards collections[] = {
     {"sudoku_exchange_by_se.txt", 1},   {"17_clue.txt", 4},        {"magictour_top1465.txt", 1},
     {"forum_hardest_1106_rated.txt", 1}, {"forum_hardest_1905_11plus.txt", 8}, {"serg_benchmark.txt", 1},
 };
@@ -48,11 +43,11 @@ std::string differs(const ExactResult& wide, const ExactResult& scalar) {
            std::to_string(scalar.count) + " " + grid_to_text(scalar.solution);
 }
 
-class WideExactSearch : public ::testing::TestWithParam<Shard<Collection>> {};
+class WideExactSearch : public ::testing::TestWithParam<Shard<FileShards>> {};
 
 TEST_P(WideExactSearch, WalksTheScalarSearchsTree) {
     if (!exact::wide_search_runs()) GTEST_SKIP() << "this processor has no AVX-512";
-    const Collection& collection = GetParam().collection;
+    const FileShards& collection = GetParam().collection;
     const std::vector<std::string> lines = read_puzzles(collection.file);
     ASSERT_FALSE(lines.empty());
     std::vector<std::string> failures;
@@ -84,7 +79,7 @@ TEST_P(WideExactSearch, WalksTheScalarSearchsTree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, WideExactSearch, ::testing::ValuesIn(shards_of(collections)),
-                         shard_name<Collection>);
+                         shard_name<FileShards>);
 
 }  // namespace
 }  // namespace kelno::test

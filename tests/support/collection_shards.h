@@ -14,6 +14,12 @@
 
 namespace kelno::test {
 
+// A collection row for a test that reads nothing more of it.
+struct FileShards {
+    const char* file;
+    int shards;
+};
+
 template <class Collection>
 struct Shard {
     Collection collection;
