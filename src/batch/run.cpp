@@ -18,6 +18,11 @@ namespace kelno::batch {
 
 namespace {
 
+void prefetch(const Entry& entry) {
+    const auto* bytes = reinterpret_cast<const char*>(&entry);
+    for (std::size_t at = 0; at < sizeof entry; at += 64) __builtin_prefetch(bytes + at);
+}
+
 bool draws_random_numbers(Command command) { return command == Command::generate || command == Command::create; }
 
 // A seed from the clock is told, so that the run can be made again.
@@ -73,7 +78,15 @@ public:
             return files ? files->fill(chunk, most) : counter.fill(chunk, most);
         };
         work.work = [this](Workbench& bench, Chunk& chunk) {
-            for (const Entry& entry : chunk.entries) run_entry(*job_, bench, entry, options_.format, chunk);
+            const std::vector<Entry>& entries = chunk.entries;
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                // The reader wrote the entries on another core: asking for
+                // the next one while this one is worked on hides the wait
+                // for its lines, which was most of a quick job's time
+                // outside the job.
+                if (i + 1 < entries.size()) prefetch(entries[i + 1]);
+                run_entry(*job_, bench, entries[i], options_.format, chunk);
+            }
         };
         work.write = [this](Chunk& chunk) { return write(chunk); };
         try {
