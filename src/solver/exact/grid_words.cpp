@@ -95,11 +95,8 @@ Grid solution_grid(const GridWords& words) {
 AreaMatrices permutation_matrices(const GridWords& solved) {
     AreaMatrices matrices{};
     for (int d = 0; d < 9; ++d) {
-        Bits columns = 0;
-        for (int b = 0; b < 3; ++b) {
-            matrices[d][b] = triads_of(solved[b][d]);
-            columns |= columns_of(solved[b][d]) << (9 * b);
-        }
+        for (int b = 0; b < 3; ++b) matrices[d][b] = triads_of(solved[b][d]);
+        const Bits columns = digit_columns({solved[0][d], solved[1][d], solved[2][d]});
         for (int s = 0; s < 3; ++s) matrices[d][3 + s] = stack_matrix(columns, s);
     }
     return matrices;

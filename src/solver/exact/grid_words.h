@@ -21,9 +21,14 @@ bool starting_words(const Grid& puzzle, GridWords& words);
 GridWords solved_words(const Grid& solution);
 Grid solution_grid(const GridWords& words);
 
+// The columns where each of a digit's three band words has a bit, side by
+// side: band b's at bits 9b..9b + 8.
+constexpr Bits digit_columns(const std::array<Bits, 3>& words) {
+    return columns_of(words[0]) | columns_of(words[1]) << 9 | columns_of(words[2]) << 18;
+}
+
 // Stack s's matrix, a row per band and a column per column of the stack,
-// from a digit's columns as columns_of gives them band by band (band b's at
-// bits 9b..9b + 8).
+// from a digit's columns (digit_columns).
 constexpr Bits stack_matrix(Bits columns, int s) {
     const Bits spread = columns >> (3 * s) & 0x1c0e07;
     return (spread | spread >> 6 | spread >> 12) & row_bits;

@@ -64,12 +64,6 @@ bool narrow_bands(std::array<Bits, 3>& words, std::array<std::uint16_t, 6>& matr
     return true;
 }
 
-// The columns where each band of a digit's words has a bit, side by side:
-// band b's at bits 9b..9b + 8.
-Bits digit_columns(const std::array<Bits, 3>& words) {
-    return columns_of(words[0]) | columns_of(words[1]) << 9 | columns_of(words[2]) << 18;
-}
-
 // The same narrowing across the stacks, given the words' columns. Returns
 // the columns kept, 0 when a stack has no permutation left.
 Bits narrow_stacks(std::array<Bits, 3>& words, Bits columns, std::array<std::uint16_t, 6>& matrices) {
@@ -95,16 +89,11 @@ public:
     bool solved(const Board& board) const { return board.solved(); }
     Guess choose(const Board& board) const;
     void keep_only(Board& board, int area, int d, Bits entries) {
-        if (area < 3) {
-            dirty |= word_flag(d, area);
-            board.word(d, area) &= tables.triad_cells[entries];
-            return;
-        }
-        dirty |= every_band << d;
-        const int shift = 3 * (area - 3);
         for (int b = 0; b < 3; ++b) {
-            const Bits dropped = (Bits{7} & ~(entries >> (3 * b))) << shift;
-            board.word(d, b) &= ~cells_in_columns(dropped);
+            if (area >= 3 || b == area) {
+                dirty |= word_flag(d, b);
+                board.word(d, b) &= kept_cells(area, b, entries);
+            }
         }
     }
     GridWords words(const Board& board) const;

@@ -19,6 +19,14 @@ struct Guess {
     Bits matrix;
 };
 
+// The cells of band b that one permutation (`entries`) of a guess in `area`
+// leaves to its digit: its triads in a band, its columns in a stack.
+inline Bits kept_cells(int area, int b, Bits entries) {
+    if (area < 3) return tables.triad_cells[entries];
+    const Bits dropped = (Bits{7} & ~(entries >> (3 * b))) << (3 * (area - 3));
+    return ~cells_in_columns(dropped);
+}
+
 // `Moves` is one search's propagation, over its own `Moves::Board`:
 //   void start(Board&, const GridWords&);  the words a search starts from
 //   bool propagate(Board&);                false on a contradiction

@@ -199,16 +199,11 @@ public:
     bool solved(const Board& board) const { return board.solved(); }
     wide Guess choose(const Board& board) const;
     void keep_only(Board& board, int area, int d, Bits entries) {
-        if (area < 3) {
-            changed |= 1u << area;
-            board.word(d, area) &= tables.triad_cells[entries];
-            return;
-        }
-        changed = 7;
-        const int shift = 3 * (area - 3);
         for (int b = 0; b < 3; ++b) {
-            const Bits dropped = (Bits{7} & ~(entries >> (3 * b))) << shift;
-            board.word(d, b) &= ~exact::cells_in_columns(dropped);
+            if (area >= 3 || b == area) {
+                changed |= 1u << b;
+                board.word(d, b) &= kept_cells(area, b, entries);
+            }
         }
     }
     GridWords words(const Board& board) const {
@@ -358,9 +353,8 @@ wide Guess WideMoves::choose(const Board& board) const {
     if (best_area < 3) {
         matrix = triads_of(board.word(best_d, best_area));
     } else {
-        Bits digit_columns = 0;
-        for (int b = 0; b < 3; ++b) digit_columns |= exact::columns_of(board.word(best_d, b)) << (9 * b);
-        matrix = stack_matrix(digit_columns, best_area - 3);
+        const Bits columns = digit_columns({board.word(best_d, 0), board.word(best_d, 1), board.word(best_d, 2)});
+        matrix = stack_matrix(columns, best_area - 3);
     }
     return {best_area, best_d, matrix};
 }
