@@ -6,10 +6,10 @@
 # page does not need), std::from_chars for doubles, which Emscripten's
 # libc++ lacks (files/decimal_value.h takes strtod there), and the batch
 # tool's jobs with the puzzle book's Cairo drawing, which only kelno-batch
-# uses.
+# uses, and the second ladder, which the page does not use.
 file(GLOB_RECURSE KELNO_SOURCES CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER KELNO_SOURCES EXCLUDE REGEX
-     "src/(platform/(sdl_platform|sdl_keys|screen_files)|files/decimal_value_from_chars|batch/.*|book/.*)\\.cpp$")
+     "src/(platform/(sdl_platform|sdl_keys|screen_files)|files/decimal_value_from_chars|batch/.*|book/.*|ladder/.*)\\.cpp$")
 
 # The program ends a closed page and reports errors by C++ exceptions,
 # which Emscripten ignores unless told.

@@ -1,0 +1,84 @@
+// The ladder's own position: each cell's placed digit or its candidates, on
+// the shared numbering of grid_bits.h (cell 9x + y, x the column). It is a
+// plain value, so a step can be tried on a copy and the callers (the batch
+// tool, the book, tests) hand grids in and out without any solver state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "solver/digit_mask.h"
+#include "solver/grid_bits.h"
+
+namespace kelno::ladder {
+
+inline constexpr int cell_count = 81;
+inline constexpr int unit_count = 27;
+
+// Unit u (9 kind + i, columns, rows, boxes) holds position_cell(kind, i, p)
+// at position p; each cell lies in one unit of each kind.
+inline constexpr std::array<std::array<std::int8_t, 9>, unit_count> unit_cells = [] {
+    std::array<std::array<std::int8_t, 9>, unit_count> cells{};
+    for (int u = 0; u < unit_count; ++u)
+        for (int p = 0; p < 9; ++p) cells[u][p] = static_cast<std::int8_t>(position_cell(u / 9, u % 9, p));
+    return cells;
+}();
+
+constexpr int column_of(int cell) { return cell_x(cell); }
+constexpr int row_of(int cell) { return cell_y(cell); }
+constexpr int box_index_of(int cell) { return box_of(cell_x(cell), cell_y(cell)); }
+constexpr int unit_of(int cell, int kind) {
+    switch (kind) {
+    case column_unit: return unit_number(column_unit, column_of(cell));
+    case row_unit: return unit_number(row_unit, row_of(cell));
+    default: return unit_number(box_unit, box_index_of(cell));
+    }
+}
+
+constexpr bool sees(int a, int b) {
+    return a != b && (column_of(a) == column_of(b) || row_of(a) == row_of(b) || box_index_of(a) == box_index_of(b));
+}
+
+// The 20 cells that share a unit with a cell, ascending.
+inline constexpr std::array<std::array<std::int8_t, 20>, cell_count> peers = [] {
+    std::array<std::array<std::int8_t, 20>, cell_count> all{};
+    for (int c = 0; c < cell_count; ++c) {
+        int n = 0;
+        for (int o = 0; o < cell_count; ++o)
+            if (sees(c, o)) all[c][n++] = static_cast<std::int8_t>(o);
+    }
+    return all;
+}();
+
+class CandidateGrid {
+public:
+    // 81 characters, "1" to "9" for givens and "0" or "." for empty cells;
+    // every candidate that no given rules out. Nothing when the text is not
+    // a puzzle line or two givens clash.
+    static std::optional<CandidateGrid> from_puzzle(std::string_view line);
+
+    int value(int cell) const { return values_[cell]; }
+    Mask candidates(int cell) const { return candidates_[cell]; }
+    bool has(int cell, int d) const { return (candidates_[cell] & bit(d)) != 0; }
+    int open_cells() const { return open_; }
+    bool solved() const { return open_ == 0; }
+    // The positions 0..8 of unit u where d is a candidate.
+    Mask positions(int unit, int d) const;
+    // The empty cells of a unit.
+    int open_in(int unit) const;
+
+    // Sets the digit and takes it from the candidates of every peer.
+    void place(int cell, int d);
+    void eliminate(int cell, int d) { candidates_[cell] = static_cast<Mask>(candidates_[cell] & ~bit(d)); }
+
+    friend bool operator==(const CandidateGrid&, const CandidateGrid&) = default;
+
+private:
+    std::array<Mask, cell_count> candidates_{};
+    std::array<std::int8_t, cell_count> values_{};
+    int open_ = cell_count;
+};
+
+}  // namespace kelno::ladder

@@ -1,0 +1,71 @@
+#include "ladder/searches.h"
+#include "ladder/se_order.h"
+
+namespace kelno::ladder {
+
+namespace {
+
+constexpr Technique fish_technique(int size) {
+    return size == 2 ? Technique::x_wing : size == 3 ? Technique::swordfish : Technique::jellyfish;
+}
+
+int placed_count(const CandidateGrid& grid, int d) {
+    int placed = 0;
+    for (int cell = 0; cell < cell_count; ++cell) placed += grid.value(cell) == d;
+    return placed;
+}
+
+// Lines of one kind: a column's positions are rows and a row's positions
+// columns, so the base lines' positions name the cover lines.
+Step fish_step(const CandidateGrid& grid, int size, int base_kind, Mask base, Mask cover, int d) {
+    const int cover_kind = base_kind == column_unit ? row_unit : column_unit;
+    Step step;
+    step.technique = fish_technique(size);
+    step.difficulty = info(step.technique).difficulty;
+    step.digits = bit(d);
+    for (const int i : bits_of(base)) step.units.push_back(static_cast<std::int8_t>(unit_number(base_kind, i)));
+    for (const int i : bits_of(cover)) step.units.push_back(static_cast<std::int8_t>(unit_number(cover_kind, i)));
+    for (const int i : bits_of(cover)) {
+        const int line = unit_number(cover_kind, i);
+        for (int p = 0; p < 9; ++p) {
+            const int cell = unit_cells[line][p];
+            if (!grid.has(cell, d)) continue;
+            if ((base & bit(p)) != 0) {
+                step.cells.push_back(static_cast<std::int8_t>(cell));
+            } else {
+                step.eliminations.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
+            }
+        }
+    }
+    return step;
+}
+
+bool scan(const CandidateGrid& grid, int size, int base_kind, const std::array<int, 10>& placed, StepSink& sink) {
+    return for_each_combination(size, 9, [&](Mask base) {
+        for (int d = 1; d <= 9; ++d) {
+            if (placed[d] + 2 * size > 9) continue;
+            Mask cover = 0;
+            bool each_two = true;
+            for (const int i : bits_of(base)) {
+                const Mask at = grid.positions(unit_number(base_kind, i), d);
+                each_two = each_two && count_of(at) >= 2;
+                cover = static_cast<Mask>(cover | at);
+            }
+            if (!each_two || count_of(cover) != size) continue;
+            Step step = fish_step(grid, size, base_kind, base, cover, d);
+            if (!step.eliminations.empty() && sink.add(std::move(step))) return true;
+        }
+        return false;
+    });
+}
+
+}  // namespace
+
+void find_fish(const CandidateGrid& grid, int size, StepSink& sink) {
+    std::array<int, 10> placed{};
+    for (int d = 1; d <= 9; ++d) placed[d] = placed_count(grid, d);
+    if (scan(grid, size, column_unit, placed, sink)) return;
+    scan(grid, size, row_unit, placed, sink);
+}
+
+}  // namespace kelno::ladder

@@ -1,0 +1,103 @@
+#include "ladder/searches.h"
+#include "ladder/se_order.h"
+
+namespace kelno::ladder {
+
+namespace {
+
+bool in_unit(int cell, int unit) { return unit_of(cell, unit / 9) == unit; }
+
+bool crosses(int a, int b) {
+    for (const int cell : unit_cells[a])
+        if (in_unit(cell, b)) return true;
+    return false;
+}
+
+// All of d's candidates of `locked` lie in `target` too.
+bool locked_inside(const CandidateGrid& grid, int locked, int target, int d) {
+    for (const int p : bits_of(grid.positions(locked, d)))
+        if (!in_unit(unit_cells[locked][p], target)) return false;
+    return true;
+}
+
+Step locking_step(const CandidateGrid& grid, int locked, int target, int d, bool direct) {
+    const bool pointing = locked >= unit_number(box_unit, 0);
+    Step step;
+    step.technique = direct ? (pointing ? Technique::direct_pointing : Technique::direct_claiming)
+                            : (pointing ? Technique::pointing : Technique::claiming);
+    step.difficulty = info(step.technique).difficulty;
+    step.digits = bit(d);
+    step.units = {static_cast<std::int8_t>(locked), static_cast<std::int8_t>(target)};
+    for (const int cell : unit_cells[target]) {
+        if (!grid.has(cell, d)) continue;
+        if (in_unit(cell, locked)) {
+            step.cells.push_back(static_cast<std::int8_t>(cell));
+        } else {
+            step.eliminations.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
+        }
+    }
+    return step;
+}
+
+// A direct step: another region of the locked kind that crosses the target
+// keeps a single place for d once the target's candidates outside the
+// locked region go.
+bool add_following_singles(const CandidateGrid& grid, int kind_rank, int locked, int target, int d,
+                           StepSink& sink) {
+    for (int i = 0; i < 9; ++i) {
+        const int other = region_of_kind(kind_rank, i);
+        if (other == locked || !crosses(other, target)) continue;
+        const Mask at = grid.positions(other, d);
+        if (count_of(at) < 2) continue;
+        int kept = -1;
+        int kept_count = 0;
+        for (const int p : bits_of(at)) {
+            if (in_unit(unit_cells[other][p], target)) continue;
+            kept = unit_cells[other][p];
+            ++kept_count;
+        }
+        if (kept_count != 1) continue;
+        // A direct step only places: the removals that lead to the single
+        // stay on the grid, as the referee leaves them.
+        Step step = locking_step(grid, locked, target, d, true);
+        step.eliminations.clear();
+        step.placements = {{static_cast<std::int8_t>(kept), static_cast<std::int8_t>(d)}};
+        if (sink.add(std::move(step))) return true;
+    }
+    return false;
+}
+
+bool scan(const CandidateGrid& grid, int locked_rank, int target_rank, bool direct, StepSink& sink) {
+    for (int d = 1; d <= 9; ++d) {
+        for (int i = 0; i < 9; ++i) {
+            const int locked = region_of_kind(locked_rank, i);
+            if (count_of(grid.positions(locked, d)) < 2) continue;
+            for (int j = 0; j < 9; ++j) {
+                const int target = region_of_kind(target_rank, j);
+                if (!crosses(locked, target) || !locked_inside(grid, locked, target, d)) continue;
+                if (direct) {
+                    if (add_following_singles(grid, locked_rank, locked, target, d, sink)) return true;
+                    continue;
+                }
+                Step step = locking_step(grid, locked, target, d, false);
+                if (!step.eliminations.empty() && sink.add(std::move(step))) return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void find_intersections(const CandidateGrid& grid, bool direct, StepSink& sink) {
+    static constexpr std::array<std::array<int, 2>, 4> pairs{{
+        {boxes_rank, columns_rank},
+        {boxes_rank, rows_rank},
+        {columns_rank, boxes_rank},
+        {rows_rank, boxes_rank},
+    }};
+    for (const auto& [locked, target] : pairs)
+        if (scan(grid, locked, target, direct, sink)) return;
+}
+
+}  // namespace kelno::ladder

@@ -1,0 +1,84 @@
+#include "ladder/se_path.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ladder/searches.h"
+
+namespace kelno::ladder {
+
+namespace {
+
+using Search = void (*)(const CandidateGrid&, StepSink&);
+
+// The searches in the order of their difficulties; each family's search
+// meets its easier variants first, so the first step found is the easiest.
+constexpr auto searches = std::to_array<Search>({
+    find_hidden_singles,
+    [](const CandidateGrid& g, StepSink& s) { find_intersections(g, true, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_hidden_subsets(g, 2, true, UnitWidth::se, s); },
+    find_naked_singles,
+    [](const CandidateGrid& g, StepSink& s) { find_hidden_subsets(g, 3, true, UnitWidth::se, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_intersections(g, false, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_naked_subsets(g, 2, UnitWidth::se, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_fish(g, 2, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_hidden_subsets(g, 2, false, UnitWidth::se, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_naked_subsets(g, 3, UnitWidth::se, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_fish(g, 3, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_hidden_subsets(g, 3, false, UnitWidth::se, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_xy_wings(g, false, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_xy_wings(g, true, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_naked_subsets(g, 4, UnitWidth::se, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_fish(g, 4, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_hidden_subsets(g, 4, false, UnitWidth::se, s); },
+});
+
+}  // namespace
+
+std::optional<Step> next_step(const CandidateGrid& grid) {
+    for (const Search search : searches) {
+        StepSink sink;
+        search(grid, sink);
+        if (!sink.empty()) return sink.steps().front();
+    }
+    return std::nullopt;
+}
+
+std::vector<Step> easiest_steps(const CandidateGrid& grid) {
+    for (const Search search : searches) {
+        StepSink sink(false);
+        search(grid, sink);
+        if (sink.empty()) continue;
+        std::vector<Step> steps = sink.steps();
+        const int easiest = steps.front().difficulty;
+        std::erase_if(steps, [easiest](const Step& s) { return s.difficulty != easiest; });
+        return steps;
+    }
+    return {};
+}
+
+void apply(CandidateGrid& grid, const Step& step) {
+    for (const CellDigit& e : step.eliminations) grid.eliminate(e.cell, e.digit);
+    for (const CellDigit& p : step.placements) grid.place(p.cell, p.digit);
+}
+
+SeRating rate_se(CandidateGrid grid) {
+    SeRating rating;
+    bool placed = false;
+    while (!grid.solved()) {
+        std::optional<Step> step = next_step(grid);
+        if (!step) return rating;
+        rating.er = std::max(rating.er, step->difficulty);
+        if (rating.steps.empty()) rating.ed = rating.er;
+        if (!placed && !step->placements.empty()) {
+            rating.ep = rating.er;
+            placed = true;
+        }
+        apply(grid, *step);
+        rating.steps.push_back(std::move(*step));
+    }
+    rating.solved = true;
+    return rating;
+}
+
+}  // namespace kelno::ladder

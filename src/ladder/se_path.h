@@ -1,0 +1,31 @@
+// The solving path of the SE scale: at each step the easiest step the
+// ladder finds, applied, until the grid is solved or no step is left. ER is
+// the hardest step of the path, EP the hardest up to the first placement,
+// ED the first step.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ladder/candidate_grid.h"
+#include "ladder/step.h"
+
+namespace kelno::ladder {
+
+struct SeRating {
+    int er = 0;
+    int ep = 0;
+    int ed = 0;
+    // False when no step was left before the grid was solved; the figures
+    // then cover the steps made.
+    bool solved = false;
+    std::vector<Step> steps;
+};
+
+std::optional<Step> next_step(const CandidateGrid& grid);
+// Every step of the easiest technique that has one, in the order found.
+std::vector<Step> easiest_steps(const CandidateGrid& grid);
+void apply(CandidateGrid& grid, const Step& step);
+SeRating rate_se(CandidateGrid grid);
+
+}  // namespace kelno::ladder

@@ -1,0 +1,29 @@
+// One search per technique family. Each adds the steps it finds to the sink
+// in the referee's order and stops as soon as the sink has what it wants;
+// none changes the grid.
+#pragma once
+
+#include "ladder/candidate_grid.h"
+#include "ladder/step.h"
+
+namespace kelno::ladder {
+
+// Full houses, then hidden singles: boxes, columns, rows.
+void find_hidden_singles(const CandidateGrid& grid, StepSink& sink);
+void find_naked_singles(const CandidateGrid& grid, StepSink& sink);
+// Pointing and claiming; direct: only where what they would remove leaves
+// a hidden single, which the step places without removing anything.
+void find_intersections(const CandidateGrid& grid, bool direct, StepSink& sink);
+// The units a subset is looked for in. The SE scale takes a naked subset of
+// n cells only in units of 2n open cells or more and a hidden one only in
+// units of more: in a narrower unit the same eliminations come from a
+// smaller subset of the other kind, which it rates as easier. The field's
+// lists of cases take every unit.
+enum class UnitWidth : bool { se, any };
+void find_naked_subsets(const CandidateGrid& grid, int size, UnitWidth width, StepSink& sink);
+// A direct hidden subset looks in every unit with more open cells than n.
+void find_hidden_subsets(const CandidateGrid& grid, int size, bool direct, UnitWidth width, StepSink& sink);
+void find_fish(const CandidateGrid& grid, int size, StepSink& sink);
+void find_xy_wings(const CandidateGrid& grid, bool xyz, StepSink& sink);
+
+}  // namespace kelno::ladder

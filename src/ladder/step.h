@@ -1,0 +1,50 @@
+// One step of the ladder as a value: what it is, how hard, the pattern that
+// proves it and what it places or removes. Difficulties are in tenths of the
+// SE scale (23 is 2.3), so that comparing two steps is exact.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ladder/techniques.h"
+#include "solver/digit_mask.h"
+
+namespace kelno::ladder {
+
+struct CellDigit {
+    std::int8_t cell;
+    std::int8_t digit;
+    friend bool operator==(const CellDigit&, const CellDigit&) = default;
+};
+
+struct Step {
+    Technique technique{};
+    int difficulty = 0;
+    Mask digits = 0;
+    // The cells and units of the pattern in the order the technique names
+    // them: a subset's cells and its unit, a fish's base lines then its
+    // cover lines, a wing's pivot then its pincers.
+    std::vector<std::int8_t> cells;
+    std::vector<std::int8_t> units;
+    std::vector<CellDigit> placements;
+    std::vector<CellDigit> eliminations;
+};
+
+// What a search does with each step it finds: keep the first, or every one.
+class StepSink {
+public:
+    explicit StepSink(bool first_only = true) : first_only_(first_only) {}
+    // True when the search may stop.
+    bool add(Step step) {
+        steps_.push_back(std::move(step));
+        return first_only_;
+    }
+    const std::vector<Step>& steps() const { return steps_; }
+    bool empty() const { return steps_.empty(); }
+
+private:
+    bool first_only_;
+    std::vector<Step> steps_;
+};
+
+}  // namespace kelno::ladder

@@ -1,0 +1,147 @@
+#include "ladder/step_text.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "ladder/candidate_grid.h"
+
+namespace kelno::ladder {
+
+namespace {
+
+char digit_char(int value) { return static_cast<char>('0' + value); }
+
+std::string digit_list(Mask digits, const char* separator) {
+    std::string out;
+    for (const int d : bits_of(digits)) {
+        if (!out.empty()) out += separator;
+        out += digit_char(d);
+    }
+    return out;
+}
+
+// Reading order: the row first, then the column.
+int reading_index(int cell) { return 9 * row_of(cell) + column_of(cell); }
+
+std::vector<std::int8_t> in_reading_order(std::span<const std::int8_t> cells) {
+    std::vector<std::int8_t> sorted(cells.begin(), cells.end());
+    std::sort(sorted.begin(), sorted.end(), [](int a, int b) { return reading_index(a) < reading_index(b); });
+    return sorted;
+}
+
+std::string units_text(const Step& step, std::size_t first, std::size_t count) {
+    std::string out;
+    for (std::size_t i = first; i < first + count && i < step.units.size(); ++i) {
+        if (!out.empty()) out += ',';
+        const int unit = step.units[i];
+        out += "crb"[unit / 9];
+        out += digit_char(unit / 9 == box_unit ? 3 * (unit % 9 % 3) + unit % 9 / 3 + 1 : unit % 9 + 1);
+    }
+    return out;
+}
+
+std::string pattern_text(const Step& step) {
+    const TechniqueInfo& about = info(step.technique);
+    std::string out(about.name);
+    switch (step.technique) {
+    case Technique::naked_single:
+        return out;
+    case Technique::full_house:
+    case Technique::hidden_single_box:
+    case Technique::hidden_single_line:
+        return out + " in " + unit_name(step.units.front());
+    case Technique::direct_pointing:
+    case Technique::direct_claiming:
+    case Technique::pointing:
+    case Technique::claiming:
+        return out + ' ' + digit_list(step.digits, ",") + " of " + unit_name(step.units[0]) + " in " +
+               unit_name(step.units[1]);
+    case Technique::x_wing:
+    case Technique::swordfish:
+    case Technique::jellyfish: {
+        const std::size_t size = step.units.size() / 2;
+        return out + ' ' + digit_list(step.digits, ",") + " in " + units_text(step, 0, size) + " over " +
+               units_text(step, size, size);
+    }
+    case Technique::xy_wing:
+    case Technique::xyz_wing:
+        return out + ' ' + digit_list(step.digits, ",") + " in " + cell_name(step.cells[0]) + " with " +
+               cell_name(step.cells[1]) + ',' + cell_name(step.cells[2]);
+    default:
+        return out + ' ' + digit_list(step.digits, ",") + " in " + compressed_cells(step.cells) + " (" +
+               unit_name(step.units.front()) + ')';
+    }
+}
+
+}  // namespace
+
+std::string cell_name(int cell) {
+    return {'r', digit_char(row_of(cell) + 1), 'c', digit_char(column_of(cell) + 1)};
+}
+
+std::string unit_name(int unit) {
+    const int i = unit % 9;
+    switch (unit / 9) {
+    case column_unit: return std::string("column ") + digit_char(i + 1);
+    case row_unit: return std::string("row ") + digit_char(i + 1);
+    default: return std::string("b") + digit_char(3 * (i % 3) + i / 3 + 1);
+    }
+}
+
+std::string compressed_cells(std::span<const std::int8_t> cells) {
+    const std::vector<std::int8_t> sorted = in_reading_order(cells);
+    std::string out;
+    const bool one_column = sorted.size() > 1 && std::all_of(sorted.begin(), sorted.end(), [&](int c) {
+        return column_of(c) == column_of(sorted.front());
+    });
+    if (one_column) {
+        out += 'r';
+        for (const int c : sorted) out += digit_char(row_of(c) + 1);
+        return out + 'c' + digit_char(column_of(sorted.front()) + 1);
+    }
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        const int row = row_of(sorted[i]);
+        if (i == 0 || row != row_of(sorted[i - 1])) {
+            if (i > 0) out += ',';
+            out += 'r';
+            out += digit_char(row + 1);
+            out += 'c';
+        }
+        out += digit_char(column_of(sorted[i]) + 1);
+    }
+    return out;
+}
+
+std::string eliminations_text(std::span<const CellDigit> eliminations) {
+    std::array<Mask, cell_count> lost{};
+    for (const CellDigit& e : eliminations) lost[e.cell] = static_cast<Mask>(lost[e.cell] | bit(e.digit));
+    std::array<bool, cell_count> written{};
+    std::string out;
+    for (int i = 0; i < cell_count; ++i) {
+        const int cell = cell_of(i % 9, i / 9);
+        if (lost[cell] == 0 || written[cell]) continue;
+        std::vector<std::int8_t> group;
+        for (int j = i; j < cell_count; ++j) {
+            const int other = cell_of(j % 9, j / 9);
+            if (lost[other] != lost[cell]) continue;
+            group.push_back(static_cast<std::int8_t>(other));
+            written[other] = true;
+        }
+        if (!out.empty()) out += ", ";
+        out += compressed_cells(group) + "<>" + digit_list(lost[cell], "");
+    }
+    return out;
+}
+
+std::string step_text(const Step& step) {
+    std::string out = pattern_text(step) + ": ";
+    for (std::size_t i = 0; i < step.placements.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += cell_name(step.placements[i].cell) + '=' + digit_char(step.placements[i].digit);
+    }
+    if (!step.placements.empty() && !step.eliminations.empty()) out += ", ";
+    return out + eliminations_text(step.eliminations);
+}
+
+}  // namespace kelno::ladder

@@ -1,0 +1,66 @@
+// The ladder's techniques in the order the SE-scale path tries them, with
+// their names and base difficulties on that scale (tenths).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace kelno::ladder {
+
+enum class Technique : std::uint8_t {
+    full_house,
+    hidden_single_box,
+    hidden_single_line,
+    direct_pointing,
+    direct_claiming,
+    direct_hidden_pair,
+    naked_single,
+    direct_hidden_triple,
+    pointing,
+    claiming,
+    naked_pair,
+    x_wing,
+    hidden_pair,
+    naked_triple,
+    swordfish,
+    hidden_triple,
+    xy_wing,
+    xyz_wing,
+    naked_quad,
+    jellyfish,
+    hidden_quad,
+};
+
+struct TechniqueInfo {
+    std::string_view name;
+    int difficulty;
+};
+
+inline constexpr std::array<TechniqueInfo, 21> technique_table{{
+    {"Full House", 10},
+    {"Hidden Single", 12},
+    {"Hidden Single", 15},
+    {"Direct Pointing", 17},
+    {"Direct Claiming", 19},
+    {"Direct Hidden Pair", 20},
+    {"Naked Single", 23},
+    {"Direct Hidden Triple", 25},
+    {"Pointing", 26},
+    {"Claiming", 28},
+    {"Naked Pair", 30},
+    {"X-Wing", 32},
+    {"Hidden Pair", 34},
+    {"Naked Triple", 36},
+    {"Swordfish", 38},
+    {"Hidden Triple", 40},
+    {"XY-Wing", 42},
+    {"XYZ-Wing", 44},
+    {"Naked Quad", 50},
+    {"Jellyfish", 52},
+    {"Hidden Quad", 54},
+}};
+
+constexpr const TechniqueInfo& info(Technique t) { return technique_table[static_cast<std::size_t>(t)]; }
+
+}  // namespace kelno::ladder
