@@ -24,6 +24,8 @@ void find_naked_subsets(const CandidateGrid& grid, int size, UnitWidth width, St
 // A direct hidden subset looks in every unit with more open cells than n.
 void find_hidden_subsets(const CandidateGrid& grid, int size, bool direct, UnitWidth width, StepSink& sink);
 void find_fish(const CandidateGrid& grid, int size, StepSink& sink);
+// Chains of `size` strong links of one digit, easiest first.
+void find_strong_links(const CandidateGrid& grid, int size, StepSink& sink);
 void find_xy_wings(const CandidateGrid& grid, bool xyz, StepSink& sink);
 
 }  // namespace kelno::ladder

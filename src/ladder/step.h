@@ -17,6 +17,14 @@ struct CellDigit {
     friend bool operator==(const CellDigit&, const CellDigit&) = default;
 };
 
+// One link of a chain: from a group of cells to another, strong (one of
+// the two holds the digit) or weak (not both do).
+struct ChainLink {
+    std::vector<std::int8_t> from;
+    std::vector<std::int8_t> to;
+    bool strong;
+};
+
 struct Step {
     Technique technique{};
     int difficulty = 0;
@@ -26,6 +34,7 @@ struct Step {
     // cover lines, a wing's pivot then its pincers.
     std::vector<std::int8_t> cells;
     std::vector<std::int8_t> units;
+    std::vector<ChainLink> links;
     std::vector<CellDigit> placements;
     std::vector<CellDigit> eliminations;
 };

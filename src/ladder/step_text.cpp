@@ -41,6 +41,13 @@ std::string units_text(const Step& step, std::size_t first, std::size_t count) {
     return out;
 }
 
+// "r9c3=r7c2-r1c2=r1c7": = a strong link, - a weak one.
+std::string chain_text(const std::vector<ChainLink>& links) {
+    std::string out = compressed_cells(links.front().from);
+    for (const ChainLink& link : links) out += (link.strong ? "=" : "-") + compressed_cells(link.to);
+    return out;
+}
+
 std::string pattern_text(const Step& step) {
     const TechniqueInfo& about = info(step.technique);
     std::string out(about.name);
@@ -64,6 +71,10 @@ std::string pattern_text(const Step& step) {
         return out + ' ' + digit_list(step.digits, ",") + " in " + units_text(step, 0, size) + " over " +
                units_text(step, size, size);
     }
+    case Technique::two_strong_links:
+    case Technique::three_strong_links:
+    case Technique::four_strong_links:
+        return out + ' ' + digit_list(step.digits, ",") + ' ' + chain_text(step.links);
     case Technique::xy_wing:
     case Technique::xyz_wing:
         return out + ' ' + digit_list(step.digits, ",") + " in " + cell_name(step.cells[0]) + " with " +

@@ -1,5 +1,6 @@
 // The ladder's techniques in the order the SE-scale path tries them, with
-// their names and base difficulties on that scale (tenths).
+// their names and base difficulties on that scale (tenths); a step's own
+// difficulty may add to its technique's, as the strong links do.
 #pragma once
 
 #include <array>
@@ -25,11 +26,14 @@ enum class Technique : std::uint8_t {
     naked_triple,
     swordfish,
     hidden_triple,
+    two_strong_links,
     xy_wing,
     xyz_wing,
     naked_quad,
     jellyfish,
     hidden_quad,
+    three_strong_links,
+    four_strong_links,
 };
 
 struct TechniqueInfo {
@@ -37,7 +41,7 @@ struct TechniqueInfo {
     int difficulty;
 };
 
-inline constexpr std::array<TechniqueInfo, 21> technique_table{{
+inline constexpr std::array<TechniqueInfo, 24> technique_table{{
     {"Full House", 10},
     {"Hidden Single", 12},
     {"Hidden Single", 15},
@@ -54,11 +58,14 @@ inline constexpr std::array<TechniqueInfo, 21> technique_table{{
     {"Naked Triple", 36},
     {"Swordfish", 38},
     {"Hidden Triple", 40},
+    {"2 Strong Links", 40},
     {"XY-Wing", 42},
     {"XYZ-Wing", 44},
     {"Naked Quad", 50},
     {"Jellyfish", 52},
     {"Hidden Quad", 54},
+    {"3 Strong Links", 54},
+    {"4 Strong Links", 58},
 }};
 
 constexpr const TechniqueInfo& info(Technique t) { return technique_table[static_cast<std::size_t>(t)]; }

@@ -44,6 +44,10 @@ const TechniqueCases techniques[] = {
     {"0300", "x_wing", [](const auto& g, auto& s) { ladder::find_fish(g, 2, s); }},
     {"0301", "swordfish", [](const auto& g, auto& s) { ladder::find_fish(g, 3, s); }},
     {"0302", "jellyfish", [](const auto& g, auto& s) { ladder::find_fish(g, 4, s); }},
+    {"0400", "skyscraper", [](const auto& g, auto& s) { ladder::find_strong_links(g, 2, s); }},
+    {"0401", "two_string_kite", [](const auto& g, auto& s) { ladder::find_strong_links(g, 2, s); }},
+    {"0402", "empty_rectangle", [](const auto& g, auto& s) { ladder::find_strong_links(g, 2, s); }},
+    {"0403", "turbot_fish", [](const auto& g, auto& s) { ladder::find_strong_links(g, 2, s); }},
     {"0800", "xy_wing", [](const auto& g, auto& s) { ladder::find_xy_wings(g, false, s); }},
     {"0801", "xyz_wing", [](const auto& g, auto& s) { ladder::find_xy_wings(g, true, s); }},
 };

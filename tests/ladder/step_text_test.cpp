@@ -48,5 +48,17 @@ TEST(StepText, WritesADirectStepWithItsPlacementOnly) {
     EXPECT_EQ(rating.er, 25);
 }
 
+// A turbot fish, written as its chain: 7 of b7 is in r9c3 or r7c2, r7c2
+// and r1c2 share column 2, 7 of row 1 is in r1c2 or r1c7; so r9c7, which
+// sees both ends, loses 7.
+TEST(StepText, WritesAChainOfStrongLinks) {
+    ladder::Step step;
+    step.technique = ladder::Technique::two_strong_links;
+    step.digits = bit(7);
+    step.links = {{{at(9, 3)}, {at(7, 2)}, true}, {{at(7, 2)}, {at(1, 2)}, false}, {{at(1, 2)}, {at(1, 7)}, true}};
+    step.eliminations = {{at(9, 7), 7}};
+    EXPECT_EQ(ladder::step_text(step), "2 Strong Links 7 r9c3=r7c2-r1c2=r1c7: r9c7<>7");
+}
+
 }  // namespace
 }  // namespace kelno::test
