@@ -35,6 +35,7 @@ constexpr int reading_cell(int i) { return cell_of(i % 9, i / 9); }
 // The k-subsets of 0..n-1 as bit masks in ascending order of the mask.
 template <class Visit>
 bool for_each_combination(int k, int n, Visit visit) {
+    if (k == 0) return visit(Mask{0});
     for (unsigned m = (1u << k) - 1; m < (1u << n);) {
         if (visit(static_cast<Mask>(m))) return true;
         const unsigned lowest = m & -m;

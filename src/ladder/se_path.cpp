@@ -29,6 +29,7 @@ constexpr auto searches = std::to_array<Search>({
     [](const CandidateGrid& g, StepSink& s) { find_strong_links(g, 2, s); },
     [](const CandidateGrid& g, StepSink& s) { find_xy_wings(g, false, s); },
     [](const CandidateGrid& g, StepSink& s) { find_xy_wings(g, true, s); },
+    find_unique_loops,
     [](const CandidateGrid& g, StepSink& s) { find_naked_subsets(g, 4, UnitWidth::se, s); },
     [](const CandidateGrid& g, StepSink& s) { find_fish(g, 4, s); },
     [](const CandidateGrid& g, StepSink& s) { find_hidden_subsets(g, 4, false, UnitWidth::se, s); },

@@ -75,6 +75,16 @@ std::string pattern_text(const Step& step) {
     case Technique::three_strong_links:
     case Technique::four_strong_links:
         return out + ' ' + digit_list(step.digits, ",") + ' ' + chain_text(step.links);
+    case Technique::unique_loop_1:
+    case Technique::unique_loop_2:
+    case Technique::unique_loop_3_naked:
+    case Technique::unique_loop_3_hidden:
+    case Technique::unique_loop_4: {
+        // The table's "Unique Loop type N"; four cells are a rectangle.
+        const std::string_view type = about.name.substr(about.name.rfind(' ') - 5);
+        return std::string(step.cells.size() == 4 ? "Unique Rectangle" : "Unique Loop") + std::string(type) + ' ' +
+               digit_list(step.digits, ",") + " in " + compressed_cells(step.cells);
+    }
     case Technique::xy_wing:
     case Technique::xyz_wing:
         return out + ' ' + digit_list(step.digits, ",") + " in " + cell_name(step.cells[0]) + " with " +

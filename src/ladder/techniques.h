@@ -29,6 +29,11 @@ enum class Technique : std::uint8_t {
     two_strong_links,
     xy_wing,
     xyz_wing,
+    unique_loop_1,
+    unique_loop_2,
+    unique_loop_3_naked,
+    unique_loop_3_hidden,
+    unique_loop_4,
     naked_quad,
     jellyfish,
     hidden_quad,
@@ -41,7 +46,7 @@ struct TechniqueInfo {
     int difficulty;
 };
 
-inline constexpr std::array<TechniqueInfo, 24> technique_table{{
+inline constexpr std::array<TechniqueInfo, 29> technique_table{{
     {"Full House", 10},
     {"Hidden Single", 12},
     {"Hidden Single", 15},
@@ -61,6 +66,11 @@ inline constexpr std::array<TechniqueInfo, 24> technique_table{{
     {"2 Strong Links", 40},
     {"XY-Wing", 42},
     {"XYZ-Wing", 44},
+    {"Unique Loop type 1", 45},
+    {"Unique Loop type 2", 45},
+    {"Unique Loop type 3", 45},
+    {"Unique Loop type 3", 45},
+    {"Unique Loop type 4", 45},
     {"Naked Quad", 50},
     {"Jellyfish", 52},
     {"Hidden Quad", 54},

@@ -21,6 +21,9 @@ struct TechniqueCases {
     const char* code;
     const char* name;
     std::function<void(const CandidateGrid&, StepSink&)> search;
+    // A variant of the library's that the SE scale's technique does not
+    // take, and so neither does the ladder's.
+    const char* outside = nullptr;
 };
 
 void print_to(const TechniqueCases& t, std::ostream* out) { *out << t.code << ' ' << t.name; }
@@ -28,6 +31,11 @@ std::ostream& operator<<(std::ostream& out, const TechniqueCases& t) {
     print_to(t, &out);
     return out;
 }
+
+// The library's rectangles "with missing candidates" have a corner that has
+// lost one of the two digits already; the scale's rectangles need both
+// digits in all four corners.
+constexpr const char* missing_candidates = "-2";
 
 const TechniqueCases techniques[] = {
     {"0000", "full_house", ladder::find_hidden_singles},
@@ -48,6 +56,10 @@ const TechniqueCases techniques[] = {
     {"0401", "two_string_kite", [](const auto& g, auto& s) { ladder::find_strong_links(g, 2, s); }},
     {"0402", "empty_rectangle", [](const auto& g, auto& s) { ladder::find_strong_links(g, 2, s); }},
     {"0403", "turbot_fish", [](const auto& g, auto& s) { ladder::find_strong_links(g, 2, s); }},
+    {"0600", "unique_rectangle_1", ladder::find_unique_loops, missing_candidates},
+    {"0601", "unique_rectangle_2", ladder::find_unique_loops, missing_candidates},
+    {"0602", "unique_rectangle_3", ladder::find_unique_loops, missing_candidates},
+    {"0603", "unique_rectangle_4", ladder::find_unique_loops, missing_candidates},
     {"0800", "xy_wing", [](const auto& g, auto& s) { ladder::find_xy_wings(g, false, s); }},
     {"0801", "xyz_wing", [](const auto& g, auto& s) { ladder::find_xy_wings(g, true, s); }},
 };
@@ -68,6 +80,7 @@ TEST_P(Reglib, EveryCaseFindsExactlyItsStep) {
     ASSERT_FALSE(cases.empty());
     int found = 0;
     for (const ReglibCase& c : cases) {
+        if (GetParam().outside != nullptr && c.code.ends_with(GetParam().outside)) continue;
         StepSink sink(false);
         GetParam().search(c.grid, sink);
         const bool fail_case = c.code.ends_with("-x");

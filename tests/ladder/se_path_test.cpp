@@ -35,14 +35,14 @@ std::vector<RatedPuzzle> bank_up_to(int highest_er) {
     return rated;
 }
 
-// Up to 4.4 the referee's path takes no technique the ladder lacks: the
+// Up to 5.4 the referee's path takes no technique the ladder lacks: the
 // ratings must be the published ones. The referee itself, rebuilt, rates
 // 33 of the 1,000 puzzles published at 4.2 as 4.1, as the ladder does (a
 // turbot fish that the published version did not see).
-TEST(SePath, RatesTheBankAsPublishedUpToFourStrongLinks) {
+TEST(SePath, RatesTheBankAsPublishedUpToTheHiddenQuad) {
     std::map<int, std::pair<int, int>> bands;  // ER: equal, all
     int equal_in_all = 0;
-    for (const RatedPuzzle& rated : bank_up_to(44)) {
+    for (const RatedPuzzle& rated : bank_up_to(54)) {
         const ladder::SeRating rating = ladder::rate_se(*CandidateGrid::from_puzzle(rated.puzzle));
         auto& [equal, all] = bands[rated.er];
         ++all;
@@ -55,10 +55,10 @@ TEST(SePath, RatesTheBankAsPublishedUpToFourStrongLinks) {
         EXPECT_LE(rating.ed, rating.ep) << rated.puzzle;
         EXPECT_LE(rating.ep, rating.er) << rated.puzzle;
     }
-    ASSERT_EQ(bands.size(), 13u);
+    ASSERT_EQ(bands.size(), 20u);
     for (const auto& [er, counts] : bands)
         EXPECT_GE(counts.first * 100, counts.second * 96) << "ER " << er << ": " << counts.first << " of " << counts.second;
-    EXPECT_GE(equal_in_all, 13000 - 33);
+    EXPECT_GE(equal_in_all, 17477 - 33);
 }
 
 Grid solution_of(const std::string& puzzle) {
