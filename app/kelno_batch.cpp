@@ -145,6 +145,38 @@ std::function<void(const std::string&)> technique_letters(const std::string& nam
     };
 }
 
+constexpr const char* letters_type = "LETTERS";
+
+// The legend's letters with their techniques and stars, from the program's
+// technique table, for the help of every subcommand that takes letters.
+std::string legend_table() {
+    std::size_t width = 0;
+    for (const kelno::Technique& technique : kelno::techniques) width = std::max(width, technique.name.size());
+    const auto row = [width](std::string_view letter, std::string_view name, std::string_view stars) {
+        return "  " + std::string(letter) + std::string(8 - letter.size(), ' ') + std::string(name) +
+               std::string(width + 2 - name.size(), ' ') + std::string(stars) + "\n";
+    };
+    std::string table =
+        "The technique letters, as the step-through's legend shows them. A puzzle rates the fewest stars\n"
+        "whose techniques (every technique of as many stars or fewer) solve it; the singles are always on,\n"
+        "and a puzzle they solve alone rates 1 star:\n" +
+        row("letter", "technique", "stars");
+    for (const kelno::Technique& technique : kelno::techniques)
+        table += row(std::string(1, technique.letter), technique.name, std::to_string(technique.stars));
+    return table;
+}
+
+// Every subcommand that takes the legend's letters explains them.
+void explain_letters(CLI::App& app) {
+    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+        const std::vector<CLI::Option*> options = command->get_options();
+        const bool takes_letters = std::any_of(options.begin(), options.end(), [](const CLI::Option* option) {
+            return option->get_type_name() == letters_type;
+        });
+        if (takes_letters) command->footer(legend_table());
+    }
+}
+
 // What was typed where a subcommand was due, when it is none of them.
 std::string missing_subcommand(const CLI::App& app) {
     const std::vector<std::string> rest = app.remaining();
@@ -218,7 +250,7 @@ const CLI::Option* add_generation_options(CLI::App* generate, Options& options) 
     generate
         ->add_option_function<std::string>("--needs", technique_letters("--needs", options.needs),
                                            "draw until the explained solve uses these techniques (the legend's letters)")
-        ->type_name("LETTERS");
+        ->type_name(letters_type);
     return difficulty;
 }
 
@@ -279,7 +311,7 @@ int main(int argc, char** argv) {
             ->add_option_function<std::string>(
                 "--techniques", technique_letters("--techniques", options.techniques),
                 "only these techniques, by the legend's letters (b g p w x t r s q u v), as the step-through with those switches")
-            ->type_name("LETTERS");
+            ->type_name(letters_type);
 
     CLI::App* variants =
         add_command(app, named, "variants", "each puzzle's variants with one given changed", options, flags);
@@ -289,6 +321,7 @@ int main(int argc, char** argv) {
     kelno::batch::BookOptions book_options;
     book_options.threads = options.threads;
     CLI::App* book = add_book(app, named, book_options);
+    explain_letters(app);
 
     try {
         app.parse(argc, argv);

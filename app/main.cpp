@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     kelno::Workbench bench(*platform);
-    bench.run();
+    const bool recovered = bench.run();
     write_screen_files(*platform);
-    return EXIT_SUCCESS;
+    return recovered ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -7,5 +7,6 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 # The build scripts find GoogleTest and Google Benchmark, so both are needed.
 install_missing $build_packages libgtest-dev libbenchmark-dev
 cmake -S "$repo" -B "$repo/build" -G Ninja -DKELNO_BENCHMARKS=OFF
-ninja -C "$repo/build" kelno
+# kelno-batch too: the README's next commands and scripts/screenshots.sh use it.
+ninja -C "$repo/build" kelno kelno-batch
 exec "$repo/build/kelno"

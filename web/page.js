@@ -156,21 +156,32 @@ window.addEventListener("pagehide", closeProgram);
 // ---- the folder ----
 
 var storing = false;
-var storeAgain = false;
+// The callers waiting for the next store, once one is asked for while a
+// store runs; null when none is asked for.
+var nextStore = null;
 
 // One store at a time; a file written meanwhile is stored by the next.
-function storeFolder() {
+// `stored`, when given, is called with the store's error (null once the
+// browser has the files in IndexedDB).
+function storeFolder(stored) {
   if (storing) {
-    storeAgain = true;
+    nextStore = nextStore || [];
+    if (stored) nextStore.push(stored);
     return;
   }
+  runStore(stored ? [stored] : []);
+}
+
+function runStore(waiting) {
   storing = true;
   FS.syncfs(false, function (error) {
     storing = false;
     if (error) showStatus("the browser did not keep the files: " + error);
-    if (storeAgain) {
-      storeAgain = false;
-      storeFolder();
+    waiting.forEach(function (stored) { stored(error || null); });
+    if (nextStore) {
+      var next = nextStore;
+      nextStore = null;
+      runStore(next);
     }
   });
 }
@@ -263,9 +274,16 @@ function bringIn(file) {
   file.arrayBuffer().then(function (bytes) {
     FS.writeFile(file.name, new Uint8Array(bytes));
     if (file.name === recoveryName) keepRecoveryCopy();
-    storeFolder();
     listFiles();
-    showStatus("\"" + file.name + "\" brought in: load it with \"l\" and " + file.name.slice(0, -4));
+    showStatus("\"" + file.name + "\" is being stored in the browser");
+    // Brought in only once the browser keeps it: a tab closed before then
+    // would lose it.
+    storeFolder(function (error) {
+      if (error)
+        showStatus("\"" + file.name + "\" was not brought in: the browser did not keep it: " + error);
+      else
+        showStatus("\"" + file.name + "\" brought in: load it with \"l\" and " + file.name.slice(0, -4));
+    });
   }, function (error) {
     showStatus("\"" + file.name + "\" could not be read: " + error);
   });

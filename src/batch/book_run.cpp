@@ -7,6 +7,7 @@
 #include "batch/book_file.h"
 #include "batch/input_files.h"
 #include "batch/progress.h"
+#include "batch/quoted_name.h"
 #include "batch/run.h"
 #include "batch/run_report.h"
 #include "batch/run_stop.h"
@@ -55,9 +56,9 @@ public:
         }
         if (stop_.stopped() && stop_.reason() != StopReason::failed_write) return ended(status_of(stop_.reason()), "");
         if (!writer.failure().empty()) return ended(cannot_run, "the output could not be written: " + writer.failure());
-        if (writer.puzzles() == 0) return ended(bad_lines, "no puzzle to print, so " + options_.output + " was not written");
+        if (writer.puzzles() == 0) return ended(bad_lines, "no puzzle to print, so " + quoted_name(options_.output) + " was not written");
         if (!writer.finish()) return ended(cannot_run, "the output could not be written: " + writer.failure());
-        if (!file.keep()) return ended(cannot_run, options_.output + ": " + file.failure());
+        if (!file.keep()) return ended(cannot_run, quoted_name(options_.output) + ": " + file.failure());
         return ended(any_bad_ ? bad_lines : all_good, "");
     }
 

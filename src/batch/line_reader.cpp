@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "batch/quoted_name.h"
+
 namespace kelno::batch {
 
 namespace {
@@ -36,7 +38,8 @@ void drop_carriage_return(LineText& line, char last) {
 
 }  // namespace
 
-ReadError::ReadError(const std::string& name, int code) : std::runtime_error(name + ": " + std::strerror(code)) {}
+ReadError::ReadError(const std::string& name, int code)
+    : std::runtime_error(quoted_name(name) + ": " + std::strerror(code)) {}
 
 bool LineReader::woken_while_waiting() const {
     if (wake_ < 0) return false;

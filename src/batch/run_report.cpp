@@ -1,11 +1,12 @@
 #include "batch/run_report.h"
 
+#include "batch/quoted_name.h"
 #include "batch/run.h"
 
 namespace kelno::batch {
 
 void note_bad_line(Chunk& chunk, std::string_view file, long line, const std::string& problem) {
-    chunk.messages += std::string(program_name) + ": " + std::string(file) + ":" + std::to_string(line) + ": " + problem + "\n";
+    chunk.messages += std::string(program_name) + ": " + quoted_name(file) + ":" + std::to_string(line) + ": " + problem + "\n";
     chunk.bad = true;
 }
 

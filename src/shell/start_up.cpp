@@ -22,12 +22,12 @@ void Workbench::start_up() {
 // search, so the puzzle goes back to what the user last saw before it is
 // written; run-time errors are the error handler's. Every way out of the
 // loop ends in end_program, so "recovery.txt" is always tried.
-void Workbench::run() {
+bool Workbench::run() {
     try {
         start_up();
         do main_menu();
         while (key != "e" || !end_on_users_key());
-        return;
+        return true;
     } catch (const ProgramEnd&) {
         puzzle = shown_puzzle;
     } catch (const PlatformError& error) {
@@ -35,7 +35,7 @@ void Workbench::run() {
     } catch (const std::exception& error) {
         error_handler(PlatformError(0, error.what()));
     }
-    end_program();
+    return end_program();
 }
 
 // The user is still at the screen when "e" ends the run, so a
@@ -54,15 +54,16 @@ bool Workbench::end_on_users_key() {
 
 // The saver's "e" mode replaces "recovery.txt". Should even that fail, the
 // puzzle goes to standard error, the one place left where it is not lost.
-void Workbench::end_program() {
+bool Workbench::end_program() {
     key = "e";
     try {
         save_puzzle();
-        return;
+        return true;
     } catch (const PlatformError& error) {
         platform.report(std::string("recovery.txt was not written: ") + error.what());
     }
     platform.report("the puzzle was " + grid_to_text(puzzle));
+    return false;
 }
 
 }  // namespace kelno

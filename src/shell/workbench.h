@@ -35,10 +35,13 @@ public:
     bool shown_puzzle_held = false;
 
     void start_up();
-    void run();  // start-up, main loop and the normal end
+    // Start-up, main loop and the normal end; false when "recovery.txt"
+    // could not be written, so that the puzzle is lost but for its text on
+    // standard error.
+    bool run();
     void main_menu();
     void draw_menu();
-    void end_program();  // the normal end: "recovery.txt"
+    bool end_program();  // the normal end: "recovery.txt"; false when not written
     // The end the user asked for with "e"; false when "recovery.txt" could
     // not be written and the menu is to come back.
     bool end_on_users_key();

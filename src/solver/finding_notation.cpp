@@ -1,5 +1,7 @@
 #include "solver/finding_notation.h"
 
+#include "solver/techniques.h"
+
 namespace kelno {
 
 namespace {
@@ -157,27 +159,9 @@ std::string finding_text(const Finding& found) {
     return out;
 }
 
-const char* technique_name(const Finding& f) {
-    static const char* const naked[] = {"", "", "Naked Pair", "Naked Triple", "Naked Quad"};
-    static const char* const hidden[] = {"", "", "Hidden Pair", "Hidden Triple", "Hidden Quad"};
-    static const char* const fish[] = {"", "", "X-Wing", "Swordfish", "Jellyfish"};
-    switch (f.kind) {
-    case FindingKind::naked_single:
-        return "Naked Single";
-    case FindingKind::hidden_single:
-        return "Hidden Single";
-    case FindingKind::locked_pointing:
-        return "Locked Candidates (Pointing)";
-    case FindingKind::locked_claiming:
-        return "Locked Candidates (Claiming)";
-    case FindingKind::naked_subset:
-        return naked[f.size];
-    case FindingKind::hidden_subset:
-        return hidden[f.size];
-    case FindingKind::fish:
-        break;
-    }
-    return fish[f.size];
+std::string_view technique_name(const Finding& f) {
+    if (f.technique >= 0) return techniques[static_cast<std::size_t>(f.technique)].name;
+    return f.kind == FindingKind::naked_single ? "Naked Single" : "Hidden Single";
 }
 
 PatternCells pattern_cells(const Finding& f) {

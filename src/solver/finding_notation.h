@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "solver/finding.h"
 
@@ -28,7 +29,7 @@ std::string cell_name(int x, int y);
 std::string unit_name(UnitRef unit);
 std::string finding_text(const Finding& found);
 // "Naked Pair", "Hidden Single", "Locked Candidates (Pointing)", "X-Wing", ...
-const char* technique_name(const Finding& found);
+std::string_view technique_name(const Finding& found);
 
 // The cells of the pattern, each once, in the order the pattern first
 // names them.

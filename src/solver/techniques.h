@@ -1,6 +1,6 @@
 // The technique table: index t, the key letter that switches it and selects
-// it for marks in the step-through, its legend label and the rating's level
-// it belongs to. For subset size n the naked subset is 3n - 4, the hidden
+// it for marks in the step-through, its legend label, its name as players
+// know it and the rating's level it belongs to. For subset size n the naked subset is 3n - 4, the hidden
 // subset 3n - 3 and the fish 3n - 2. A new technique is a row here; the
 // rating's levels, both raters' and the legend's groups follow from it.
 #pragma once
@@ -13,6 +13,8 @@ namespace kelno {
 struct Technique {
     char letter;
     std::string_view label;
+    // The usual name, as the explanations and the help write it.
+    std::string_view name;
     // The rating of a puzzle whose solve needs this technique and none of a
     // later row. One star is the singles alone; the rows of one level stand
     // together, in rising order.
@@ -22,17 +24,17 @@ struct Technique {
 inline constexpr int technique_count = 11;
 
 inline constexpr std::array<Technique, technique_count> techniques{{
-    {'b', "b lc1:", 2},
-    {'g', "g lc2:", 2},
-    {'p', "p  np:", 3},
-    {'w', "w  hp:", 3},
-    {'x', "x  xw:", 3},
-    {'t', "t  nt:", 4},
-    {'r', "r  ht:", 4},
-    {'s', "s  sf:", 4},
-    {'q', "q  nq:", 5},
-    {'u', "u  hq:", 5},
-    {'v', "v  jf:", 5},
+    {'b', "b lc1:", "Locked Candidates (Pointing)", 2},
+    {'g', "g lc2:", "Locked Candidates (Claiming)", 2},
+    {'p', "p  np:", "Naked Pair", 3},
+    {'w', "w  hp:", "Hidden Pair", 3},
+    {'x', "x  xw:", "X-Wing", 3},
+    {'t', "t  nt:", "Naked Triple", 4},
+    {'r', "r  ht:", "Hidden Triple", 4},
+    {'s', "s  sf:", "Swordfish", 4},
+    {'q', "q  nq:", "Naked Quad", 5},
+    {'u', "u  hq:", "Hidden Quad", 5},
+    {'v', "v  jf:", "Jellyfish", 5},
 }};
 
 // --- the rating's levels ---

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "legend_rows.h"
 #include "platform/platform_error.h"
 #include "scenario.h"
 #include "tool_support.h"
@@ -113,6 +114,26 @@ TEST(CommandLine, HelpNamesTheDifficultiesAndTheSymmetriesAsTheMenusDo) {
     }
     const std::string generate = run_batch("generate --help").out;
     EXPECT_NE(generate.find("--difficulty easy|moderate|hard|lucky"), std::string::npos) << generate;
+}
+
+// The letters that --needs and --techniques take are explained where they
+// are taken: the help of each subcommand with such an option has the
+// technique table's every row, letter, technique and stars.
+TEST(CommandLine, HelpTabulatesTheTechniqueLettersWhereTheyAreTaken) {
+    Scenario scenario;
+    const std::vector<std::string> subcommands{"rate", "solve", "generate", "create", "explain", "variants", "redundant", "book"};
+    int taking = 0;
+    for (const std::string& subcommand : subcommands) {
+        const std::string help = run_batch(subcommand + " --help").out;
+        const std::vector<std::string> missing = missing_legend_rows(help);
+        if (help.find(" LETTERS ") == std::string::npos) {
+            EXPECT_EQ(missing.size(), techniques.size()) << subcommand << " has a table of letters it does not take";
+            continue;
+        }
+        ++taking;
+        EXPECT_EQ(missing, std::vector<std::string>{}) << subcommand;
+    }
+    EXPECT_GE(taking, 2);
 }
 
 // The options a help text lists, as their lines start: "-o,--output FILE"

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "command_run.h"
+#include "legend_rows.h"
 #include "scenario.h"
 
 namespace kelno {
@@ -54,6 +57,65 @@ bool names_option(const std::string& text, const std::string& option) {
         if ((at == 0 || !part_of_name(text[at - 1])) && (end == text.size() || !part_of_name(text[end]))) return true;
     }
     return false;
+}
+
+// The lines of a section of the rendered page, from its heading to the next.
+std::string section(const std::string& text, const std::string& heading) {
+    const std::size_t start = text.find("\n" + heading + "\n");
+    if (start == std::string::npos) return "";
+    std::size_t end = start + heading.size() + 2;
+    while (end < text.size() && (text[end] == ' ' || text[end] == '\n')) end = text.find('\n', end) + 1;
+    return text.substr(start + 1, end - start - 1);
+}
+
+// The entries of a rendered list whose tags are one key each: the key and
+// the text beside it, which the page's long lines hold on one line.
+std::map<std::string, std::string> key_entries(const std::string& text) {
+    std::map<std::string, std::string> entries;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t tag = line.find_first_not_of(' ');
+        if (tag == std::string::npos || line.size() < tag + 3 || line[tag + 1] != ' ') continue;
+        const std::size_t body = line.find_first_not_of(' ', tag + 1);
+        if (body != std::string::npos) entries[line.substr(tag, 1)] = line.substr(body);
+    }
+    return entries;
+}
+
+// The texts in double quotes.
+std::vector<std::string> quotations(const std::string& text) {
+    std::vector<std::string> quoted;
+    for (std::size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+        const std::size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) break;
+        quoted.push_back(text.substr(open + 1, close - open - 1));
+        open = close;
+    }
+    return quoted;
+}
+
+// Every text the program shows is a literal of its sources.
+std::string program_sources() {
+    std::string sources;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(std::string(KELNO_SOURCE_DIR) + "/src"))
+        if (file.is_regular_file()) sources += test::whole_file(file.path().string());
+    return sources;
+}
+
+// The menu's lines as the program draws them, by their keys.
+std::map<std::string, std::string> menu_lines() {
+    test::Scenario scenario;
+    scenario.bench.start_up();
+    scenario.bench.draw_menu();
+    const std::string start = "press '";
+    std::map<std::string, std::string> lines;
+    for (int row = 1; row <= 25; ++row) {
+        std::string line = scenario.row(row);
+        line.erase(0, line.find_first_not_of(' '));
+        line.erase(line.find_last_not_of(' ') + 1);
+        if (line.starts_with(start) && line.size() > start.size()) lines[line.substr(start.size(), 1)] = line;
+    }
+    return lines;
 }
 
 TEST(ManPages, RenderWithoutWarnings) {
@@ -105,6 +167,47 @@ TEST(ManPages, KelnoPageHasEveryOptionAndVariable) {
     ASSERT_GE(names.size(), 5u) << help;
     for (const std::string& option : names) EXPECT_TRUE(names_option(text, option)) << option << " is not in the page";
     EXPECT_NE(text.find("recovery.txt"), std::string::npos);
+}
+
+// Key by key, the page says what the menu offers: each menu key has its
+// entry, which starts with the menu's own line for it.
+TEST(ManPages, KelnoPageGivesEveryMenuKeyWithItsMenuLine) {
+    const std::map<std::string, std::string> menu = menu_lines();
+    ASSERT_EQ(menu.size(), 11u);
+    test::Scenario scenario;
+    const std::map<std::string, std::string> entries = key_entries(section(rendered(kelno_page), "KEYS"));
+    for (const auto& [key, line] : menu) {
+        const auto entry = entries.find(key);
+        ASSERT_NE(entry, entries.end()) << "no entry for the menu key " << key;
+        EXPECT_TRUE(entry->second.starts_with("\"" + line + "\"")) << key << ": " << entry->second;
+    }
+}
+
+// What the page quotes of the screens, the program shows: a text of more
+// than one word in double quotes is one of its own.
+TEST(ManPages, KelnoPageQuotesTheProgramsOwnTexts) {
+    test::Scenario scenario;
+    const std::string text = rendered(kelno_page);
+    const std::string sources = program_sources();
+    int checked = 0;
+    for (const char* heading : {"KEYS", "LEGEND", "SYMMETRIES"}) {
+        const std::string part = section(text, heading);
+        ASSERT_FALSE(part.empty()) << "no section " << heading;
+        for (const std::string& quoted : quotations(part)) {
+            if (quoted.find(' ') == std::string::npos) continue;
+            ++checked;
+            EXPECT_NE(sources.find(quoted), std::string::npos) << heading << ": \"" << quoted << "\" is no text of the program";
+        }
+    }
+    EXPECT_GE(checked, 30);
+}
+
+// Both pages tabulate the technique letters: every row of the program's
+// technique table, letter, technique and stars.
+TEST(ManPages, BothPagesHaveTheTechniqueTable) {
+    test::Scenario scenario;
+    for (const std::string& page : {kelno_page, batch_page})
+        EXPECT_EQ(test::missing_legend_rows(rendered(page)), std::vector<std::string>{}) << page;
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ struct FaultCase {
     RunLimits limits;
     std::set<std::string> files_after;
     std::function<void(Scenario&, const ProgramRun&)> check;
+    // 1 where "recovery.txt" could not be written, an end that failed.
+    int status = 0;
 };
 
 std::string with_one(Scenario& scenario, RunLimits&) {
@@ -103,12 +105,14 @@ const FaultCase fault_cases[] = {
      [](Scenario&, const ProgramRun& run) {
          EXPECT_TRUE(shows(run, "I can't write a file called recovery.txt")) << run.screen;
          puzzle_on_standard_error(run);
-     }},
+     },
+     1},
     {"FailedSavesToNewNamesLeaveNoFile", with_one, "lone\rfnew\r\x1bpnew\r", {.file_size = 0}, {"one.txt"},
      [](Scenario&, const ProgramRun& run) {
          EXPECT_TRUE(shows(run, "I can't write a file called new.rtf")) << run.screen;
          puzzle_on_standard_error(run);
-     }},
+     },
+     1},
     {"ReadOnlyFolderGetsRecoveryWrittenInPlace", read_only_folder, "lone\re", {}, {"one.txt", "recovery.txt"},
      [](Scenario& scenario, const ProgramRun& run) {
          recovery_holds_the_puzzle(scenario, run);
@@ -154,8 +158,9 @@ void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.name; }
 
 class Faults : public testing::TestWithParam<FaultCase> {};
 
-// Whatever the fault, the program ends normally, and no temporary file or
-// stray new file is left beside the expected ones.
+// Whatever the fault, the program ends by itself, with status 0, or 1 when
+// even "recovery.txt" could not be written; no temporary file or stray new
+// file is left beside the expected ones.
 TEST_P(Faults, NothingIsLost) {
     const FaultCase& fault = GetParam();
     Scenario scenario;
@@ -164,8 +169,9 @@ TEST_P(Faults, NothingIsLost) {
     if (!skip.empty()) GTEST_SKIP() << skip;
     const ProgramRun run = run_program(fault.keys, limits);
     ::chmod(scenario.dir.c_str(), 0755);
-    ASSERT_TRUE(run.exited_normally()) << (run.timed_out ? "hung" : "status " + std::to_string(run.status))
-                                       << "\n" << run.errors;
+    ASSERT_NE(run.exit_status(), -1) << (run.timed_out ? "hung" : "status " + std::to_string(run.status)) << "\n"
+                                     << run.errors;
+    EXPECT_EQ(run.exit_status(), fault.status) << run.errors;
     EXPECT_EQ(names_in(scenario.dir), fault.files_after);
     fault.check(scenario, run);
 }

@@ -1,7 +1,10 @@
 // The built program, run headless as scripts and people run it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <png.h>
@@ -49,6 +52,20 @@ TEST(HeadlessRun, EndOfInputEndsNormallyWithTheLoadedPuzzle) {
     for (int y = 0; y < 8; ++y)
         for (int x = 104; x < 200; ++x) grey += static_cast<unsigned char>(rgb[3 * (320 * y + x)]) == 0xAA;
     EXPECT_GT(grey, 100);
+}
+
+// A puzzle that could not be kept in "recovery.txt" is an end that failed,
+// for the script that ran the program as for the user: the status says so.
+TEST(HeadlessRun, ARecoveryFileNotWrittenEndsWithStatusOne) {
+    test::Scenario scenario;
+    std::filesystem::create_directory(scenario.dir / "recovery.txt");
+    for (const char* keys : {"e", "\\033"}) {
+        const int status = run_kelno(keys, "");
+        ASSERT_TRUE(WIFEXITED(status)) << keys;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << keys;
+    }
+    std::filesystem::remove(scenario.dir / "recovery.txt");
+    EXPECT_EQ(run_kelno("e", ""), 0);
 }
 
 // A clue pattern drawn and left with Escape is not the user's puzzle: "e"

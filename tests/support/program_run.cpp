@@ -80,7 +80,7 @@ bool collect(int out, int err, ProgramRun& run, int timeout_seconds) {
 
 }  // namespace
 
-bool ProgramRun::exited_normally() const { return !timed_out && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+int ProgramRun::exit_status() const { return !timed_out && WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
 
 ProgramRun run_program(const std::string& keys, const RunLimits& limits) {
     Pipe in;

@@ -22,7 +22,8 @@ struct ProgramRun {
     long max_rss_kib = 0;     // the child's peak resident memory
     std::string screen;       // the final text screen, 25 rows
     std::string errors;       // standard error
-    bool exited_normally() const;
+    // The status it exited with; -1 when it hung or a signal ended it.
+    int exit_status() const;
 };
 
 // Keys are fed to standard input one byte each; the screen text comes back

@@ -130,6 +130,44 @@ check("a file of binary bytes brought in is answered as natively", async (browse
   await runSession(browser, server, { name: "binary", keys: "lbin\r1\r" }, [binaryFile()]);
 });
 
+// The page says "brought in" once the file is in IndexedDB, where a closed
+// tab keeps it, not once the program's folder in memory has it.
+check("a file is said brought in only once the browser has stored it", async (browser, server) => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await reopen(context, server);
+    // Each store waits until the test lets it run, as a slow disk makes it.
+    await page.evaluate(() => {
+      window.heldStores = [];
+      const syncfs = FS.syncfs;
+      FS.syncfs = (populate, done) => {
+        if (populate) return syncfs.call(FS, populate, done);
+        window.heldStores.push(() => syncfs.call(FS, populate, done));
+      };
+    });
+    const input = await page.$("#bring-in");
+    await input.uploadFile(seedFiles[0]);
+    await page.waitForFunction(() => window.heldStores.length > 0, { timeout: 10000 });
+    const waiting = await page.$eval("#status", (line) => line.textContent);
+    assert.doesNotMatch(waiting, /brought in/, "said before the browser stored it");
+    await page.evaluate(() => window.heldStores.shift()());
+    await page.waitForFunction(() => document.getElementById("status").textContent.includes("brought in"),
+                               { timeout: 10000 });
+    const stored = await page.evaluate(() => new Promise((resolve, reject) => {
+      const open = indexedDB.open("/kelno");
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const read = open.result.transaction("FILE_DATA").objectStore("FILE_DATA").get("/kelno/a.txt");
+        read.onerror = () => reject(read.error);
+        read.onsuccess = () => resolve(read.result ? Array.from(read.result.contents) : null);
+      };
+    }));
+    assert.ok(stored && Buffer.from(stored).equals(fs.readFileSync(seedFiles[0])), "a.txt is not in IndexedDB");
+  } finally {
+    await context.close();
+  }
+});
+
 check("a name the program cannot ask for is refused by the panel", async (browser, server) => {
   const context = await browser.createBrowserContext();
   try {

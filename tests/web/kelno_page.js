@@ -33,13 +33,16 @@ async function closeProgram(page) {
   await page.waitForFunction(() => window.page.state === "ended", { timeout: 10000 });
 }
 
+// Until every file is listed and the browser has stored it, or one was
+// refused.
 async function bringIn(page, paths) {
   const input = await page.$("#bring-in");
   await input.uploadFile(...paths);
   const names = paths.map((file) => require("path").basename(file));
   await page.waitForFunction((wanted) => {
     const items = [...document.querySelectorAll("#file-list .name")].map((item) => item.textContent);
-    return wanted.every((name) => items.includes(name)) || document.getElementById("status").textContent.includes("not");
+    const status = document.getElementById("status").textContent;
+    return (wanted.every((name) => items.includes(name)) && status.includes("brought in")) || status.includes("not");
   }, { timeout: 60000 }, names);
 }
 
