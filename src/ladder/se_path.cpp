@@ -34,6 +34,7 @@ constexpr auto searches = std::to_array<Search>({
     [](const CandidateGrid& g, StepSink& s) { find_fish(g, 4, s); },
     [](const CandidateGrid& g, StepSink& s) { find_hidden_subsets(g, 4, false, UnitWidth::se, s); },
     [](const CandidateGrid& g, StepSink& s) { find_strong_links(g, 3, s); },
+    find_bivalue_grave,
     [](const CandidateGrid& g, StepSink& s) { find_strong_links(g, 4, s); },
 });
 

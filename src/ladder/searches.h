@@ -29,5 +29,7 @@ void find_strong_links(const CandidateGrid& grid, int size, StepSink& sink);
 void find_xy_wings(const CandidateGrid& grid, bool xyz, StepSink& sink);
 // Unique rectangles and loops of types 1 to 4, easiest first.
 void find_unique_loops(const CandidateGrid& grid, StepSink& sink);
+// The bivalue universal grave, types 1 to 4.
+void find_bivalue_grave(const CandidateGrid& grid, StepSink& sink);
 
 }  // namespace kelno::ladder

@@ -85,6 +85,11 @@ std::string pattern_text(const Step& step) {
         return std::string(step.cells.size() == 4 ? "Unique Rectangle" : "Unique Loop") + std::string(type) + ' ' +
                digit_list(step.digits, ",") + " in " + compressed_cells(step.cells);
     }
+    case Technique::bug_1:
+    case Technique::bug_2:
+    case Technique::bug_3:
+    case Technique::bug_4:
+        return out + ' ' + digit_list(step.digits, ",") + " in " + compressed_cells(step.cells);
     case Technique::xy_wing:
     case Technique::xyz_wing:
         return out + ' ' + digit_list(step.digits, ",") + " in " + cell_name(step.cells[0]) + " with " +

@@ -38,6 +38,10 @@ enum class Technique : std::uint8_t {
     jellyfish,
     hidden_quad,
     three_strong_links,
+    bug_1,
+    bug_2,
+    bug_3,
+    bug_4,
     four_strong_links,
 };
 
@@ -46,7 +50,7 @@ struct TechniqueInfo {
     int difficulty;
 };
 
-inline constexpr std::array<TechniqueInfo, 29> technique_table{{
+inline constexpr std::array<TechniqueInfo, 33> technique_table{{
     {"Full House", 10},
     {"Hidden Single", 12},
     {"Hidden Single", 15},
@@ -75,6 +79,10 @@ inline constexpr std::array<TechniqueInfo, 29> technique_table{{
     {"Jellyfish", 52},
     {"Hidden Quad", 54},
     {"3 Strong Links", 54},
+    {"BUG type 1", 56},
+    {"BUG type 2", 57},
+    {"BUG type 3", 57},
+    {"BUG type 4", 57},
     {"4 Strong Links", 58},
 }};
 

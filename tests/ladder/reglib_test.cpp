@@ -60,6 +60,7 @@ const TechniqueCases techniques[] = {
     {"0601", "unique_rectangle_2", ladder::find_unique_loops, missing_candidates},
     {"0602", "unique_rectangle_3", ladder::find_unique_loops, missing_candidates},
     {"0603", "unique_rectangle_4", ladder::find_unique_loops, missing_candidates},
+    {"0610", "bug_1", ladder::find_bivalue_grave},
     {"0800", "xy_wing", [](const auto& g, auto& s) { ladder::find_xy_wings(g, false, s); }},
     {"0801", "xyz_wing", [](const auto& g, auto& s) { ladder::find_xy_wings(g, true, s); }},
 };
