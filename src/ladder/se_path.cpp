@@ -34,8 +34,11 @@ constexpr auto searches = std::to_array<Search>({
     [](const CandidateGrid& g, StepSink& s) { find_fish(g, 4, s); },
     [](const CandidateGrid& g, StepSink& s) { find_hidden_subsets(g, 4, false, UnitWidth::se, s); },
     [](const CandidateGrid& g, StepSink& s) { find_strong_links(g, 3, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_als_wings(g, 3, s); },
     find_bivalue_grave,
     [](const CandidateGrid& g, StepSink& s) { find_strong_links(g, 4, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_als_wings(g, 4, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_als_wings(g, 5, s); },
 });
 
 }  // namespace

@@ -29,6 +29,9 @@ void find_strong_links(const CandidateGrid& grid, int size, StepSink& sink);
 void find_xy_wings(const CandidateGrid& grid, bool xyz, StepSink& sink);
 // Unique rectangles and loops of types 1 to 4, easiest first.
 void find_unique_loops(const CandidateGrid& grid, StepSink& sink);
+// Wings of an almost locked set of `cells` mutually seeing cells and a
+// bivalue pincer: the WXYZ-Wing (3) to the TUVWXYZ-Wing (6), easiest first.
+void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink);
 // The bivalue universal grave, types 1 to 4.
 void find_bivalue_grave(const CandidateGrid& grid, StepSink& sink);
 

@@ -85,6 +85,11 @@ std::string pattern_text(const Step& step) {
         return std::string(step.cells.size() == 4 ? "Unique Rectangle" : "Unique Loop") + std::string(type) + ' ' +
                digit_list(step.digits, ",") + " in " + compressed_cells(step.cells);
     }
+    case Technique::wxyz_wing:
+    case Technique::vwxyz_wing:
+    case Technique::uvwxyz_wing:
+    case Technique::tuvwxyz_wing:
+        return out + ' ' + digit_list(step.digits, ",") + " in " + compressed_cells(step.cells);
     case Technique::bug_1:
     case Technique::bug_2:
     case Technique::bug_3:

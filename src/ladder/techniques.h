@@ -38,6 +38,10 @@ enum class Technique : std::uint8_t {
     jellyfish,
     hidden_quad,
     three_strong_links,
+    wxyz_wing,
+    vwxyz_wing,
+    uvwxyz_wing,
+    tuvwxyz_wing,
     bug_1,
     bug_2,
     bug_3,
@@ -50,7 +54,7 @@ struct TechniqueInfo {
     int difficulty;
 };
 
-inline constexpr std::array<TechniqueInfo, 33> technique_table{{
+inline constexpr std::array<TechniqueInfo, 37> technique_table{{
     {"Full House", 10},
     {"Hidden Single", 12},
     {"Hidden Single", 15},
@@ -79,6 +83,10 @@ inline constexpr std::array<TechniqueInfo, 33> technique_table{{
     {"Jellyfish", 52},
     {"Hidden Quad", 54},
     {"3 Strong Links", 54},
+    {"WXYZ-Wing", 55},
+    {"VWXYZ-Wing", 62},
+    {"UVWXYZ-Wing", 66},
+    {"TUVWXYZ-Wing", 75},
     {"BUG type 1", 56},
     {"BUG type 2", 57},
     {"BUG type 3", 57},

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "brute_force.h"
+#include "differential_sampling.h"
 #include "ladder/se_path.h"
 #include "ladder/step_text.h"
 #include "solver/grid_text.h"
@@ -22,43 +23,47 @@ struct RatedPuzzle {
     int er;  // tenths
 };
 
-// The bank's lines: the puzzle, a tab, its published ER.
+// The bank's lines: the puzzle, a tab, its published ER; the sanitizer
+// build takes every fifth.
 std::vector<RatedPuzzle> bank_up_to(int highest_er) {
     std::ifstream in(data_path("sudoku_exchange_by_se.txt"));
     std::vector<RatedPuzzle> rated;
     std::string puzzle;
     double er = 0;
-    while (in >> puzzle >> er) {
+    for (std::size_t line = 0; in >> puzzle >> er; ++line) {
         const int tenths = static_cast<int>(er * 10 + 0.5);
-        if (tenths <= highest_er) rated.push_back({puzzle, tenths});
+        if (tenths <= highest_er && line % differential_stride(5) == 0) rated.push_back({puzzle, tenths});
     }
     return rated;
 }
 
-// Up to 5.4 the referee's path takes no technique the ladder lacks: the
-// ratings must be the published ones. The referee itself, rebuilt, rates
-// 33 of the 1,000 puzzles published at 4.2 as 4.1, as the ladder does (a
-// turbot fish that the published version did not see).
-TEST(SePath, RatesTheBankAsPublishedUpToTheHiddenQuad) {
+// Up to 6.4 the referee's path seldom takes a technique the ladder lacks
+// (aligned pair exclusion, at 6.2): the ratings must be the published
+// ones. The referee itself, rebuilt, rates 33 of the 1,000 puzzles
+// published at 4.2 as 4.1, as the ladder does (a turbot fish that the
+// published version did not see).
+TEST(SePath, RatesTheBankAsPublishedBelowTheChains) {
     std::map<int, std::pair<int, int>> bands;  // ER: equal, all
     int equal_in_all = 0;
-    for (const RatedPuzzle& rated : bank_up_to(54)) {
+    int all_puzzles = 0;
+    for (const RatedPuzzle& rated : bank_up_to(64)) {
         const ladder::SeRating rating = ladder::rate_se(*CandidateGrid::from_puzzle(rated.puzzle));
         auto& [equal, all] = bands[rated.er];
         ++all;
         const bool same = rating.solved && rating.er == rated.er;
         equal += same;
         equal_in_all += same;
+        ++all_puzzles;
         // ED is the first step, EP the hardest up to the first placement.
         ASSERT_FALSE(rating.steps.empty());
         EXPECT_EQ(rating.ed, rating.steps.front().difficulty) << rated.puzzle;
         EXPECT_LE(rating.ed, rating.ep) << rated.puzzle;
         EXPECT_LE(rating.ep, rating.er) << rated.puzzle;
     }
-    ASSERT_EQ(bands.size(), 20u);
+    ASSERT_EQ(bands.size(), 30u);
     for (const auto& [er, counts] : bands)
         EXPECT_GE(counts.first * 100, counts.second * 96) << "ER " << er << ": " << counts.first << " of " << counts.second;
-    EXPECT_GE(equal_in_all, 17477 - 33);
+    EXPECT_GE(equal_in_all * 1000, all_puzzles * 995);
 }
 
 Grid solution_of(const std::string& puzzle) {
