@@ -38,6 +38,7 @@ constexpr auto searches = std::to_array<Search>({
     find_bivalue_grave,
     [](const CandidateGrid& g, StepSink& s) { find_strong_links(g, 4, s); },
     [](const CandidateGrid& g, StepSink& s) { find_als_wings(g, 4, s); },
+    find_aligned_pair_exclusion,
     [](const CandidateGrid& g, StepSink& s) { find_als_wings(g, 5, s); },
 });
 

@@ -32,6 +32,7 @@ void find_unique_loops(const CandidateGrid& grid, StepSink& sink);
 // Wings of an almost locked set of `cells` mutually seeing cells and a
 // bivalue pincer: the WXYZ-Wing (3) to the TUVWXYZ-Wing (6), easiest first.
 void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink);
+void find_aligned_pair_exclusion(const CandidateGrid& grid, StepSink& sink);
 // The bivalue universal grave, types 1 to 4.
 void find_bivalue_grave(const CandidateGrid& grid, StepSink& sink);
 

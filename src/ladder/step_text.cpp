@@ -90,6 +90,9 @@ std::string pattern_text(const Step& step) {
     case Technique::uvwxyz_wing:
     case Technique::tuvwxyz_wing:
         return out + ' ' + digit_list(step.digits, ",") + " in " + compressed_cells(step.cells);
+    case Technique::aligned_pair_exclusion:
+        return out + " in " + cell_name(step.cells[0]) + ',' + cell_name(step.cells[1]) + " with " +
+               compressed_cells(std::span(step.cells).subspan(2));
     case Technique::bug_1:
     case Technique::bug_2:
     case Technique::bug_3:

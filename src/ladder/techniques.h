@@ -42,6 +42,7 @@ enum class Technique : std::uint8_t {
     vwxyz_wing,
     uvwxyz_wing,
     tuvwxyz_wing,
+    aligned_pair_exclusion,
     bug_1,
     bug_2,
     bug_3,
@@ -54,7 +55,7 @@ struct TechniqueInfo {
     int difficulty;
 };
 
-inline constexpr std::array<TechniqueInfo, 37> technique_table{{
+inline constexpr std::array<TechniqueInfo, 38> technique_table{{
     {"Full House", 10},
     {"Hidden Single", 12},
     {"Hidden Single", 15},
@@ -87,6 +88,7 @@ inline constexpr std::array<TechniqueInfo, 37> technique_table{{
     {"VWXYZ-Wing", 62},
     {"UVWXYZ-Wing", 66},
     {"TUVWXYZ-Wing", 75},
+    {"Aligned Pair Exclusion", 62},
     {"BUG type 1", 56},
     {"BUG type 2", 57},
     {"BUG type 3", 57},
