@@ -40,6 +40,11 @@ constexpr auto searches = std::to_array<Search>({
     [](const CandidateGrid& g, StepSink& s) { find_als_wings(g, 4, s); },
     find_aligned_pair_exclusion,
     [](const CandidateGrid& g, StepSink& s) { find_als_wings(g, 5, s); },
+    find_cycles_and_forcing_chains,
+    [](const CandidateGrid& g, StepSink& s) { find_als_wings(g, 6, s); },
+    find_nishio_forcing_chains,
+    find_multiple_forcing_chains,
+    find_dynamic_forcing_chains,
 });
 
 }  // namespace

@@ -33,6 +33,14 @@ void find_unique_loops(const CandidateGrid& grid, StepSink& sink);
 // bivalue pincer: the WXYZ-Wing (3) to the TUVWXYZ-Wing (6), easiest first.
 void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink);
 void find_aligned_pair_exclusion(const CandidateGrid& grid, StepSink& sink);
+// Bidirectional cycles and forcing chains of X links, Y links (cycles
+// only) and both, easiest and shortest first.
+void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink);
+// Branching and contradiction chains: Nishio (X links, contradictions
+// only), multiple (cell and region chains) and dynamic ones.
+void find_nishio_forcing_chains(const CandidateGrid& grid, StepSink& sink);
+void find_multiple_forcing_chains(const CandidateGrid& grid, StepSink& sink);
+void find_dynamic_forcing_chains(const CandidateGrid& grid, StepSink& sink);
 // The bivalue universal grave, types 1 to 4.
 void find_bivalue_grave(const CandidateGrid& grid, StepSink& sink);
 

@@ -93,6 +93,16 @@ std::string pattern_text(const Step& step) {
     case Technique::aligned_pair_exclusion:
         return out + " in " + cell_name(step.cells[0]) + ',' + cell_name(step.cells[1]) + " with " +
                compressed_cells(std::span(step.cells).subspan(2));
+    case Technique::x_cycle:
+    case Technique::y_cycle:
+    case Technique::xy_cycle:
+    case Technique::forcing_x_chain:
+    case Technique::forcing_xy_chain:
+        return out + ' ' + digit_list(step.digits, ",") + ' ' + chain_text(step.links);
+    case Technique::nishio_forcing_chain:
+    case Technique::multiple_forcing_chain:
+    case Technique::dynamic_forcing_chain:
+        return out + " from " + compressed_cells(step.cells);
     case Technique::bug_1:
     case Technique::bug_2:
     case Technique::bug_3:

@@ -43,6 +43,14 @@ enum class Technique : std::uint8_t {
     uvwxyz_wing,
     tuvwxyz_wing,
     aligned_pair_exclusion,
+    x_cycle,
+    y_cycle,
+    xy_cycle,
+    forcing_x_chain,
+    forcing_xy_chain,
+    nishio_forcing_chain,
+    multiple_forcing_chain,
+    dynamic_forcing_chain,
     bug_1,
     bug_2,
     bug_3,
@@ -55,7 +63,7 @@ struct TechniqueInfo {
     int difficulty;
 };
 
-inline constexpr std::array<TechniqueInfo, 38> technique_table{{
+inline constexpr std::array<TechniqueInfo, 46> technique_table{{
     {"Full House", 10},
     {"Hidden Single", 12},
     {"Hidden Single", 15},
@@ -89,6 +97,14 @@ inline constexpr std::array<TechniqueInfo, 38> technique_table{{
     {"UVWXYZ-Wing", 66},
     {"TUVWXYZ-Wing", 75},
     {"Aligned Pair Exclusion", 62},
+    {"Bidirectional X-Cycle", 65},
+    {"Bidirectional Y-Cycle", 65},
+    {"Bidirectional Cycle", 70},
+    {"Forcing X-Chain", 66},
+    {"Forcing Chain", 70},
+    {"Nishio Forcing Chain", 75},
+    {"Multiple Forcing Chain", 80},
+    {"Dynamic Forcing Chain", 85},
     {"BUG type 1", 56},
     {"BUG type 2", 57},
     {"BUG type 3", 57},

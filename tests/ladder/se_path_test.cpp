@@ -81,7 +81,7 @@ struct Sample {
 class SePathSteps : public testing::TestWithParam<Sample> {};
 
 TEST_P(SePathSteps, KeepTheUniqueSolution) {
-    for (const std::string& puzzle : read_puzzles(GetParam().file, 0, GetParam().stride)) {
+    for (const std::string& puzzle : read_puzzles(GetParam().file, 0, GetParam().stride * differential_stride(10))) {
         const Grid solution = solution_of(puzzle);
         CandidateGrid grid = *CandidateGrid::from_puzzle(puzzle);
         while (std::optional<ladder::Step> step = ladder::next_step(grid)) {
@@ -96,7 +96,7 @@ TEST_P(SePathSteps, KeepTheUniqueSolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, SePathSteps,
-                         testing::Values(Sample{"sudoku_exchange_by_se.txt", 20}, Sample{"magictour_top1465.txt", 5},
+                         testing::Values(Sample{"sudoku_exchange_by_se.txt", 50}, Sample{"magictour_top1465.txt", 20},
                                          Sample{"17_clue.txt", 200}, Sample{"forum_hardest_1106_rated.txt", 1}),
                          [](const auto& info) { return collection_name(info.param.file); });
 

@@ -1,0 +1,89 @@
+// The implications the chains are made of. A potential is a candidate
+// assumed true ("on") or false ("off"); each one found records the
+// potentials it follows from (its parents), so that a step can count and
+// show its chain. The rules: an on candidate turns off every other
+// candidate of its cell (with Y links) and the digit in every other cell of
+// its units; an off candidate turns on the other candidate of a bivalue
+// cell (Y links) and the digit's one other place in a unit (X links).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "ladder/candidate_grid.h"
+
+namespace kelno::ladder {
+
+inline constexpr int potential_keys = cell_count * 10 * 2;
+
+constexpr int potential_key(int cell, int d, bool on) { return (cell * 10 + d) * 2 + (on ? 1 : 0); }
+
+struct Potential {
+    std::int8_t cell;
+    std::int8_t digit;
+    bool on;
+    std::vector<int> parents;  // indices into the same Potentials
+
+    int key() const { return potential_key(cell, digit, on); }
+};
+
+// Every potential of one search, so that parents stay valid while sets
+// refer to them by index.
+class Potentials {
+public:
+    int add(int cell, int d, bool on, int parent = -1);
+    Potential& operator[](int i) { return all_[static_cast<std::size_t>(i)]; }
+    const Potential& operator[](int i) const { return all_[static_cast<std::size_t>(i)]; }
+    // How many distinct potentials the chain to `i` holds, itself included:
+    // the measure of a chain's length on the scale.
+    int ancestor_count(int i) const;
+    // Whether a potential equal to `key` comes before `i` on its first
+    // parents.
+    bool has_first_line_ancestor(int i, int key) const;
+
+private:
+    std::vector<Potential> all_;
+};
+
+// An insertion-ordered set of potentials, at most one per key.
+class PotentialSet {
+public:
+    PotentialSet() { at_.fill(-1); }
+    bool contains(int key) const { return at_[static_cast<std::size_t>(key)] >= 0; }
+    int get(int key) const { return at_[static_cast<std::size_t>(key)]; }
+    // False when one of that key is in the set already.
+    bool add(const Potentials& all, int i);
+    // Keeps those whose key the other set holds too.
+    void retain(const Potentials& all, const PotentialSet& other);
+    const std::vector<int>& order() const { return order_; }
+
+private:
+    std::array<int, potential_keys> at_{};
+    std::vector<int> order_;
+};
+
+struct ChainRules {
+    bool y_links;
+    bool x_links;
+};
+
+std::vector<int> on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links);
+// With `before`, the grid at the start of a dynamic search: the candidates
+// gone since then become parents too, as the off potentials that removed
+// them.
+std::vector<int> off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules,
+                           const CandidateGrid* before, const PotentialSet& offs);
+
+// Completes the on and off sets with every consequence; dynamic: each off
+// potential leaves the grid as it is met. On a contradiction, the two
+// potentials (the on, the off) of one candidate.
+std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& grid, Potentials& all, PotentialSet& ons,
+                                                   PotentialSet& offs, bool y_links, bool dynamic);
+
+// The SE scale's addition for a chain of `complexity` potentials.
+int length_difficulty(int complexity);
+
+}  // namespace kelno::ladder

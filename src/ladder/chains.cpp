@@ -1,0 +1,188 @@
+// Cycles and forcing chains of single implications. From one candidate
+// assumed true, the implications run breadth first; a cycle comes back to
+// it and removes what both directions of the loop rule out, a forcing
+// chain reaches the candidate's own opposite and so decides it. X links
+// alone, Y links alone (cycles only) and both are searched in turn.
+#include <algorithm>
+
+#include "ladder/chain_potentials.h"
+#include "ladder/searches.h"
+#include "ladder/se_order.h"
+
+namespace kelno::ladder {
+
+namespace {
+
+struct Found {
+    Step step;
+    int complexity;
+    int sort_key;
+};
+
+int sort_key(ChainRules rules) { return rules.x_links && rules.y_links ? 4 : rules.y_links ? 3 : 2; }
+
+Step chain_step(Technique technique, int base, int complexity) {
+    Step step;
+    step.technique = technique;
+    step.difficulty = base + length_difficulty(complexity);
+    return step;
+}
+
+// The chain's cells and links along first parents, from the end back.
+void add_chain(Step& step, const Potentials& all, int end) {
+    for (int p = end; !all[p].parents.empty(); p = all[p].parents.front()) {
+        const Potential& to = all[p];
+        const Potential& from = all[to.parents.front()];
+        step.links.push_back({{from.cell}, {to.cell}, to.on});
+        step.digits = static_cast<Mask>(step.digits | bit(to.digit));
+    }
+    std::reverse(step.links.begin(), step.links.end());
+}
+
+std::vector<int> cycles_from(const CandidateGrid& grid, Potentials& all, int source, ChainRules rules) {
+    std::vector<int> cycles;
+    PotentialSet ons, offs;
+    ons.add(all, source);
+    std::vector<int> pending_on{source}, pending_off;
+    // Each round goes one on step and one off step further.
+    for (int length = 0; !pending_on.empty() || !pending_off.empty();) {
+        ++length;
+        for (const int p : std::exchange(pending_on, {})) {
+            for (const int off : on_to_off(grid, all, p, rules.y_links)) {
+                if (all.has_first_line_ancestor(p, all[off].key())) continue;
+                pending_off.push_back(off);
+                offs.add(all, off);
+            }
+        }
+        ++length;
+        for (const int p : std::exchange(pending_off, {})) {
+            for (const int on : off_to_on(grid, all, p, rules, nullptr, offs)) {
+                if (length >= 4 && all[on].key() == all[source].key()) cycles.push_back(on);
+                if (ons.add(all, on)) pending_on.push_back(on);
+            }
+        }
+    }
+    return cycles;
+}
+
+std::vector<int> forcing_chains_from(const CandidateGrid& grid, Potentials& all, int source, bool y_links) {
+    std::vector<int> chains;
+    std::array<bool, potential_keys> found{};
+    const auto reached = [&](int i) {
+        const Potential& p = all[i];
+        if (potential_key(p.cell, p.digit, !p.on) != all[source].key() || found[static_cast<std::size_t>(p.key())]) return;
+        found[static_cast<std::size_t>(p.key())] = true;
+        chains.push_back(i);
+    };
+    PotentialSet ons, offs;
+    std::vector<int> pending_on, pending_off;
+    if (all[source].on) {
+        ons.add(all, source);
+        pending_on.push_back(source);
+    } else {
+        offs.add(all, source);
+        pending_off.push_back(source);
+    }
+    while (!pending_on.empty() || !pending_off.empty()) {
+        for (const int p : std::exchange(pending_on, {})) {
+            for (const int off : on_to_off(grid, all, p, y_links)) {
+                reached(off);
+                if (offs.add(all, off)) pending_off.push_back(off);
+            }
+        }
+        for (const int p : std::exchange(pending_off, {})) {
+            for (const int on : off_to_on(grid, all, p, {y_links, true}, nullptr, offs)) {
+                reached(on);
+                if (ons.add(all, on)) pending_on.push_back(on);
+            }
+        }
+    }
+    return chains;
+}
+
+// A cycle removes the digit of each of its candidates from the cells
+// outside it that see one on and one off candidate of that digit.
+Step cycle_step(const CandidateGrid& grid, const Potentials& all, int end, ChainRules rules) {
+    const int complexity = all.ancestor_count(end);
+    const bool both = rules.x_links && rules.y_links;
+    Step step = chain_step(both ? Technique::xy_cycle : rules.y_links ? Technique::y_cycle : Technique::x_cycle,
+                           both ? 70 : 65, complexity);
+    std::array<bool, cell_count> in_cycle{};
+    for (int p = end; !all[p].parents.empty(); p = all[p].parents.front()) in_cycle[all[p].cell] = true;
+    std::array<bool, potential_keys> forward{}, backward{};
+    for (int p = end; !all[p].parents.empty(); p = all[p].parents.front()) {
+        const Potential& q = all[p];
+        for (const int c : peers[q.cell]) {
+            if (in_cycle[c] || !grid.has(c, q.digit)) continue;
+            (q.on ? forward : backward)[static_cast<std::size_t>(potential_key(c, q.digit, false))] = true;
+        }
+    }
+    for (int i = 0; i < cell_count; ++i) {
+        const int c = reading_cell(i);
+        for (int d = 1; d <= 9; ++d) {
+            const auto k = static_cast<std::size_t>(potential_key(c, d, false));
+            if (forward[k] && backward[k]) step.eliminations.push_back({static_cast<std::int8_t>(c), static_cast<std::int8_t>(d)});
+        }
+    }
+    add_chain(step, all, end);
+    return step;
+}
+
+// A chain from a candidate to its opposite: on to off removes it, off to
+// on places it.
+Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, ChainRules rules) {
+    const bool both = rules.x_links && rules.y_links;
+    Step step = chain_step(both ? Technique::forcing_xy_chain : Technique::forcing_x_chain, both ? 70 : 66,
+                           all.ancestor_count(target));
+    const Potential& t = all[target];
+    if (!t.on) {
+        step.eliminations.push_back({t.cell, t.digit});
+    } else {
+        for (const int d : bits_of(grid.candidates(t.cell)))
+            if (d != t.digit) step.eliminations.push_back({t.cell, static_cast<std::int8_t>(d)});
+    }
+    add_chain(step, all, target);
+    return step;
+}
+
+void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, std::vector<Found>& found) {
+    if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
+    Potentials all;
+    std::vector<Found> steps;
+    const int on = all.add(cell, d, true);
+    for (const int end : cycles_from(grid, all, on, rules)) {
+        Step step = cycle_step(grid, all, end, rules);
+        if (!step.eliminations.empty()) found.push_back({std::move(step), all.ancestor_count(end), sort_key(rules)});
+    }
+    if (!rules.x_links) return;
+    std::vector<int> targets = forcing_chains_from(grid, all, on, rules.y_links);
+    const int off = all.add(cell, d, false);
+    const std::vector<int> more = forcing_chains_from(grid, all, off, rules.y_links);
+    targets.insert(targets.end(), more.begin(), more.end());
+    for (const int target : targets) {
+        Step step = forcing_step(grid, all, target, rules);
+        if (!step.eliminations.empty()) found.push_back({std::move(step), all.ancestor_count(target), sort_key(rules)});
+    }
+}
+
+}  // namespace
+
+void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
+    std::vector<Found> found;
+    for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
+        for (int i = 0; i < cell_count; ++i) {
+            const int cell = reading_cell(i);
+            if (count_of(grid.candidates(cell)) < 2) continue;
+            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, found);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.step.difficulty != b.step.difficulty) return a.step.difficulty < b.step.difficulty;
+        if (a.complexity != b.complexity) return a.complexity < b.complexity;
+        return a.sort_key < b.sort_key;
+    });
+    for (Found& f : found)
+        if (sink.add(std::move(f.step))) return;
+}
+
+}  // namespace kelno::ladder
