@@ -59,7 +59,7 @@ public:
         }
         if (signalled()) return ended(status_of(stop_.reason()), "");
         if (!writer.failure().empty()) return ended(cannot_run, writer.failure());
-        if (writer.puzzles() == 0) return ended(bad_lines, "no puzzle to print, so " + options_.output + " was not written");
+        if (writer.puzzles() == 0) return ended(bad_lines, "no puzzle to print, so " + not_written());
         // The solution pages and the end of the file take a while for a big
         // book: a signal stops them too, and the file is not kept.
         const bool finished = writer.finish([this] { return stop_.stopped(); });
@@ -70,6 +70,10 @@ public:
     }
 
 private:
+    std::string not_written() const {
+        return options_.output == "-" ? "no book was written" : options_.output + " was not written";
+    }
+
     bool signalled() const { return stop_.stopped() && stop_.reason() != StopReason::failed_write; }
 
     bool write(book::BookWriter& writer, const Chunk& chunk) {

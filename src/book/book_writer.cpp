@@ -63,7 +63,10 @@ BookWriter::BookWriter(int descriptor, const BookSettings& settings)
         fail("the solutions' temporary file could not be made in " + solutions_folder_, std::strerror(code));
 }
 
+// A book not finished is dropped: Cairo would end it as a PDF without its
+// pages, which a pipe or a device would take.
 BookWriter::~BookWriter() {
+    dropping_ = true;
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
     if (kept_solutions_ != nullptr) std::fclose(kept_solutions_);
@@ -78,6 +81,7 @@ void BookWriter::fail(const std::string& what, const std::string& reason) {
 // reported, and Cairo stops writing after it.
 cairo_status_t BookWriter::write_out(void* closure, const unsigned char* data, unsigned int length) {
     auto* writer = static_cast<BookWriter*>(closure);
+    if (writer->dropping_) return CAIRO_STATUS_SUCCESS;
     while (length > 0) {
         const ssize_t count = ::write(writer->descriptor_, data, length);
         if (count < 0 && errno == EINTR) continue;

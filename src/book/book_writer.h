@@ -66,6 +66,7 @@ private:
     long puzzles_ = 0;
     long pages_ = 0;
     bool page_open_ = false;
+    bool dropping_ = false;  // nothing more goes out
     std::string failure_;
 };
 

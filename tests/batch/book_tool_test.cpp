@@ -238,6 +238,10 @@ TEST(BookTool, WritesStraightThroughStandardOutputAndAFifo) {
     EXPECT_EQ(file_text("err.txt"), "");
     EXPECT_EQ(pdf_facts("piped.pdf").pages, 1);
     EXPECT_FALSE(std::filesystem::exists("-"));
+    // A book without a puzzle sends not even an empty PDF down the pipe.
+    EXPECT_EQ(shell_status(batch_tool() + " book -o - < /dev/null 2> err.txt | cat > piped.pdf"), 0);
+    EXPECT_EQ(file_text("err.txt"), "kelno-batch: no puzzle to print, so no book was written\n");
+    EXPECT_EQ(file_text("piped.pdf"), "");
     // A FIFO that became a file would never be opened: its reader goes.
     EXPECT_EQ(shell_status("mkfifo book.fifo\ncat book.fifo > got.pdf & reader=$!\n" + batch_tool() +
                            " book -o book.fifo in.txt; echo $? > status.txt\n"
