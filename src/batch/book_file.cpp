@@ -55,7 +55,7 @@ void set_usual_mode(int descriptor) {
     (void)!::fchmod(descriptor, 0666 & ~mask);
 }
 
-bool status_of(const std::string& name, struct stat& status) {
+bool output_status(const std::string& name, struct stat& status) {
     if (name == standard_stream_name) return ::fstat(STDOUT_FILENO, &status) == 0;
     return ::stat(name.c_str(), &status) == 0;
 }
@@ -127,7 +127,7 @@ bool BookFile::keep() {
 
 void refuse_input_as_output(const std::string& target, const std::vector<std::string>& inputs) {
     struct stat output {};
-    if (!status_of(target, output) || !S_ISREG(output.st_mode)) return;
+    if (!output_status(target, output) || !S_ISREG(output.st_mode)) return;
     const std::vector<std::string> standard_input{standard_stream_name};
     for (const std::string& name : inputs.empty() ? standard_input : inputs) {
         struct stat input {};
