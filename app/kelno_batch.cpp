@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <system_error>
 #include <vector>
 
 #include "cairo_on_demand.h"
@@ -19,6 +19,7 @@
 #include "batch/run.h"
 #include "batch/standard_streams.h"
 #include "batch/stop_signals.h"
+#include "batch/worker_pool.h"
 #include "generation/symmetry_menu.h"
 #include "solver/techniques.h"
 
@@ -206,7 +207,7 @@ CLI::App* add_book(CLI::App& app, std::string_view named, kelno::batch::BookOpti
     CLI::App* command = app.add_subcommand("book", "a PDF of the puzzles to print, their solutions at the back");
     if (named != "book") return command;
     command->add_option("files", book.files, "puzzle files, one puzzle a line (none or \"-\": standard input)");
-    command->add_option("-o,--output", book.output, "the PDF to write")->required()->type_name("FILE.pdf");
+    command->add_option("-o,--output", book.output, "the PDF to write (\"-\": standard output)")->required()->type_name("FILE.pdf");
     command->add_option_function<std::string>(
                "--per-page", [&book](const std::string& count) { book.book.per_page = std::stoi(count); },
                "puzzles a page (default 4)")
@@ -266,9 +267,14 @@ int main(int argc, char** argv) {
     // A file-size limit is then a failed write like a full disk, reported
     // and ending on a whole record, instead of a kill part way into one.
     std::signal(SIGXFSZ, SIG_IGN);
-    kelno::batch::watch_stop_signals();
+    try {
+        kelno::batch::watch_stop_signals();
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "%s: cannot start: %s\n", program, error.code().message().c_str());
+        return kelno::batch::cannot_run;
+    }
     Options options;
-    options.threads = std::max(1u, std::thread::hardware_concurrency());
+    options.threads = kelno::batch::usable_cores();
     FormatFlags flags;
     CLI::App app{"Kelno Sudoku's features over files of puzzles, one puzzle a line", "kelno-batch"};
     app.set_version_flag("--version", version);

@@ -42,6 +42,7 @@ public:
     int go() {
         const SignalsStop signals(stop_);
         InputFiles files(options_.files, stop_.wake());
+        refuse_input_as_output(options_.output, options_.files);
         BookFile file(options_.output);
         book::BookWriter writer(file.descriptor(), options_.book);
         progress_ = std::make_unique<Progress>(err_, show_progress_, show_progress_ ? files.count_lines() : 0, "lines");
@@ -49,24 +50,38 @@ public:
         work.read = [&](Chunk& chunk) { return !stop_.stopped() && files.fill(chunk, chunk_puzzles); };
         work.work = [this](Workbench& bench, Chunk& chunk) { prepare(bench, chunk, options_.rated); };
         work.write = [&](Chunk& chunk) { return write(writer, chunk); };
+        work.fewer_threads = [this](unsigned started, const std::string& reason) {
+            tell_fewer_threads(err_, *progress_, started, options_.threads, reason);
+        };
         try {
             if (writer.failure().empty()) run_pool(options_.threads, work);
         } catch (const ReadError& error) {
             return ended(cannot_run, error.what());
         }
-        if (stop_.stopped() && stop_.reason() != StopReason::failed_write) return ended(status_of(stop_.reason()), "");
-        if (!writer.failure().empty()) return ended(cannot_run, "the output could not be written: " + writer.failure());
-        if (writer.puzzles() == 0) return ended(bad_lines, "no puzzle to print, so " + quoted_name(options_.output) + " was not written");
-        if (!writer.finish()) return ended(cannot_run, "the output could not be written: " + writer.failure());
+        if (signalled()) return ended(status_of(stop_.reason()), "");
+        if (!writer.failure().empty()) return ended(cannot_run, writer.failure());
+        if (writer.puzzles() == 0) return ended(bad_lines, "no puzzle to print, so " + not_written());
+        // The solution pages and the end of the file take a while for a big
+        // book: a signal stops them too, and the file is not kept.
+        const bool finished = writer.finish([this] { return stop_.stopped(); });
+        if (signalled()) return ended(status_of(stop_.reason()), "");
+        if (!finished) return ended(cannot_run, writer.failure());
         if (!file.keep()) return ended(cannot_run, quoted_name(options_.output) + ": " + file.failure());
         return ended(any_bad_ ? bad_lines : all_good, "");
     }
 
 private:
+    std::string not_written() const {
+        return options_.output == "-" ? "no book was written" : quoted_name(options_.output) + " was not written";
+    }
+
+    bool signalled() const { return stop_.stopped() && stop_.reason() != StopReason::failed_write; }
+
     bool write(book::BookWriter& writer, const Chunk& chunk) {
         if (stop_.stopped()) return false;
         write_messages(chunk, *progress_, err_);
         for (const BookPuzzle& puzzle : chunk.book) {
+            if (stop_.stopped()) return false;
             if (writer.add(puzzle.puzzle, puzzle.solution, puzzle.stars)) continue;
             stop_.stop(StopReason::failed_write);
             return false;

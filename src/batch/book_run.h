@@ -2,8 +2,9 @@
 // with their solutions at the back. It reads its input as every subcommand
 // does, on the same worker pool, and its statuses are theirs: 1 when a line
 // was left out (not a puzzle, or not one solution), 2 when the PDF cannot
-// be written, 130 and 143 when a signal stopped it; the PDF is written only
-// by a run that ends with some puzzle and no failure.
+// be written (or would overwrite one of the inputs), 130 and 143 when a
+// signal stopped it, up to the last page; the PDF takes its name only in a
+// run that ends with some puzzle and no failure.
 #pragma once
 
 #include <cstdio>

@@ -24,6 +24,7 @@ struct Chunk {
     std::vector<Entry> entries;
     long lines = 0;         // input lines behind it, skipped ones included
     std::string output;     // for standard output
+    std::vector<std::size_t> output_ends;  // where each entry's output ends in it
     std::string messages;   // for standard error
     bool bad = false;       // a line of it was not a puzzle
     std::vector<BookPuzzle> book;  // for the book: its puzzles to print, in order

@@ -19,10 +19,11 @@ void seed_for(Workbench& bench, std::uint64_t seed, std::size_t ordinal) {
 }
 
 // The menu's create searches again with the same pattern when the user
-// answers "n" and then "y"; here that answer is given up to `restarts` times.
-bool search_with_restarts(Workbench& bench, int restarts) {
+// answers "n" and then "y"; here that answer is given up to `restarts` times,
+// or until the run is stopped.
+bool search_with_restarts(Workbench& bench, int restarts, const Job& job) {
     for (int restart = 0; !bench.search_pattern(); ++restart) {
-        if (restart == restarts) return false;
+        if (restart == restarts || job.stop_requested()) return false;
         bench.sweep_count = 0;
         bench.clear_puzzle();
     }
@@ -53,6 +54,7 @@ void GenerateJob::run(Workbench& bench, const Item& item, RecordWriter& out) con
     Grid puzzle{};
     RatingResult rating;
     do {
+        if (stop_requested()) return;
         bench.symmetry = static_cast<Int>(symmetry_);
         bench.target_level = static_cast<Int>(difficulty_);
         bench.generate_at_target_level();
@@ -92,7 +94,8 @@ void CreateJob::run(Workbench& bench, const Item& item, RecordWriter& out) const
     seed_for(bench, seed_, item.ordinal);
     bench.puzzle = item.grid;
     bench.take_pattern();
-    if (bench.clue_count < fewest_pattern_cells || !search_with_restarts(bench, restarts_)) {
+    if (bench.clue_count < fewest_pattern_cells || !search_with_restarts(bench, restarts_, *this)) {
+        if (stop_requested()) return;
         out.write(item.line, {text_view(item.text), not_found, "", ""});
         return;
     }

@@ -12,6 +12,7 @@
 #include "batch/item.h"
 #include "batch/options.h"
 #include "batch/record.h"
+#include "batch/run_stop.h"
 #include "shell/workbench.h"
 
 namespace kelno::batch {
@@ -30,6 +31,15 @@ public:
     virtual void run(Workbench& bench, const Item& item, RecordWriter& out) const = 0;
     // What the run's --summary writes at the end; empty for a job without one.
     virtual std::string summary() const { return {}; }
+
+    // The run's stop. A job whose work on one puzzle has no bound (a search
+    // tried again and again, draws until one is kept) asks it between its
+    // rounds and gives up: a stopped run writes no more records.
+    void watch(const RunStop& stop) { stop_ = &stop; }
+    bool stop_requested() const { return stop_ != nullptr && stop_->stopped(); }
+
+private:
+    const RunStop* stop_ = nullptr;
 };
 
 // `seed` is the run's seed, already taken from the clock when not given.

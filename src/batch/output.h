@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelno::batch {
 
@@ -12,14 +13,16 @@ class Output {
 public:
     explicit Output(int descriptor);
 
-    // Writes whole records; false when writing failed, with the reason in
-    // `failure`. A file that took part of a record is cut back to the end
-    // of the record before it.
-    bool write(std::string_view records);
+    // Writes whole records, the output of a puzzle ending at each of
+    // `ends` (in order); false when writing failed, with the reason in
+    // `failure`. A file that took part of a puzzle's output (a plain
+    // explanation is one record of many lines, its CSV many records) is cut
+    // back to the end of the puzzle before it.
+    bool write(std::string_view records, const std::vector<std::size_t>& ends);
     const std::string& failure() const { return failure_; }
 
 private:
-    void cut_back(std::string_view records, std::size_t written) const;
+    void cut_back(std::size_t written, const std::vector<std::size_t>& ends) const;
 
     int descriptor_;
     bool regular_;

@@ -63,6 +63,7 @@ public:
         const SignalsStop signals(stop_);
         const std::uint64_t seed = run_seed(options_, err_);
         job_ = make_job(options_, seed);
+        job_->watch(stop_);
         std::unique_ptr<InputFiles> files;
         Counter counter{options_.puzzles};
         long total = options_.puzzles;
@@ -89,8 +90,12 @@ public:
             }
         };
         work.write = [this](Chunk& chunk) { return write(chunk); };
+        work.fewer_threads = [this](unsigned started, const std::string& reason) {
+            tell_fewer_threads(err_, *progress_, started, options_.threads, reason);
+        };
         try {
-            if (write_records(header_row(options_.format, job_->columns()))) run_pool(options_.threads, work);
+            const std::string header = header_row(options_.format, job_->columns());
+            if (write_records(header, {header.size()})) run_pool(options_.threads, work);
         } catch (const ReadError& error) {
             return ended(cannot_run, error.what());
         }
@@ -104,14 +109,14 @@ private:
     bool write(const Chunk& chunk) {
         if (stop_.stopped()) return false;
         write_messages(chunk, *progress_, err_);
-        if (!write_records(chunk.output)) return false;
+        if (!write_records(chunk.output, chunk.output_ends)) return false;
         any_bad_ = any_bad_ || chunk.bad;
         progress_->advance(chunk.lines);
         return true;
     }
 
-    bool write_records(const std::string& records) {
-        if (output_.write(records)) return true;
+    bool write_records(const std::string& records, const std::vector<std::size_t>& ends) {
+        if (output_.write(records, ends)) return true;
         stop_.stop(StopReason::failed_write);
         return false;
     }
@@ -148,11 +153,9 @@ private:
     bool any_bad_ = false;
 };
 
-}  // namespace
-
 // The job writes straight into the chunk's output; a job that fails has
 // what it wrote taken back.
-void run_entry(const Job& job, Workbench& bench, const Entry& entry, const Format& format, Chunk& chunk) {
+void append_entry_output(const Job& job, Workbench& bench, const Entry& entry, const Format& format, Chunk& chunk) {
     std::string problem = entry.problem;
     const std::size_t start = chunk.output.size();
     if (problem.empty()) {
@@ -172,6 +175,13 @@ void run_entry(const Job& job, Workbench& bench, const Entry& entry, const Forma
     const LineError error{std::string(entry.file), entry.item.line, problem};
     chunk.output += formatted_error(format, job.columns(), error);
     note_bad_line(chunk, error.file, error.line, error.problem);
+}
+
+}  // namespace
+
+void run_entry(const Job& job, Workbench& bench, const Entry& entry, const Format& format, Chunk& chunk) {
+    append_entry_output(job, bench, entry, format, chunk);
+    chunk.output_ends.push_back(chunk.output.size());
 }
 
 int run(const Options& options, std::FILE* out, std::FILE* err) {

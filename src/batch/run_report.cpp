@@ -21,6 +21,13 @@ void tell(std::FILE* err, const std::string& message) {
     if (!message.empty()) std::fprintf(err, "%s: %s\n", program_name, message.c_str());
 }
 
+void tell_fewer_threads(std::FILE* err, Progress& progress, unsigned started, unsigned asked,
+                        const std::string& reason) {
+    progress.clear();
+    tell(err, std::to_string(started) + " of " + std::to_string(asked) + " worker threads could start (" + reason +
+                  "), so the run goes on with " + std::to_string(started));
+}
+
 int status_of(StopReason reason) {
     switch (reason) {
     case StopReason::interrupted:

@@ -21,6 +21,9 @@ void note_bad_line(Chunk& chunk, std::string_view file, long line, const std::st
 void write_messages(const Chunk& chunk, Progress& progress, std::FILE* err);
 // "kelno-batch: message"; nothing for an empty one.
 void tell(std::FILE* err, const std::string& message);
+// The notice of a run that goes on with fewer threads than asked for.
+void tell_fewer_threads(std::FILE* err, Progress& progress, unsigned started, unsigned asked,
+                        const std::string& reason);
 // 130 and 143 for the signals, 2 for a failed write.
 int status_of(StopReason reason);
 

@@ -1,13 +1,18 @@
 #include "batch/worker_pool.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "batch/line_reader.h"
 #include "platform/headless_platform.h"
 
 namespace kelno::batch {
@@ -22,8 +27,13 @@ namespace {
 // core from a worker (and switch threads twice) for each chunk.
 class Pool {
 public:
-    Pool(unsigned threads, const PoolWork& work)
-        : work_(work), most_in_flight_(16 * threads), refill_at_(most_in_flight_ / 2) {}
+    Pool(unsigned threads, const PoolWork& work) : work_(work) { size_for(threads); }
+
+    // Before reading starts, for the threads that did start.
+    void size_for(unsigned threads) {
+        most_in_flight_ = 16 * threads;
+        refill_at_ = most_in_flight_ / 2;
+    }
 
     void read_all();
     void finish_reading();
@@ -34,8 +44,8 @@ private:
     void stop();  // with the mutex held
 
     const PoolWork& work_;
-    const std::size_t most_in_flight_;
-    const std::size_t refill_at_;
+    std::size_t most_in_flight_ = 0;
+    std::size_t refill_at_ = 0;
     std::mutex mutex_;
     std::condition_variable chunk_waiting_;
     std::condition_variable slot_free_;
@@ -124,12 +134,27 @@ void Pool::stop() {
     slot_free_.notify_all();
 }
 
+// A system short of threads (a process limit, too little memory for their
+// stacks) starts fewer than asked for.
+std::vector<std::jthread> start_workers(Pool& pool, unsigned threads, const PoolWork& pool_work) {
+    std::vector<std::jthread> workers;
+    workers.reserve(threads);
+    try {
+        for (unsigned i = 0; i < threads; ++i) workers.emplace_back([&pool] { pool.work_on_chunks(); });
+    } catch (const std::system_error& error) {
+        const std::string reason = error.code().message();
+        if (workers.empty()) throw ReadError("no worker thread could be started: " + reason);
+        if (pool_work.fewer_threads) pool_work.fewer_threads(static_cast<unsigned>(workers.size()), reason);
+    }
+    return workers;
+}
+
 }  // namespace
 
 void run_pool(unsigned threads, const PoolWork& pool_work) {
     Pool pool(threads, pool_work);
-    std::vector<std::jthread> workers;
-    for (unsigned i = 0; i < threads; ++i) workers.emplace_back([&pool] { pool.work_on_chunks(); });
+    std::vector<std::jthread> workers = start_workers(pool, threads, pool_work);
+    pool.size_for(static_cast<unsigned>(workers.size()));
     std::exception_ptr failure;
     try {
         pool.read_all();
@@ -139,6 +164,14 @@ void run_pool(unsigned threads, const PoolWork& pool_work) {
     pool.finish_reading();
     workers.clear();
     if (failure) std::rethrow_exception(failure);
+}
+
+unsigned usable_cores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (::sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace kelno::batch

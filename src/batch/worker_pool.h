@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "batch/chunk.h"
 #include "shell/workbench.h"
@@ -22,11 +23,19 @@ struct PoolWork {
     // Called for every chunk in index order, by one thread at a time; false
     // stops the run: nothing more is read, worked on or written.
     std::function<bool(Chunk&)> write;
+    // Told, before anything is read, when the system would start only
+    // `started` of the threads asked for (at least one), and why; the run
+    // goes on with those.
+    std::function<void(unsigned started, const std::string& reason)> fewer_threads;
 };
 
 // Returns when every chunk read is written, or when a write stopped the
 // run. An exception of `read` is thrown again once the workers have
-// stopped.
+// stopped; ReadError when not one worker thread could start.
 void run_pool(unsigned threads, const PoolWork& pool_work);
+
+// The cores this process may run on (its CPU affinity, as nproc counts
+// them), at least one: the default number of threads.
+unsigned usable_cores();
 
 }  // namespace kelno::batch

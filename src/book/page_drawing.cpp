@@ -46,16 +46,29 @@ void draw_lines(cairo_t* cr, const PageLayout& layout, int slot) {
     cairo_stroke(cr);
 }
 
+// How a digit is set: a puzzle's givens plainly; on a solutions page the
+// givens bold and black, the digits the solver filled in light and grey,
+// as printed puzzle books tell them apart.
+struct Ink {
+    cairo_font_weight_t weight;
+    double grey;  // 0 black to 1 white
+};
+constexpr Ink plain_ink{CAIRO_FONT_WEIGHT_NORMAL, 0};
+constexpr Ink given_ink{CAIRO_FONT_WEIGHT_BOLD, 0};
+constexpr Ink solved_ink{CAIRO_FONT_WEIGHT_NORMAL, 0.45};
+
 // Each digit is centred across its cell by its own ink, and all stand on one
 // baseline that centres the digits' common height, so that a row of them
-// reads as a line of type.
-void draw_digits(cairo_t* cr, const PageLayout& layout, int slot, const Grid& grid) {
-    use_font(cr, layout.digit_size(), CAIRO_FONT_WEIGHT_NORMAL);
+// reads as a line of type. Only the cells of `grid` where `shown` is true.
+template <typename Shown>
+void draw_digits(cairo_t* cr, const PageLayout& layout, int slot, const Grid& grid, Ink ink, Shown shown) {
+    use_font(cr, layout.digit_size(), ink.weight);
+    cairo_set_source_rgb(cr, ink.grey, ink.grey, ink.grey);
     cairo_text_extents_t all;
     cairo_text_extents(cr, "0123456789", &all);
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
-            if (grid[x][y] < 1 || grid[x][y] > 9) continue;
+            if (grid[x][y] < 1 || grid[x][y] > 9 || !shown(x, y)) continue;
             const Rect cell = layout.cell(slot, x, y);
             const std::string digit = std::to_string(grid[x][y]);
             cairo_text_extents_t ink;
@@ -65,6 +78,7 @@ void draw_digits(cairo_t* cr, const PageLayout& layout, int slot, const Grid& gr
             cairo_show_text(cr, digit.c_str());
         }
     }
+    cairo_set_source_rgb(cr, 0, 0, 0);
 }
 
 // A five-pointed star of outer radius `radius` around (x, y), point up.
@@ -78,10 +92,13 @@ void star_path(cairo_t* cr, double x, double y, double radius) {
     cairo_close_path(cr);
 }
 
-// Filled stars for the rating, outlined ones up to five, flush right.
+// Filled stars for the rating, outlined ones up to five, flush right. A
+// star's points reach 0.95 of its radius to each side: a step of 3.4 radii
+// leaves more than half a star between two, outlines and all, so that they
+// read as five marks and not as one band.
 void draw_stars(cairo_t* cr, const Rect& band, double size, int stars) {
     const double radius = size * 0.5;
-    const double step = radius * 2.3;
+    const double step = radius * 3.4;
     const double y = band.y + band.height / 2;
     for (int i = 0; i < star_count; ++i) {
         const double x = band.x + band.width - radius - (star_count - 1 - i) * step;
@@ -136,8 +153,17 @@ void draw_page_frame(cairo_t* cr, const PageLayout& layout, const std::string& t
 void draw_puzzle(cairo_t* cr, const PageLayout& layout, int slot, long number, const Grid& grid, Stars stars) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     draw_lines(cr, layout, slot);
-    draw_digits(cr, layout, slot, grid);
+    draw_digits(cr, layout, slot, grid, plain_ink, [](int, int) { return true; });
     draw_label(cr, layout, slot, number, stars);
+}
+
+void draw_solution(cairo_t* cr, const PageLayout& layout, int slot, long number, const Grid& puzzle,
+                   const Grid& solution) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    draw_lines(cr, layout, slot);
+    draw_digits(cr, layout, slot, puzzle, given_ink, [](int, int) { return true; });
+    draw_digits(cr, layout, slot, solution, solved_ink, [&puzzle](int x, int y) { return puzzle[x][y] == 0; });
+    draw_label(cr, layout, slot, number, std::nullopt);
 }
 
 }  // namespace kelno::book

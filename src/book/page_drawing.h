@@ -27,4 +27,9 @@ using Stars = std::optional<int>;
 // above it `number` and the stars.
 void draw_puzzle(cairo_t* cr, const PageLayout& layout, int slot, long number, const Grid& grid, Stars stars);
 
+// The solution of `puzzle` in `slot`, numbered as the puzzle: its givens
+// bold, the digits the solver filled in light.
+void draw_solution(cairo_t* cr, const PageLayout& layout, int slot, long number, const Grid& puzzle,
+                   const Grid& solution);
+
 }  // namespace kelno::book

@@ -217,6 +217,173 @@ TEST(BookTool, ASignalStopsTheRunWithoutAFile) {
     EXPECT_FALSE(left_behind(".book.pdf"));
 }
 
+int shell_status(const std::string& script) {
+    write_text("script.sh", script + "\n");
+    const int status = std::system("sh script.sh");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string batch_tool() { return std::string("'") + KELNO_BATCH_BINARY + "'"; }
+
+bool is_link_to(const std::string& link, const std::string& target) {
+    return std::filesystem::is_symlink(link) && std::filesystem::read_symlink(link) == target;
+}
+
+// Standard output ("-") and a FIFO cannot be replaced by a file: the book
+// goes straight through them, so that it can be piped.
+TEST(BookTool, WritesStraightThroughStandardOutputAndAFifo) {
+    Scenario scenario;
+    write_text("in.txt", lines(sample_puzzles(3)));
+    EXPECT_EQ(shell_status(batch_tool() + " book -o - in.txt 2> err.txt | cat > piped.pdf"), 0);
+    EXPECT_EQ(file_text("err.txt"), "");
+    EXPECT_EQ(pdf_facts("piped.pdf").pages, 1);
+    EXPECT_FALSE(std::filesystem::exists("-"));
+    // A book without a puzzle sends not even an empty PDF down the pipe.
+    EXPECT_EQ(shell_status(batch_tool() + " book -o - < /dev/null 2> err.txt | cat > piped.pdf"), 0);
+    EXPECT_EQ(file_text("err.txt"), "kelno-batch: no puzzle to print, so no book was written\n");
+    EXPECT_EQ(file_text("piped.pdf"), "");
+    // A FIFO that became a file would never be opened: its reader goes.
+    EXPECT_EQ(shell_status("mkfifo book.fifo\ncat book.fifo > got.pdf & reader=$!\n" + batch_tool() +
+                           " book -o book.fifo in.txt; echo $? > status.txt\n"
+                           "[ -p book.fifo ] || kill $reader\nwait $reader"),
+              0);
+    EXPECT_EQ(file_text("status.txt"), "0\n");
+    EXPECT_TRUE(std::filesystem::is_fifo("book.fifo"));
+    EXPECT_EQ(pdf_facts("got.pdf").pages, 1);
+    EXPECT_FALSE(left_behind(".book.fifo"));
+}
+
+// A symbolic link stays a link: the file it ends at takes the book, its
+// temporary file made beside it, and a device at its end is written to.
+TEST(BookTool, ALinkStaysALinkAndItsTargetTakesTheBook) {
+    Scenario scenario;
+    write_text("in.txt", lines(sample_puzzles(3)));
+    std::filesystem::create_directory("sub");
+    write_text("sub/real.pdf", "the earlier book");
+    std::filesystem::create_symlink("sub/real.pdf", "link.pdf");
+    std::filesystem::create_symlink("link.pdf", "chain.pdf");
+    std::filesystem::create_symlink("made.pdf", "dangling.pdf");
+    std::filesystem::create_symlink("/dev/null", "null.pdf");
+    std::filesystem::create_symlink("/dev/full", "full.pdf");
+    ASSERT_EQ(run_batch("book -o chain.pdf in.txt").status, 0);
+    EXPECT_TRUE(is_link_to("chain.pdf", "link.pdf"));
+    EXPECT_TRUE(is_link_to("link.pdf", "sub/real.pdf"));
+    EXPECT_EQ(pdf_facts("sub/real.pdf").pages, 1);
+    ASSERT_EQ(run_batch("book -o dangling.pdf in.txt").status, 0);
+    EXPECT_TRUE(is_link_to("dangling.pdf", "made.pdf"));
+    EXPECT_EQ(pdf_facts("made.pdf").pages, 1);
+    const ToolRun to_null = run_batch("book -o null.pdf in.txt");
+    EXPECT_EQ(to_null.status, 0) << to_null.err;
+    EXPECT_TRUE(is_link_to("null.pdf", "/dev/null"));
+    const ToolRun to_full = run_batch("book -o full.pdf in.txt");
+    EXPECT_EQ(to_full.status, 2);
+    EXPECT_EQ(to_full.err, "kelno-batch: the output could not be written: No space left on device\n");
+    EXPECT_TRUE(is_link_to("full.pdf", "/dev/full"));
+    for (const char* folder : {".", "sub"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// The book would take the place of the puzzles it is made of, however the
+// file is named.
+TEST(BookTool, RefusesAnOutputThatIsOneOfItsInputs) {
+    const struct {
+        const char* setup;
+        const char* arguments;
+        const char* named;
+    } cases[] = {
+        {"", "-o in.txt in.txt", "in.txt"},
+        {"", "-o in.txt < in.txt", "in.txt"},
+        {"", "-o in.txt other.txt in.txt", "in.txt"},
+        {"ln -s in.txt link.txt", "-o link.txt in.txt", "link.txt"},
+        {"ln in.txt hard.txt", "-o hard.txt in.txt", "hard.txt"},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario;
+        const std::string puzzles = lines(sample_puzzles(3));
+        write_text("in.txt", puzzles);
+        write_text("other.txt", puzzles);
+        const std::string setup = *c.setup ? std::string(c.setup) + "; " : "";
+        EXPECT_EQ(shell_status(setup + batch_tool() + " book " + c.arguments + " > out.txt 2> err.txt"), 2) << c.arguments;
+        EXPECT_EQ(file_text("err.txt"), std::string("kelno-batch: ") + c.named +
+                                            " is also an input, so the book was not written\n")
+            << c.arguments;
+        EXPECT_EQ(file_text("in.txt"), puzzles) << c.arguments;
+        EXPECT_FALSE(left_behind(".")) << c.arguments;
+    }
+}
+
+// The solutions wait in TMPDIR; when no file can be made there, the
+// message names that folder, not the book.
+TEST(BookTool, TheSolutionsFileIsMadeInTmpdirAndItsFailureNamesIt) {
+    Scenario scenario;
+    write_text("in.txt", lines(sample_puzzles(3)));
+    write_text("plain.txt", "not a folder");
+    const std::string here = std::filesystem::current_path().string();
+    const struct {
+        std::string folder;
+        std::string reason;
+    } cases[] = {{here + "/missing", "No such file or directory"}, {here + "/plain.txt", "Not a directory"}};
+    const auto book_in = [](const std::string& folder) {
+        return shell_status("TMPDIR='" + folder + "' " + batch_tool() +
+                            " book --solutions -o book.pdf in.txt > out.txt 2> err.txt");
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(book_in(c.folder), 2) << c.folder;
+        EXPECT_EQ(file_text("err.txt"),
+                  "kelno-batch: the solutions' temporary file could not be made in " + c.folder + ": " + c.reason + "\n");
+        EXPECT_FALSE(std::filesystem::exists("book.pdf")) << c.folder;
+        EXPECT_FALSE(left_behind(".book.pdf")) << c.folder;
+    }
+    std::filesystem::create_directory("tmp");
+    EXPECT_EQ(book_in(here + "/tmp"), 0) << file_text("err.txt");
+    EXPECT_EQ(pdf_facts("book.pdf").pages, 2);
+    EXPECT_TRUE(std::filesystem::is_empty("tmp"));
+}
+
+// The ink of the cells of `grid` holding `digit`, each cell's square of
+// ink summed, over the number of cells; 0 when there are none.
+double ink_of_digit(const GreyPage& page, const book::PageLayout& layout, int slot, const Grid& grid,
+                    const Grid& among, bool given, int digit) {
+    const double scale = dpi / 72.0;
+    double ink = 0;
+    int cells = 0;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (grid[x][y] != digit || (among[x][y] != 0) != given) continue;
+            const book::Rect square = layout.digit_square(slot, x, y);
+            for (int py = static_cast<int>(square.y * scale); py < (square.y + square.height) * scale; ++py)
+                for (int px = static_cast<int>(square.x * scale); px < (square.x + square.width) * scale; ++px)
+                    ink += 255 - page.at(px, py);
+            ++cells;
+        }
+    }
+    return cells == 0 ? 0 : ink / cells;
+}
+
+// As printed puzzle books have it, a solution shows its puzzle's givens
+// bold and the digits the solver filled in light: digit by digit, a given
+// carries clearly more ink than the same digit solved.
+TEST(BookTool, OnASolutionsPageTheGivensAreBoldAndTheSolvedDigitsLight) {
+    Scenario scenario;
+    const std::vector<std::string> puzzles = sample_puzzles(3);
+    ASSERT_EQ(run_batch("book --solutions -o book.pdf", lines(puzzles)).status, 0);
+    const GreyPage page = render_pdf_page("book.pdf", 2, dpi);
+    ASSERT_GT(page.width, 0);
+    const book::PageLayout layout = book::solution_layout(book::Paper::a4);
+    for (std::size_t k = 0; k < puzzles.size(); ++k) {
+        const Grid puzzle = grid_from_text(puzzles[k]);
+        const Grid solution = grid_from_text(solution_of(puzzles[k]));
+        const int slot = static_cast<int>(k);
+        for (int digit = 1; digit <= 9; ++digit) {
+            const double given = ink_of_digit(page, layout, slot, solution, puzzle, true, digit);
+            const double solved = ink_of_digit(page, layout, slot, solution, puzzle, false, digit);
+            if (given == 0 || solved == 0) continue;
+            EXPECT_GT(given, 1.5 * solved) << "puzzle " << k + 1 << " digit " << digit;
+        }
+    }
+}
+
 // The stars beside each number are rate's rating of the puzzle.
 TEST(BookTool, StarsAreTheRatingOfRate) {
     HeadlessPlatform platform;

@@ -2,11 +2,15 @@
 // its JSON, and a bad line among puzzles.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "scenario.h"
+#include "test_data.h"
 #include "tool_support.h"
 
 namespace kelno::test {
@@ -70,6 +74,54 @@ TEST(ExplainTool, CrlfAndCsvCarryEveryLineOfTheText) {
         const std::string& text = lines[i];
         const std::string value = text.find(',') == std::string::npos ? text : "\"" + text + "\"";
         EXPECT_EQ(rows[i], std::string(i < second ? "1," : "2,") + value + ",") << i;
+    }
+}
+
+// Where a cut may fall in a whole output: at its start, and where each
+// puzzle's explanation ends: after its blank line in plain text; in CSV
+// after the last row of its line number (and after the header row).
+std::vector<std::size_t> explanation_ends(const std::string& out, bool csv) {
+    std::vector<std::size_t> ends{0};
+    std::string previous_line;
+    for (std::size_t at = 0; at < out.size();) {
+        const std::size_t end = out.find('\n', at) + 1;
+        const std::string row = out.substr(at, end - at);
+        if (!csv && (row == "\n" || row == "\r\n")) ends.push_back(end);
+        const std::string line = row.substr(0, row.find(','));
+        if (csv && at > 0 && line != previous_line) ends.push_back(at);
+        previous_line = line;
+        at = end;
+    }
+    if (csv) ends.push_back(out.size());
+    return ends;
+}
+
+// A full disk or a file-size limit cuts the output back to the end of the
+// last whole explanation, never part way into a puzzle's.
+TEST(ExplainTool, ALimitCutsTheOutputAtTheEndOfAWholeExplanation) {
+    Scenario scenario;
+    std::string input;
+    for (const std::string& puzzle : read_puzzles("sudoku_exchange_medium.txt", 60)) input += puzzle + "\n";
+    write_text("in.txt", input);
+    for (const char* format : {"", " --crlf", " --csv"}) {
+        const ToolRun whole = run_batch(std::string("explain --threads 2") + format + " in.txt");
+        ASSERT_EQ(whole.status, 0) << whole.err;
+        const std::vector<std::size_t> ends = explanation_ends(whole.out, std::string(format) == " --csv");
+        for (const rlim_t limit : {2500, 6100, 15000}) {
+            int status = 0;
+            {
+                const FileSizeLimit limited(limit);
+                status = std::system((std::string("'") + KELNO_BATCH_BINARY + "' explain --threads 2" + format +
+                                      " in.txt > out.txt 2> err.txt")
+                                         .c_str());
+            }
+            const std::string what = std::string(format) + " " + std::to_string(limit);
+            EXPECT_EQ(WEXITSTATUS(status), 2) << what;
+            const std::string cut = file_text("out.txt");
+            ASSERT_LT(cut.size(), whole.out.size()) << what;
+            EXPECT_EQ(whole.out.substr(0, cut.size()), cut) << what;
+            EXPECT_NE(std::find(ends.begin(), ends.end(), cut.size()), ends.end()) << what << ": " << cut.size();
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "book/page_drawing.h"
 #include "book/page_picture.h"
 #include "page_reading.h"
@@ -43,6 +45,44 @@ TEST(PagePicture, APuzzleDrawnToPngReadsBackInItsSlotAndNowhereElse) {
     ASSERT_EQ(page.height, 1100);
     EXPECT_EQ(grid_to_text(reader.read_grid(page, 2)), puzzle);
     for (int slot : {0, 1, 3}) EXPECT_EQ(grid_to_text(reader.read_grid(page, slot)), std::string(81, '0')) << slot;
+}
+
+// The columns of the label band that hold ink, as runs from left to right.
+struct InkRun {
+    int left, right;  // pixels, right excluded
+};
+
+std::vector<InkRun> ink_runs(const book::PagePicture& picture, const book::Rect& band, double dpi) {
+    const double scale = dpi / 72;
+    std::vector<InkRun> runs;
+    bool inked_before = false;
+    for (int x = static_cast<int>(band.x * scale); x < static_cast<int>((band.x + band.width) * scale); ++x) {
+        bool inked = false;
+        for (int y = static_cast<int>(band.y * scale); y < static_cast<int>((band.y + band.height) * scale); ++y)
+            inked = inked || picture.grey(x, y) < 128;
+        if (inked && !inked_before) runs.push_back({x, x + 1});
+        if (inked) runs.back().right = x + 1;
+        inked_before = inked;
+    }
+    return runs;
+}
+
+// The five stars of a rating stand apart, each from the next by at least
+// half a star's width, on every layout: five marks, not one band. The
+// label's first run of ink is the puzzle's number.
+TEST(PagePicture, TheStarsOfARatingStandApart) {
+    constexpr double dpi = 200;
+    for (int per_page : {1, 2, 4, 6}) {
+        const book::PageLayout layout = book::puzzle_layout(book::Paper::a4, per_page);
+        const book::PagePicture picture(book::page_area(layout), dpi);
+        book::draw_puzzle(picture.context(), layout, 0, 7, grid_from_text(puzzle), 3);
+        const std::vector<InkRun> runs = ink_runs(picture, layout.label(0), dpi);
+        ASSERT_EQ(runs.size(), 6u) << per_page;
+        for (std::size_t i = 2; i < runs.size(); ++i) {
+            const int width = runs[i].right - runs[i].left;
+            EXPECT_GE(runs[i].left - runs[i - 1].right, width / 2) << per_page << " star " << i;
+        }
+    }
 }
 
 }  // namespace
