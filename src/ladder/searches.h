@@ -32,7 +32,8 @@ void find_unique_loops(const CandidateGrid& grid, StepSink& sink);
 // Wings of an almost locked set of `cells` mutually seeing cells and a
 // bivalue pincer: the WXYZ-Wing (3) to the TUVWXYZ-Wing (6), easiest first.
 void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink);
-void find_aligned_pair_exclusion(const CandidateGrid& grid, StepSink& sink);
+// Aligned pair (2) and triple (3) exclusion.
+void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink);
 // Bidirectional cycles and forcing chains of X links, Y links (cycles
 // only) and both, easiest and shortest first.
 void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink);

@@ -91,8 +91,11 @@ std::string pattern_text(const Step& step) {
     case Technique::tuvwxyz_wing:
         return out + ' ' + digit_list(step.digits, ",") + " in " + compressed_cells(step.cells);
     case Technique::aligned_pair_exclusion:
-        return out + " in " + cell_name(step.cells[0]) + ',' + cell_name(step.cells[1]) + " with " +
-               compressed_cells(std::span(step.cells).subspan(2));
+    case Technique::aligned_triple_exclusion: {
+        const std::size_t base = step.technique == Technique::aligned_pair_exclusion ? 2 : 3;
+        const auto cells = std::span(step.cells);
+        return out + " in " + compressed_cells(cells.first(base)) + " with " + compressed_cells(cells.subspan(base));
+    }
     case Technique::x_cycle:
     case Technique::y_cycle:
     case Technique::xy_cycle:

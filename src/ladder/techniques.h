@@ -43,6 +43,7 @@ enum class Technique : std::uint8_t {
     uvwxyz_wing,
     tuvwxyz_wing,
     aligned_pair_exclusion,
+    aligned_triple_exclusion,
     x_cycle,
     y_cycle,
     xy_cycle,
@@ -63,7 +64,7 @@ struct TechniqueInfo {
     int difficulty;
 };
 
-inline constexpr std::array<TechniqueInfo, 46> technique_table{{
+inline constexpr std::array<TechniqueInfo, 47> technique_table{{
     {"Full House", 10},
     {"Hidden Single", 12},
     {"Hidden Single", 15},
@@ -97,6 +98,7 @@ inline constexpr std::array<TechniqueInfo, 46> technique_table{{
     {"UVWXYZ-Wing", 66},
     {"TUVWXYZ-Wing", 75},
     {"Aligned Pair Exclusion", 62},
+    {"Aligned Triple Exclusion", 75},
     {"Bidirectional X-Cycle", 65},
     {"Bidirectional Y-Cycle", 65},
     {"Bidirectional Cycle", 70},
