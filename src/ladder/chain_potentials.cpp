@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "ladder/chain_rules.h"
+
 namespace kelno::ladder {
 
 namespace {
@@ -136,11 +138,19 @@ std::vector<int> off_to_on(const CandidateGrid& grid, Potentials& all, int p, Ch
 }
 
 std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, Potentials& all, PotentialSet& ons,
-                                                   PotentialSet& offs, bool y_links, bool dynamic) {
+                                                   PotentialSet& offs, Completion how) {
     CandidateGrid grid = start;
+    const bool y_links = how.y_links;
+    const bool dynamic = how.dynamic;
     std::deque<int> pending_on(ons.order().begin(), ons.order().end());
     std::deque<int> pending_off(offs.order().begin(), offs.order().end());
-    while (!pending_on.empty() || !pending_off.empty()) {
+    for (;;) {
+        if (pending_on.empty() && pending_off.empty()) {
+            if (!how.nested) break;
+            for (const int off : nested_offs(grid, start, all, offs))
+                if (offs.add(all, off)) pending_off.push_back(off);
+            if (pending_off.empty()) break;
+        }
         if (!pending_on.empty()) {
             const int p = pending_on.front();
             pending_on.pop_front();

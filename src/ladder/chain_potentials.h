@@ -77,11 +77,19 @@ std::vector<int> on_to_off(const CandidateGrid& grid, Potentials& all, int p, bo
 std::vector<int> off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules,
                            const CandidateGrid* before, const PotentialSet& offs);
 
-// Completes the on and off sets with every consequence; dynamic: each off
-// potential leaves the grid as it is met. On a contradiction, the two
-// potentials (the on, the off) of one candidate.
+// How a completion runs: with Y links or X links only; dynamic, each off
+// potential leaving the grid as it is met; nested, the techniques of
+// chain_rules.h applied when the single implications run out.
+struct Completion {
+    bool y_links;
+    bool dynamic;
+    bool nested;
+};
+
+// Completes the on and off sets with every consequence. On a
+// contradiction, the two potentials (the on, the off) of one candidate.
 std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& grid, Potentials& all, PotentialSet& ons,
-                                                   PotentialSet& offs, bool y_links, bool dynamic);
+                                                   PotentialSet& offs, Completion how);
 
 // The SE scale's addition for a chain of `complexity` potentials.
 int length_difficulty(int complexity);

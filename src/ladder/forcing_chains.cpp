@@ -16,7 +16,7 @@ namespace kelno::ladder {
 
 namespace {
 
-enum class Kind { nishio, multiple, dynamic };
+enum class Kind { nishio, multiple, dynamic, dynamic_nested };
 
 struct Found {
     Step step;
@@ -43,14 +43,15 @@ private:
         switch (kind_) {
         case Kind::nishio: return Technique::nishio_forcing_chain;
         case Kind::multiple: return Technique::multiple_forcing_chain;
-        default: return Technique::dynamic_forcing_chain;
+        case Kind::dynamic: return Technique::dynamic_forcing_chain;
+        default: return Technique::dynamic_forcing_chain_plus;
         }
     }
     bool dynamic() const { return kind_ != Kind::multiple; }
     bool y_links() const { return kind_ != Kind::nishio; }
 
     void complete(PotentialSet& ons, PotentialSet& offs, std::optional<std::pair<int, int>>* contradiction) {
-        auto result = complete_chains(grid_, all_, ons, offs, y_links(), dynamic());
+        auto result = complete_chains(grid_, all_, ons, offs, {y_links(), dynamic(), kind_ == Kind::dynamic_nested});
         if (contradiction != nullptr) *contradiction = result;
     }
 
@@ -90,7 +91,8 @@ private:
 // imply holds.
 void BranchSearch::binary(int cell, int d, PotentialSet& on_ons, PotentialSet& on_offs) {
     const bool contradictions = dynamic();
-    const bool reductions = kind_ == Kind::dynamic && count_of(grid_.candidates(cell)) >= 3;
+    const bool reductions =
+        (kind_ == Kind::dynamic || kind_ == Kind::dynamic_nested) && count_of(grid_.candidates(cell)) >= 3;
     const int on = all_.add(cell, d, true);
     const int off = all_.add(cell, d, false);
     on_ons.add(all_, on);
@@ -206,5 +208,8 @@ void search(const CandidateGrid& grid, Kind kind, StepSink& sink) {
 void find_nishio_forcing_chains(const CandidateGrid& grid, StepSink& sink) { search(grid, Kind::nishio, sink); }
 void find_multiple_forcing_chains(const CandidateGrid& grid, StepSink& sink) { search(grid, Kind::multiple, sink); }
 void find_dynamic_forcing_chains(const CandidateGrid& grid, StepSink& sink) { search(grid, Kind::dynamic, sink); }
+void find_nested_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
+    search(grid, Kind::dynamic_nested, sink);
+}
 
 }  // namespace kelno::ladder

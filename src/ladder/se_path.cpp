@@ -46,6 +46,7 @@ constexpr auto searches = std::to_array<Search>({
     find_nishio_forcing_chains,
     find_multiple_forcing_chains,
     find_dynamic_forcing_chains,
+    find_nested_forcing_chains,
 });
 
 }  // namespace

@@ -42,6 +42,8 @@ void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink);
 void find_nishio_forcing_chains(const CandidateGrid& grid, StepSink& sink);
 void find_multiple_forcing_chains(const CandidateGrid& grid, StepSink& sink);
 void find_dynamic_forcing_chains(const CandidateGrid& grid, StepSink& sink);
+// Dynamic chains that apply intersections, pairs and X-Wings inside them.
+void find_nested_forcing_chains(const CandidateGrid& grid, StepSink& sink);
 // The bivalue universal grave, types 1 to 4.
 void find_bivalue_grave(const CandidateGrid& grid, StepSink& sink);
 

@@ -105,6 +105,7 @@ std::string pattern_text(const Step& step) {
     case Technique::nishio_forcing_chain:
     case Technique::multiple_forcing_chain:
     case Technique::dynamic_forcing_chain:
+    case Technique::dynamic_forcing_chain_plus:
         return out + " from " + compressed_cells(step.cells);
     case Technique::bug_1:
     case Technique::bug_2:

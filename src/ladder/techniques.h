@@ -52,6 +52,7 @@ enum class Technique : std::uint8_t {
     nishio_forcing_chain,
     multiple_forcing_chain,
     dynamic_forcing_chain,
+    dynamic_forcing_chain_plus,
     bug_1,
     bug_2,
     bug_3,
@@ -64,7 +65,7 @@ struct TechniqueInfo {
     int difficulty;
 };
 
-inline constexpr std::array<TechniqueInfo, 47> technique_table{{
+inline constexpr std::array<TechniqueInfo, 48> technique_table{{
     {"Full House", 10},
     {"Hidden Single", 12},
     {"Hidden Single", 15},
@@ -107,6 +108,7 @@ inline constexpr std::array<TechniqueInfo, 47> technique_table{{
     {"Nishio Forcing Chain", 75},
     {"Multiple Forcing Chain", 80},
     {"Dynamic Forcing Chain", 85},
+    {"Dynamic Forcing Chain (+)", 90},
     {"BUG type 1", 56},
     {"BUG type 2", 57},
     {"BUG type 3", 57},

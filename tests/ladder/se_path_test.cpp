@@ -97,7 +97,7 @@ TEST_P(SePathSteps, KeepTheUniqueSolution) {
 
 INSTANTIATE_TEST_SUITE_P(Collections, SePathSteps,
                          testing::Values(Sample{"sudoku_exchange_by_se.txt", 50}, Sample{"magictour_top1465.txt", 20},
-                                         Sample{"17_clue.txt", 200}, Sample{"forum_hardest_1106_rated.txt", 1}),
+                                         Sample{"17_clue.txt", 200}, Sample{"forum_hardest_1106_rated.txt", 4}),
                          [](const auto& info) { return collection_name(info.param.file); });
 
 }  // namespace

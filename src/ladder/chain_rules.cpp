@@ -1,0 +1,188 @@
+#include "ladder/chain_rules.h"
+
+#include <algorithm>
+
+#include "ladder/se_order.h"
+#include "ladder/step.h"
+
+namespace kelno::ladder {
+
+namespace {
+
+struct RuleStep {
+    std::vector<CellDigit> removed;
+    std::vector<CellDigit> parents;  // candidates of the start the grid has lost
+};
+
+using RuleSteps = std::vector<RuleStep>;
+
+constexpr std::array<int, 3> kinds_in_order{box_unit, row_unit, column_unit};
+
+bool lost(const CandidateGrid& now, const CandidateGrid& start, int cell, int d) {
+    return start.has(cell, d) && !now.has(cell, d);
+}
+
+void add_removal(RuleStep& step, int cell, int d) {
+    step.removed.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
+}
+
+void add_parent(RuleStep& step, int cell, int d) {
+    step.parents.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
+}
+
+// A digit's two to six places in a unit: cells seeing them all lose it.
+RuleSteps generalized_intersections(const CandidateGrid& now, const CandidateGrid& start) {
+    RuleSteps steps;
+    for (const int kind : kinds_in_order) {
+        for (int d = 1; d <= 9; ++d) {
+            for (int i = 0; i < 9; ++i) {
+                const int unit = kind == box_unit ? region_of_kind(boxes_rank, i) : unit_number(kind, i);
+                const Mask at = now.positions(unit, d);
+                if (count_of(at) < 2 || count_of(at) > 6) continue;
+                RuleStep step;
+                for (int c = 0; c < cell_count; ++c) {
+                    if (!now.has(c, d)) continue;
+                    bool sees_all = true;
+                    for (const int p : bits_of(at)) sees_all = sees_all && sees(c, unit_cells[unit][p]);
+                    if (sees_all) add_removal(step, c, d);
+                }
+                if (step.removed.empty()) continue;
+                for (const int c : unit_cells[unit])
+                    if (lost(now, start, c, d)) add_parent(step, c, d);
+                steps.push_back(std::move(step));
+            }
+        }
+    }
+    return steps;
+}
+
+RuleSteps hidden_pairs(const CandidateGrid& now, const CandidateGrid& start) {
+    RuleSteps steps;
+    for (const int unit : region_order) {
+        if (now.open_in(unit) <= 4) continue;
+        for_each_combination(2, 9, [&](Mask members) {
+            const Mask digits = static_cast<Mask>(members << 1);
+            Mask at = 0;
+            for (const int d : bits_of(digits)) {
+                const Mask places = now.positions(unit, d);
+                if (count_of(places) < 2) return false;
+                at = static_cast<Mask>(at | places);
+            }
+            if (count_of(at) != 2) return false;
+            RuleStep step;
+            for (const int p : bits_of(at)) {
+                const int c = unit_cells[unit][p];
+                for (const int d : bits_of(static_cast<Mask>(now.candidates(c) & ~digits))) add_removal(step, c, d);
+            }
+            if (step.removed.empty()) return false;
+            for (int p = 0; p < 9; ++p) {
+                if ((at & bit(p)) != 0) continue;
+                for (const int d : bits_of(digits))
+                    if (start.has(unit_cells[unit][p], d)) add_parent(step, unit_cells[unit][p], d);
+            }
+            steps.push_back(std::move(step));
+            return false;
+        });
+    }
+    return steps;
+}
+
+// Naked pairs whose digits leave every cell that sees both holders.
+RuleSteps generalized_naked_pairs(const CandidateGrid& now, const CandidateGrid& start) {
+    RuleSteps steps;
+    for (const int unit : region_order) {
+        if (now.open_in(unit) < 4) continue;
+        for_each_combination(2, 9, [&](Mask at) {
+            Mask digits = 0;
+            for (const int p : bits_of(at)) {
+                const Mask m = now.candidates(unit_cells[unit][p]);
+                if (count_of(m) < 2) return false;
+                digits = static_cast<Mask>(digits | m);
+            }
+            if (count_of(digits) != 2) return false;
+            RuleStep step;
+            for (const int d : bits_of(digits)) {
+                std::vector<int> holders;
+                for (const int p : bits_of(at))
+                    if (now.has(unit_cells[unit][p], d)) holders.push_back(unit_cells[unit][p]);
+                for (int c = 0; c < cell_count; ++c) {
+                    if (!now.has(c, d)) continue;
+                    if (std::all_of(holders.begin(), holders.end(), [c](int h) { return sees(c, h); })) add_removal(step, c, d);
+                }
+            }
+            if (step.removed.empty()) return false;
+            for (const int p : bits_of(at)) {
+                const int c = unit_cells[unit][p];
+                for (const int d : bits_of(static_cast<Mask>(start.candidates(c) & ~digits))) add_parent(step, c, d);
+            }
+            steps.push_back(std::move(step));
+            return false;
+        });
+    }
+    return steps;
+}
+
+RuleSteps x_wings(const CandidateGrid& now, const CandidateGrid& start) {
+    RuleSteps steps;
+    std::array<int, 10> placed{};
+    for (int c = 0; c < cell_count; ++c) ++placed[now.value(c)];
+    for (const int base_kind : {column_unit, row_unit}) {
+        const int cover_kind = base_kind == column_unit ? row_unit : column_unit;
+        for_each_combination(2, 9, [&](Mask base) {
+            for (int d = 1; d <= 9; ++d) {
+                if (placed[d] + 4 > 9) continue;
+                Mask cover = 0;
+                bool each_two = true;
+                for (const int i : bits_of(base)) {
+                    const Mask at = now.positions(unit_number(base_kind, i), d);
+                    each_two = each_two && count_of(at) >= 2;
+                    cover = static_cast<Mask>(cover | at);
+                }
+                if (!each_two || count_of(cover) != 2) continue;
+                RuleStep step;
+                for (const int i : bits_of(cover))
+                    for (int p = 0; p < 9; ++p)
+                        if ((base & bit(p)) == 0 && now.has(unit_cells[unit_number(cover_kind, i)][p], d))
+                            add_removal(step, unit_cells[unit_number(cover_kind, i)][p], d);
+                if (step.removed.empty()) continue;
+                for (const int i : bits_of(base)) {
+                    for (int p = 0; p < 9; ++p) {
+                        const int c = unit_cells[unit_number(base_kind, i)][p];
+                        if ((cover & bit(p)) == 0 && lost(now, start, c, d)) add_parent(step, c, d);
+                    }
+                }
+                steps.push_back(std::move(step));
+            }
+            return false;
+        });
+    }
+    return steps;
+}
+
+}  // namespace
+
+std::vector<int> nested_offs(const CandidateGrid& now, const CandidateGrid& start, Potentials& all,
+                             const PotentialSet& offs) {
+    using Rule = RuleSteps (*)(const CandidateGrid&, const CandidateGrid&);
+    static constexpr std::array<Rule, 4> rules{generalized_intersections, hidden_pairs, generalized_naked_pairs,
+                                               x_wings};
+    std::vector<int> made;
+    for (const Rule rule : rules) {
+        for (const RuleStep& step : rule(now, start)) {
+            // A step the start grid allowed already adds nothing to a chain.
+            if (step.parents.empty()) continue;
+            for (const CellDigit& r : step.removed) {
+                const int off = all.add(r.cell, r.digit, false);
+                for (const CellDigit& p : step.parents) {
+                    const int key = potential_key(p.cell, p.digit, false);
+                    if (offs.contains(key)) all[off].parents.push_back(offs.get(key));
+                }
+                made.push_back(off);
+            }
+        }
+        if (!made.empty()) break;
+    }
+    return made;
+}
+
+}  // namespace kelno::ladder

@@ -1,0 +1,21 @@
+// The techniques a nested forcing chain (SE's "+" levels) applies inside
+// its chains: on the grid a dynamic search has reached, generalized
+// intersections, hidden and naked pairs and the X-Wing, each step made an
+// implication whose parents are the candidates the search took out of the
+// pattern's way.
+#pragma once
+
+#include <vector>
+
+#include "ladder/candidate_grid.h"
+#include "ladder/chain_potentials.h"
+
+namespace kelno::ladder {
+
+// The off potentials of the first of those techniques that finds any step
+// the search's removals made possible, each with those removals as its
+// parents.
+std::vector<int> nested_offs(const CandidateGrid& now, const CandidateGrid& start, Potentials& all,
+                             const PotentialSet& offs);
+
+}  // namespace kelno::ladder
