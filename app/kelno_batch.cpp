@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -125,7 +126,7 @@ void add_seed(CLI::App* command, Options& options) {
         ->type_name("S");
 }
 
-CLI::Option* add_symmetry(CLI::App* command, int& symmetry, const std::string& what) {
+CLI::Option* add_symmetry(CLI::App* command, std::optional<int>& symmetry, const std::string& what) {
     return add_number<int>(
                command, "--symmetry", 0, 9, [&symmetry](int chosen) { symmetry = chosen; },
                what + ":\n" + symmetry_menu())
@@ -134,7 +135,7 @@ CLI::Option* add_symmetry(CLI::App* command, int& symmetry, const std::string& w
 
 // Technique letters of the legend, in any order, as a set: bit t for
 // technique t.
-std::function<void(const std::string&)> technique_letters(const std::string& name, std::optional<unsigned>& store) {
+std::function<void(const std::string&)> letters_option(const std::string& name, std::optional<unsigned>& store) {
     return [name, &store](const std::string& letters) {
         unsigned on = 0;
         for (const char letter : letters) {
@@ -231,27 +232,37 @@ CLI::App* add_book(CLI::App& app, std::string_view named, kelno::batch::BookOpti
     return command;
 }
 
+// The stars and the techniques a kept puzzle must have, which generate and
+// create take alike; `until` says how each looks for another.
+void add_wishes(CLI::App* command, Options& options, const std::string& until, const std::string& stars_note) {
+    add_number<int>(
+        command, "--stars", 1, 5, [&options](int stars) { options.stars = stars; },
+        until + " a puzzle rates this many stars (1 to 5; " + stars_note + ")")
+        ->type_name("1..5");
+    command
+        ->add_option_function<std::string>(
+            "--needs", letters_option("--needs", options.needs),
+            until + " a puzzle needs these techniques (the legend's letters): stuck without any one of them, the "
+                    "others of its rating's level on (what rate's needs column tells, not its hardest, the hardest "
+                    "technique used)")
+        ->type_name(letters_type);
+}
+
 // What generate draws: the menu's difficulty (or the stars wished for),
-// the first grid's symmetry, how many, the seed, and the techniques the
+// the symmetry of every draw, how many, the seed, and the techniques the
 // puzzles must need. Returns the difficulty, whose absence --stars allows.
 const CLI::Option* add_generation_options(CLI::App* generate, Options& options) {
     const CLI::Option* difficulty =
         generate->add_option("--difficulty", options.difficulty, "the generator menu's easy, moderate or hard, or its lucky dip (needed without --stars)")
         ->type_name("easy|moderate|hard|lucky")
         ->transform(one_of(difficulties, "easy, moderate, hard or lucky"));
-    add_symmetry(generate, options.symmetry, "symmetry of the first complete grid (default 0)");
+    add_symmetry(generate, options.symmetry,
+                 "the symmetry of every puzzle (default: each attempt draws one, as the menu's generator does)");
     add_number<long>(
         generate, "--count", 1, 1L << 40, [&options](long puzzles) { options.puzzles = puzzles; },
         "how many puzzles (default 1)");
     add_seed(generate, options);
-    add_number<int>(
-        generate, "--stars", 1, 5, [&options](int stars) { options.stars = stars; },
-        "draw until a puzzle rates this many stars (1 to 5; drawn easy for 1, moderate for 2, hard for 3 to 5)")
-        ->type_name("1..5");
-    generate
-        ->add_option_function<std::string>("--needs", technique_letters("--needs", options.needs),
-                                           "draw until the explained solve uses these techniques (the legend's letters)")
-        ->type_name(letters_type);
+    add_wishes(generate, options, "draw until", "drawn easy for 1, moderate for 2, hard for 3 to 5");
     return difficulty;
 }
 
@@ -286,7 +297,8 @@ int main(int argc, char** argv) {
                                  "the rating of each puzzle: solved with 1 to 5 stars, stuck or invalid", options, flags);
     if (is_named(rate)) {
         rate->add_flag("--stats", options.stats,
-                       "the setter's figures in plain text too: givens, findings per technique, hardest technique");
+                       "the setter's figures in plain text too: givens, findings per technique, the hardest technique "
+                       "used, the techniques needed");
         rate->add_flag("--summary", options.summary,
                        "at the end, on standard error, the count of puzzles at each rating and the run's time");
     }
@@ -305,8 +317,10 @@ int main(int argc, char** argv) {
     if (is_named(create)) {
         add_number<int>(
             create, "--restarts", 0, 1 << 20, [&options](int restarts) { options.restarts = restarts; },
-            "searches again with the same pattern (default 10)");
+            "searches again with the same pattern (default 10, or 1000 with --stars or --needs, where a puzzle "
+            "found but not kept takes a restart too)");
         add_seed(create, options);
+        add_wishes(create, options, "search again until", "as often as the restarts allow");
     }
 
     CLI::App* explain = add_command(
@@ -315,12 +329,12 @@ int main(int argc, char** argv) {
     if (is_named(explain))
         explain
             ->add_option_function<std::string>(
-                "--techniques", technique_letters("--techniques", options.techniques),
+                "--techniques", letters_option("--techniques", options.techniques),
                 "only these techniques, by the legend's letters (b g p w x t r s q u v), as the step-through with those switches")
             ->type_name(letters_type);
 
-    CLI::App* variants =
-        add_command(app, named, "variants", "each puzzle's variants with one given changed", options, flags);
+    CLI::App* variants = add_command(app, named, "variants",
+                                     "each puzzle's variants with one given changed, all in one record", options, flags);
     CLI::App* redundant =
         add_command(app, named, "redundant", "each puzzle's redundant clues under a symmetry", options, flags);
     if (is_named(redundant)) add_symmetry(redundant, options.symmetry, "symmetry of the clue orbits")->required();
@@ -350,6 +364,10 @@ int main(int argc, char** argv) {
     options.command = commands.at(app.get_subcommands().front());
     if (options.command == kelno::batch::Command::generate) {
         const std::string problem = kelno::batch::settle_generation(options, difficulty->count() > 0);
+        if (!problem.empty()) return bad_arguments(app, CLI::ValidationError(problem));
+    }
+    if (options.command == kelno::batch::Command::create) {
+        const std::string problem = kelno::batch::settle_wishes(options);
         if (!problem.empty()) return bad_arguments(app, CLI::ValidationError(problem));
     }
     options.format = {notation_of(flags), flags.crlf, !flags.no_header};

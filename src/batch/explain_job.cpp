@@ -22,16 +22,6 @@ const char* end_word(PathEnd end) {
     return "stuck";
 }
 
-std::string letters_of(unsigned on, const char* separator) {
-    std::string out;
-    for (int t = 0; t < technique_count; ++t) {
-        if (((on >> t) & 1u) == 0) continue;
-        if (!out.empty()) out += separator;
-        out += techniques[t].letter;
-    }
-    return out;
-}
-
 void append_number(std::string& out, long value) {
     char digits[24];
     int n = 0;
@@ -164,7 +154,7 @@ void write_text(TextLines& lines, const Item& item, const SolutionPath& path) {
     rated += rating.state;
     for (const std::string* value : {&rating.rating, &rating.steps})
         if (!value->empty()) (rated += ' ') += *value;
-    const std::string letters = letters_of(path.techniques, "");
+    const std::string letters = technique_letters(path.techniques);
     (lines.next() += "techniques ") += letters.empty() ? std::string("singles") : letters;
     for (std::size_t p = 0; p < path.passes.size(); ++p) {
         append_number(lines.next() += "pass ", static_cast<long>(p + 1));
@@ -202,7 +192,7 @@ void ExplainJob::run(Workbench& bench, const Item& item, RecordWriter& out) cons
     if (notation_ == Notation::json) {
         const RatingValues rating = rating_values(path.rating);
         out.write(item.line, {text_view(item.text), rating.state, rating.rating, rating.steps,
-                              letters_of(path.techniques, " "), passes_json(path), end_word(path.end),
+                              technique_letters(path.techniques, " "), passes_json(path), end_word(path.end),
                               path.end == PathEnd::stuck ? grid_to_text(path.reached) : "", path.clash});
         return;
     }

@@ -1,7 +1,10 @@
 #include "batch/generation_jobs.h"
 
+#include <optional>
+
 #include "batch/rating_values.h"
-#include "rating/solution_path.h"
+#include "generation/symmetry_menu.h"
+#include "rating/needed_techniques.h"
 #include "solver/grid_text.h"
 
 namespace kelno::batch {
@@ -18,16 +21,36 @@ void seed_for(Workbench& bench, std::uint64_t seed, std::size_t ordinal) {
     bench.platform.seed_random_64(item_seed(seed, ordinal));
 }
 
+// Kept: the stars asked for, if any, and every technique asked for needed.
+bool is_wanted(Workbench& bench, const RatingResult& rating, const Wanted& wanted) {
+    if (wanted.stars != 0 && (rating.outcome != RatingOutcome::stars || rating.stars != wanted.stars)) return false;
+    return wanted.needs == 0 || needed_techniques(bench, rating, wanted.needs) == wanted.needs;
+}
+
 // The menu's create searches again with the same pattern when the user
 // answers "n" and then "y"; here that answer is given up to `restarts` times,
-// or until the run is stopped.
-bool search_with_restarts(Workbench& bench, int restarts, const Job& job) {
-    for (int restart = 0; !bench.search_pattern(); ++restart) {
-        if (restart == restarts || job.stop_requested()) return false;
-        bench.sweep_count = 0;
-        bench.clear_puzzle();
+// or until the run is stopped. A puzzle found that is not the one wanted
+// takes one of those restarts too, and the search starts afresh from the
+// pattern, as another create of it would. The rating of the puzzle kept, or
+// none.
+std::optional<RatingResult> search_with_restarts(Workbench& bench, const Grid& pattern, int restarts,
+                                                 const Wanted& wanted, const Job& job) {
+    for (int restart = 0;; ++restart) {
+        const bool found = bench.search_pattern();
+        if (found) {
+            bench.find_rating_level();
+            const RatingResult rating = rating_result(bench);
+            if (is_wanted(bench, rating, wanted)) return rating;
+        }
+        if (restart == restarts || job.stop_requested()) return std::nullopt;
+        if (found) {
+            bench.puzzle = pattern;
+            bench.take_pattern();
+        } else {
+            bench.sweep_count = 0;
+            bench.clear_puzzle();
+        }
     }
-    return true;
 }
 
 }  // namespace
@@ -35,49 +58,40 @@ bool search_with_restarts(Workbench& bench, int restarts, const Job& job) {
 const Columns& GenerateJob::columns() const {
     static const Columns generate_columns{.list = {{"puzzle", ColumnKind::text},
                                                    {"attempts", ColumnKind::number},
+                                                   {"symmetry", ColumnKind::number},
                                                    {"state", ColumnKind::text},
                                                    {"rating", ColumnKind::number},
                                                    {"steps", ColumnKind::number}},
-                                          .outcome = 2};
+                                          .outcome = 3};
     return generate_columns;
 }
 
 // Puzzles are drawn one after another from the item's own generator, each
 // as a plain generate draws it, until one is kept; attempts counts the
 // generator's attempts over all of them. Each draw is screened by the fast
-// core's rating first, and only a puzzle that passes pays for the explained
-// solve that tells the techniques it uses; the kept puzzle's rating is the
-// one its screen took.
+// core's rating, then by the solves without each technique asked for,
+// which the fast core answers too for the techniques of the rating's own
+// stars; the kept puzzle's rating is the one its screen took.
 void GenerateJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
     seed_for(bench, seed_, item.ordinal);
+    const std::optional<Int> every_symmetry =
+        symmetry_ ? std::optional<Int>(static_cast<Int>(*symmetry_)) : std::nullopt;
     long attempts = 0;
     Grid puzzle{};
     RatingResult rating;
     do {
         if (stop_requested()) return;
-        bench.symmetry = static_cast<Int>(symmetry_);
+        bench.symmetry = static_cast<Int>(symmetry_.value_or(0));
         bench.target_level = static_cast<Int>(difficulty_);
-        bench.generate_at_target_level();
+        bench.generate_at_target_level(every_symmetry);
         attempts += bench.attempt_count;
         puzzle = bench.puzzle;
         bench.find_rating_level();
         rating = rating_result(bench);
-    } while (!kept(bench, rating));
+    } while (!is_wanted(bench, rating, wanted_));
     const RatingValues values = rating_values(rating);
-    out.write(item.line, {grid_to_text(puzzle), std::to_string(attempts), values.state, values.rating, values.steps});
-}
-
-// The explained solve switches on only the techniques of the rating's
-// level, so a puzzle rated below a technique asked for cannot use it.
-bool GenerateJob::kept(Workbench& bench, const RatingResult& rating) const {
-    if (wanted_.stars != 0 && (rating.outcome != RatingOutcome::stars || rating.stars != wanted_.stars)) return false;
-    if (wanted_.needs == 0) return true;
-    if ((wanted_.needs & ~techniques_of_level(bench.rating_level)) != 0) return false;
-    unsigned used = 0;
-    for (const PassRecord& pass : explain_solution(bench).passes)
-        for (const Finding& f : pass.findings)
-            if (f.technique >= 0) used |= 1u << f.technique;
-    return (used & wanted_.needs) == wanted_.needs;
+    out.write(item.line, {grid_to_text(puzzle), std::to_string(attempts), std::to_string(symmetry_of_clues(puzzle)),
+                          values.state, values.rating, values.steps});
 }
 
 const Columns& CreateJob::columns() const {
@@ -94,25 +108,34 @@ void CreateJob::run(Workbench& bench, const Item& item, RecordWriter& out) const
     seed_for(bench, seed_, item.ordinal);
     bench.puzzle = item.grid;
     bench.take_pattern();
-    if (bench.clue_count < fewest_pattern_cells || !search_with_restarts(bench, restarts_, *this)) {
+    std::optional<RatingResult> rating;
+    if (bench.clue_count >= fewest_pattern_cells)
+        rating = search_with_restarts(bench, item.grid, restarts_, wanted_, *this);
+    if (!rating) {
         if (stop_requested()) return;
         out.write(item.line, {text_view(item.text), not_found, "", ""});
         return;
     }
-    const Grid puzzle = bench.puzzle;
-    bench.find_rating_level();
-    const RatingValues values = rating_values(rating_result(bench));
-    out.write(item.line, {grid_to_text(puzzle), values.state, values.rating, values.steps});
+    const RatingValues values = rating_values(*rating);
+    out.write(item.line, {grid_to_text(bench.puzzle), values.state, values.rating, values.steps});
 }
 
+// Every puzzle has its record, so that a reader answered line by line
+// knows a puzzle without variants from one not yet answered.
 const Columns& VariantsJob::columns() const {
-    static const Columns variant_columns{.list = {{"variant", ColumnKind::text}}, .numbered = true};
+    static const Columns variant_columns{
+        .list = {{"puzzle", ColumnKind::text}, {"variants", ColumnKind::list}}, .numbered = true};
     return variant_columns;
 }
 
 void VariantsJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
     bench.puzzle = item.grid;
-    bench.find_variants([&] { out.write(item.line, {grid_to_text(bench.puzzle)}); });
+    std::string variants;
+    bench.find_variants([&] {
+        if (!variants.empty()) variants += ' ';
+        variants += grid_to_text(bench.puzzle);
+    });
+    out.write(item.line, {text_view(item.text), variants});
 }
 
 const Columns& RedundantJob::columns() const {

@@ -3,14 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "batch/job.h"
 #include "rating/rating_result.h"
 
 namespace kelno::batch {
 
-// What a drawn puzzle must be to be kept: its stars (0 for any) and the
-// techniques its explained solve uses (bit t for technique t).
+// What a puzzle found must be to be kept: its stars (0 for any) and the
+// techniques it needs (bit t for technique t; rating/needed_techniques.h).
 struct Wanted {
     int stars = 0;
     unsigned needs = 0;
@@ -18,26 +19,26 @@ struct Wanted {
 
 class GenerateJob : public Job {
 public:
-    // `symmetry` is the one the first grid walks: what a fresh run has (0),
-    // or what an earlier feature of the menu left.
-    GenerateJob(int difficulty, int symmetry, std::uint64_t seed, Wanted wanted = {})
+    // Without `symmetry` the first grid walks the symmetry a fresh run of
+    // the menu has (0) and every attempt draws its own, as the menu's
+    // generator does; with it, the first grid and every attempt take it.
+    GenerateJob(int difficulty, std::optional<int> symmetry, std::uint64_t seed, Wanted wanted = {})
         : difficulty_(difficulty), symmetry_(symmetry), seed_(seed), wanted_(wanted) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 1; }
     void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
 
 private:
-    bool kept(Workbench& bench, const RatingResult& rating) const;
-
     int difficulty_;
-    int symmetry_;
+    std::optional<int> symmetry_;
     std::uint64_t seed_;
     Wanted wanted_;
 };
 
 class CreateJob : public Job {
 public:
-    CreateJob(int restarts, std::uint64_t seed) : restarts_(restarts), seed_(seed) {}
+    CreateJob(int restarts, std::uint64_t seed, Wanted wanted = {})
+        : restarts_(restarts), seed_(seed), wanted_(wanted) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 1; }
     void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
@@ -45,6 +46,7 @@ public:
 private:
     int restarts_;
     std::uint64_t seed_;
+    Wanted wanted_;
 };
 
 class VariantsJob : public Job {

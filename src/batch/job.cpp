@@ -15,6 +15,11 @@ std::uint64_t mixed(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
+// A search seldom gives what a wish asks: from the patterns of hard and
+// diabolical puzzles about one in 40 gives three stars, one in 400 four.
+constexpr int plain_restarts = 10;
+constexpr int wished_restarts = 1000;
+
 }  // namespace
 
 std::uint64_t item_seed(std::uint64_t seed, std::size_t ordinal) {
@@ -22,6 +27,7 @@ std::uint64_t item_seed(std::uint64_t seed, std::size_t ordinal) {
 }
 
 std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
+    const Wanted wanted{options.stars, options.needs.value_or(0)};
     switch (options.command) {
     case Command::rate:
         return std::make_unique<RateJob>(options.format.notation, options.stats);
@@ -29,10 +35,11 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
         if (options.count) return std::make_unique<CountJob>();
         return std::make_unique<SolveJob>();
     case Command::generate:
-        return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed,
-                                             Wanted{options.stars, options.needs.value_or(0)});
+        return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed, wanted);
     case Command::create:
-        return std::make_unique<CreateJob>(options.restarts, seed);
+        return std::make_unique<CreateJob>(
+            options.restarts.value_or(wanted.stars != 0 || wanted.needs != 0 ? wished_restarts : plain_restarts), seed,
+            wanted);
     case Command::variants:
         return std::make_unique<VariantsJob>();
     case Command::explain:
@@ -40,7 +47,7 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
     case Command::redundant:
         break;
     }
-    return std::make_unique<RedundantJob>(options.symmetry);
+    return std::make_unique<RedundantJob>(options.symmetry.value_or(0));
 }
 
 }  // namespace kelno::batch

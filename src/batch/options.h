@@ -20,19 +20,25 @@ struct Options {
     bool quiet = false;
     bool count = false;        // solve: count solutions by the exact search
     int difficulty = 0;        // generate: 0 easy .. 3 lucky dip
-    int symmetry = 0;          // generate: the first grid's; redundant: the orbits'
+    // generate: every draw's, else the menu's draws; redundant: the orbits'
+    std::optional<int> symmetry;
     long puzzles = 1;          // generate: how many
     std::optional<std::uint64_t> seed;  // generate, create; from the clock when absent
-    int restarts = 10;         // create: searches again with the same pattern
+    // create: searches again with the same pattern; when absent, 10, or
+    // 1000 with --stars or --needs, which turn away most puzzles found
+    std::optional<int> restarts;
     std::optional<unsigned> techniques;  // explain: bit t switches technique t on
-    int stars = 0;             // generate: draw until this rating (0: any)
-    std::optional<unsigned> needs;  // generate: techniques the explained solve must use
+    int stars = 0;             // generate, create: draw until this rating (0: any)
+    std::optional<unsigned> needs;  // generate, create: techniques the puzzle must need
     bool stats = false;        // rate: the setter's figures in plain text too
     bool summary = false;      // rate: the count at each rating at the end
 };
 
+// What generate and create cannot be asked for: an empty message when the
+// options stand.
+std::string settle_wishes(const Options& options);
 // The difficulty that --stars implies when --difficulty is not given, and
-// what cannot be asked for: an empty message when the options stand.
+// what generate cannot be asked for.
 std::string settle_generation(Options& options, bool difficulty_given);
 
 }  // namespace kelno::batch

@@ -1,5 +1,7 @@
 #include "batch/path_figures.h"
 
+#include "solver/techniques.h"
+
 namespace kelno::batch {
 
 namespace {
@@ -33,6 +35,7 @@ PathFigures path_figures(const Grid& puzzle, const SolutionPath& path) {
             const int at = figure_of(f);
             ++figures.findings[static_cast<std::size_t>(at)];
             if (at > figures.hardest) figures.hardest = at;
+            if (f.technique >= 0) figures.used |= 1u << f.technique;
         }
     return figures;
 }
@@ -42,6 +45,7 @@ const std::vector<Column>& figure_columns() {
         std::vector<Column> list{{"givens", ColumnKind::number}};
         for (const char* name : count_names) list.push_back({name, ColumnKind::number});
         list.push_back({"hardest", ColumnKind::text});
+        list.push_back({"needs", ColumnKind::text});
         return list;
     }();
     return columns;
@@ -51,6 +55,7 @@ std::vector<std::string> figure_values(const PathFigures& figures) {
     std::vector<std::string> values{std::to_string(figures.givens)};
     for (const int count : figures.findings) values.push_back(std::to_string(count));
     values.push_back(figures.hardest >= 0 ? hardest_names[static_cast<std::size_t>(figures.hardest)] : "");
+    values.push_back(technique_letters(figures.needs));
     return values;
 }
 

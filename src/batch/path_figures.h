@@ -1,6 +1,7 @@
 // The setter's figures of a puzzle, taken from the explained solve behind
 // its rating: its givens, its findings per technique and the hardest
-// technique it uses.
+// technique it uses; and the techniques it needs, which may be fewer than
+// those it uses.
 #pragma once
 
 #include <array>
@@ -21,11 +22,16 @@ struct PathFigures {
     // The count column of the hardest finding (the highest technique index;
     // singles below every technique), -1 when the path found nothing.
     int hardest = -1;
+    // The techniques the path uses, bit t for technique t, and of those the
+    // ones the puzzle needs at its rating's level (rating/needed_techniques.h).
+    unsigned used = 0;
+    unsigned needs = 0;
 };
 
+// Everything but `needs`, which only a solve without each technique tells.
 PathFigures path_figures(const Grid& puzzle, const SolutionPath& path);
 
-// The columns after the rating's: givens, the counts, hardest.
+// The columns after the rating's: givens, the counts, hardest, needs.
 const std::vector<Column>& figure_columns();
 // Their values, in that order.
 std::vector<std::string> figure_values(const PathFigures& figures);

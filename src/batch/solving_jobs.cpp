@@ -7,6 +7,7 @@
 
 #include "batch/path_figures.h"
 #include "batch/rating_values.h"
+#include "rating/needed_techniques.h"
 #include "rating/solution_path.h"
 #include "batch/solving_jobs.h"
 #include "solver/exact_search.h"
@@ -63,15 +64,21 @@ void RateJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
     const std::size_t at = result.outcome == RatingOutcome::stars ? static_cast<std::size_t>(result.stars - 1)
                            : result.outcome == RatingOutcome::not_solved ? 5 : 6;
     rated_[thread_slot() % rated_.size()].of[at].fetch_add(1, std::memory_order_relaxed);
-    const RatingValues values = rating_values(result);
+    RatingValues values = rating_values(result);
+    // Only a puzzle no level solves can have several solutions, and the
+    // exact count is cheap beside its rating.
+    if (result.outcome == RatingOutcome::not_solved && count_solutions(item.grid).count == 2) values.state = "multiple";
     // Plain text keeps the figures' places with "-" for an absent value.
     const std::string_view absent = path && plain_ ? "-" : "";
     out.begin(item.line);
     out.value(text_view(item.text));
     out.value(values.state);
     for (const std::string* value : {&values.rating, &values.steps}) out.value(value->empty() ? absent : *value);
-    if (path)
-        for (const std::string& value : figure_values(path_figures(item.grid, *path))) out.value(value);
+    if (path) {
+        PathFigures figures = path_figures(item.grid, *path);
+        figures.needs = needed_techniques(bench, path->rating, figures.used);
+        for (const std::string& value : figure_values(figures)) out.value(value);
+    }
     out.end();
 }
 

@@ -9,9 +9,11 @@
 
 namespace kelno::batch {
 
-// With `figures` the setter's figures follow the rating, taken from the
-// explained solve; plain text then writes an absent rating or steps as "-",
-// so that every figure keeps its place.
+// The state is the rating's, or "multiple" for a puzzle that no level
+// solves and that has two solutions or more. With `figures` the setter's
+// figures follow the rating, taken from the explained solve, and the
+// techniques the puzzle needs; plain text then writes an absent rating or
+// steps as "-", so that every figure keeps its place.
 class RateJob : public Job {
 public:
     RateJob(Notation notation, bool figures);

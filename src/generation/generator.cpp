@@ -2,6 +2,7 @@
 // symmetries, each building clues from the grid, removing what the chosen
 // difficulty allows and rating the result, until the rating is the one asked.
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "generation/generation_support.h"
@@ -20,6 +21,11 @@ constexpr std::array<std::string_view, 4> difficulty_menu{
 constexpr int lucky_dip = 3;
 constexpr int strongest_weakened = 4;
 constexpr int fewest_clues_to_weaken = 29;
+// With one symmetry for every attempt, the attempts on a grid differ only
+// in the clues they remove, and some grids give no puzzle of a difficulty
+// under some symmetry (full symmetry often gives none but easy ones), so a
+// grid that has not given one in this many attempts is replaced.
+constexpr int attempts_per_grid = 20;
 
 // The subgroups a strong symmetry weakens to, one drawn at random when
 // there is a choice: full becomes 2, 3 or 4; quarter turn becomes half turn;
@@ -73,9 +79,10 @@ int count_clues(const Workbench& bench) {
 }
 
 // Clues from the grid, then removal; a strong symmetry that keeps 29 clues
-// or more is weakened and the clues are built afresh.
-void build_symmetric_puzzle(Workbench& bench) {
-    bench.symmetry = static_cast<Int>(1 + generation::random_below(bench, 7));
+// or more is weakened and the clues are built afresh. A symmetry asked for
+// is neither drawn nor weakened.
+void build_symmetric_puzzle(Workbench& bench, std::optional<Int> asked) {
+    bench.symmetry = asked ? *asked : static_cast<Int>(1 + generation::random_below(bench, 7));
     bench.symmetry_pass = 1;
     do {
         if (bench.symmetry_pass > 1) weaken_symmetry(bench);
@@ -84,14 +91,18 @@ void build_symmetric_puzzle(Workbench& bench) {
         bench.remove_clues();
         bench.clue_count = static_cast<Int>(count_clues(bench));
         ++bench.symmetry_pass;
-    } while (bench.symmetry <= strongest_weakened && bench.clue_count >= fewest_clues_to_weaken);
+    } while (!asked && bench.symmetry <= strongest_weakened && bench.clue_count >= fewest_clues_to_weaken);
 }
 
-void run_attempts(Workbench& bench) {
+void run_attempts(Workbench& bench, std::optional<Int> symmetry) {
     bench.attempt_count = 0;
     while (true) {
+        if (symmetry && bench.attempt_count > 0 && bench.attempt_count % attempts_per_grid == 0) {
+            bench.symmetry = *symmetry;
+            make_complete_grid(bench);
+        }
         ++bench.attempt_count;
-        build_symmetric_puzzle(bench);
+        build_symmetric_puzzle(bench, symmetry);
         // The lowest level that completes the puzzle; never above the
         // level the removal used, which completed it.
         bench.fast_solve_to_lowest_level();
@@ -104,11 +115,12 @@ void run_attempts(Workbench& bench) {
 }  // namespace
 
 // The first grid walks the orbits of whatever symmetry the last feature of
-// this kind left.
-void Workbench::generate_at_target_level() {
+// this kind left; the grids that replace it with a symmetry asked for, that
+// one.
+void Workbench::generate_at_target_level(std::optional<Int> every_symmetry) {
     activity = activity_generation;
     make_complete_grid(*this);
-    run_attempts(*this);
+    run_attempts(*this, every_symmetry);
 }
 
 void Workbench::generate_puzzle() {

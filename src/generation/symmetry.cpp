@@ -53,7 +53,40 @@ constexpr std::array<Image, 9> images{{
 constexpr int half_turn = 6;
 constexpr int both_diagonals = 3;
 
+// Symmetry 3 walks images 1 to 4; its image 2 must be the half turn, or
+// the set would not be a group.
+constexpr int image_of_walk(int symmetry, int number) {
+    return symmetry == both_diagonals && number == 2 ? half_turn : number;
+}
+
+// The images of a symmetry as a set, bit n for image n.
+constexpr unsigned image_set(int symmetry) {
+    const SymmetryEntry& entry = symmetries[static_cast<std::size_t>(symmetry)];
+    unsigned set = 0;
+    for (int number = entry.image_first; number <= entry.image_last; number += entry.image_step)
+        set |= 1u << image_of_walk(symmetry, number);
+    return set;
+}
+
+bool keeps_clues(const Image& image, const Grid& puzzle) {
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            if (puzzle[x][y] != 0 &&
+                puzzle[image.x0 + image.xx * x + image.xy * y][image.y0 + image.yx * x + image.yy * y] == 0)
+                return false;
+    return true;
+}
+
 }  // namespace
+
+int symmetry_of_clues(const Grid& puzzle) {
+    unsigned kept = 0;
+    for (int number = 1; number < static_cast<int>(images.size()); ++number)
+        if (keeps_clues(images[static_cast<std::size_t>(number)], puzzle)) kept |= 1u << number;
+    for (int symmetry = 1; symmetry < symmetry_count; ++symmetry)
+        if (image_set(symmetry) == kept) return symmetry;
+    return 0;
+}
 
 std::string_view symmetry_menu_line(int symmetry) { return symmetries.at(static_cast<std::size_t>(symmetry)).menu_line; }
 
@@ -80,10 +113,7 @@ void Workbench::set_image_range() {
 }
 
 void Workbench::cell_image() {
-    // Symmetry 3 walks images 1 to 4; its image 2 must be the half turn, or
-    // the set would not be a group.
-    const int number = symmetry == both_diagonals && image_number == 2 ? half_turn : image_number;
-    const Image& image = images[number];
+    const Image& image = images[static_cast<std::size_t>(image_of_walk(symmetry, image_number))];
     cursor_x = static_cast<Int>(image.x0 + image.xx * source_x + image.xy * source_y);
     cursor_y = static_cast<Int>(image.y0 + image.yx * source_x + image.yy * source_y);
 }

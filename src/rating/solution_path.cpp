@@ -2,6 +2,8 @@
 // solve at that level again, each pass logged with what it found.
 #include "rating/solution_path.h"
 
+#include <array>
+
 #include "shell/workbench.h"
 #include "solver/finding_notation.h"
 #include "solver/techniques.h"
@@ -33,6 +35,28 @@ std::string first_clash(const CandGrid& cand) {
             for (int d = 1; d <= 9; ++d) flags += cand[x][y][d];
             if (cand[x][y][0] == 0 && flags == 0) return cell_name(x, y) + " has no candidate";
         }
+    return {};
+}
+
+// Two givens of one digit in a unit, the first in reading order: rows,
+// columns, then boxes, each from the first, and in a unit the lowest digit.
+// The solve meets what follows from it, which names something else.
+std::string clashing_givens(const Grid& puzzle) {
+    static const char* const times[] = {"", "", "twice", "three times", "four times", "five times",
+                                        "six times", "seven times", "eight times", "nine times"};
+    for (int kind : {row_unit, column_unit, box_unit}) {
+        for (int u = 0; u < 9; ++u) {
+            std::array<int, 10> count{};
+            for (int i = 0; i < 9; ++i) {
+                const Cell c = subset_cell(kind, u, i);
+                ++count[static_cast<std::size_t>(puzzle[c.x][c.y])];
+            }
+            for (int d = 1; d <= 9; ++d)
+                if (count[static_cast<std::size_t>(d)] > 1)
+                    return std::to_string(d) + " " + times[count[static_cast<std::size_t>(d)]] + " in " +
+                           unit_name({static_cast<std::int8_t>(kind), static_cast<std::int8_t>(u)});
+        }
+    }
     return {};
 }
 
@@ -69,7 +93,8 @@ SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen) 
         for (int y = 0; y < 9; ++y) path.reached[x][y] = bench.cand[x][y][0];
     if (bench.contradiction != 0) {
         path.end = PathEnd::invalid;
-        path.clash = first_clash(bench.cand);
+        path.clash = clashing_givens(bench.puzzle);
+        if (path.clash.empty()) path.clash = first_clash(bench.cand);
     } else {
         path.end = bench.solve_count == 81 ? PathEnd::solved : PathEnd::stuck;
     }

@@ -23,7 +23,9 @@ struct SolutionPath {
     std::vector<PassRecord> passes;
     PathEnd end = PathEnd::stuck;
     Grid reached{};      // the placed digits, 0 where the solve stopped
-    std::string clash;   // for an invalid end: the first impossibility found
+    // For an invalid end: two givens of a digit in a unit ("1 twice in row
+    // 1"), or else the first impossibility found.
+    std::string clash;
 };
 
 // The techniques the path switches on at a rating's level (bit t for

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/platform.h"
@@ -139,8 +140,10 @@ public:
     void generate_puzzle();
     // The generator's stages without its question and its rating screen:
     // from target_level (0..3) to puzzle, its solution in aux_grid(x, y, 0),
-    // symmetry, attempt_count and the accepted solver_level.
-    void generate_at_target_level();
+    // symmetry, attempt_count and the accepted solver_level. Every attempt
+    // draws its symmetry, as the menu's do, unless `every_symmetry` gives
+    // the one all of them take.
+    void generate_at_target_level(std::optional<Int> every_symmetry = std::nullopt);
     void fill_grid();
     void remove_clues();
     void create_from_pattern();

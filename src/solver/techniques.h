@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace kelno {
@@ -84,6 +85,18 @@ constexpr int technique_of_letter(char letter) {
         if (techniques[t].letter == letter) return t;
     }
     return -1;
+}
+
+// The letters of the techniques of `set` (bit t for technique t), in the
+// table's order, `separator` between them.
+inline std::string technique_letters(unsigned set, std::string_view separator = "") {
+    std::string letters;
+    for (int t = 0; t < technique_count; ++t) {
+        if (((set >> t) & 1u) == 0) continue;
+        if (!letters.empty()) letters += separator;
+        letters += techniques[t].letter;
+    }
+    return letters;
 }
 
 // A key that names a technique: the switches and the marks take these.

@@ -171,7 +171,7 @@ TEST(CommandLine, EachSubcommandsHelpListsExactlyItsOwnOptions) {
         {"rate", with({"--stats", "--summary"})},
         {"solve", with({"--count"})},
         {"generate", with({"--difficulty", "--symmetry", "--count", "--seed", "--stars", "--needs"})},
-        {"create", with({"--restarts", "--seed"})},
+        {"create", with({"--restarts", "--seed", "--stars", "--needs"})},
         {"explain", with({"--techniques"})},
         {"variants", with({})},
         {"redundant", with({"--symmetry"})},

@@ -49,6 +49,20 @@ TEST(ExplainTool, JsonOneObjectAPuzzleAndErrorsInPlace) {
     EXPECT_NE(lines[2].find("\"result\":\"stuck\",\"reached\":\"" + stuck + "\""), std::string::npos) << lines[2];
 }
 
+// Givens that clash are what an invalid puzzle's end names, in the text and
+// in JSON, not the first impossibility the solve meets after them.
+TEST(ExplainTool, AClashOfGivensIsNamed) {
+    Scenario scenario;
+    const std::string row_clash = "11" + std::string(79, '0');
+    const std::string column_clash = "3" + std::string(8, '0') + "3" + std::string(71, '0');
+    const std::vector<std::string> text = lines_of(run_batch("explain", row_clash + "\n").out);
+    ASSERT_GE(text.size(), 2u);
+    EXPECT_EQ(text[1], "rating invalid");
+    EXPECT_EQ(text[text.size() - 2], "invalid 1 twice in row 1");
+    const std::string json = run_batch("explain --json", column_clash + "\n").out;
+    EXPECT_NE(json.find("\"result\":\"invalid\",\"clash\":\"3 twice in column 1\"}"), std::string::npos) << json;
+}
+
 // The plain text of two puzzles with CR LF line ends is the text with LF
 // ends, every line ended alike; CSV has a row for each of those lines, with
 // its input line, the text quoted where it holds a comma, and no error.

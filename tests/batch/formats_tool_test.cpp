@@ -33,17 +33,17 @@ const std::vector<Subcommand> subcommands{
     {"rate",
      {"line", "puzzle", "state", "rating", "steps", "givens", "naked_singles", "hidden_singles", "pointing", "claiming",
       "naked_pairs", "hidden_pairs", "x_wings", "naked_triples", "hidden_triples", "swordfish", "naked_quads",
-      "hidden_quads", "jellyfish", "hardest", "error"},
+      "hidden_quads", "jellyfish", "hardest", "needs", "error"},
      "state",
      false,
      " --stats"},
     {"solve", {"line", "puzzle", "reached", "state", "error"}, "state"},
     {"solve --count", {"line", "puzzle", "solutions", "solution", "error"}, "solutions"},
     {"generate --difficulty lucky --count 3 --seed 8",
-     {"line", "puzzle", "attempts", "state", "rating", "steps", "error"},
+     {"line", "puzzle", "attempts", "symmetry", "state", "rating", "steps", "error"},
      "state"},
     {"create --seed 2 --restarts 1", {"line", "puzzle", "state", "rating", "steps", "error"}, "state"},
-    {"variants", {"line", "variant", "error"}, "variant", true},
+    {"variants", {"line", "puzzle", "variants", "error"}, "puzzle", true},
     {"redundant --symmetry 1", {"line", "puzzle", "redundant", "error"}, "puzzle", true},
 };
 
@@ -52,11 +52,11 @@ enum class JsonKind { number, string, array };
 
 JsonKind json_kind(const std::string& column) {
     static const std::vector<std::string> numbers{
-        "line",        "attempts",     "rating",      "steps",         "givens",         "naked_singles",
+        "line",        "attempts",     "symmetry",    "rating",        "steps",          "givens",  "naked_singles",
         "hidden_singles", "pointing",  "claiming",    "naked_pairs",   "hidden_pairs",   "x_wings",
         "naked_triples",  "hidden_triples", "swordfish", "naked_quads", "hidden_quads",  "jellyfish"};
     if (std::find(numbers.begin(), numbers.end(), column) != numbers.end()) return JsonKind::number;
-    return column == "redundant" ? JsonKind::array : JsonKind::string;
+    return column == "redundant" || column == "variants" ? JsonKind::array : JsonKind::string;
 }
 
 const std::string three_stars = "000000000000000001000002030000003020001040000005000060030000004070080009620007000";
@@ -231,7 +231,7 @@ TEST(Formats, StatesAndCountsAreWords) {
     Scenario scenario;
     const std::string input = one_star + "\n" + empty_grid + "\n" + clash + "\n";
     EXPECT_EQ(run_batch("rate", input).out,
-              one_star + " solved 1 7\n" + empty_grid + " stuck\n" + clash + " invalid\n");
+              one_star + " solved 1 7\n" + empty_grid + " multiple\n" + clash + " invalid\n");
     EXPECT_EQ(run_batch("solve --count", input).out,
               one_star + " unique 762159438915348762843672951621437589487915326539286174174863295398524617256791843\n" +
                   empty_grid + " multiple\n" + clash + " none\n");
@@ -333,7 +333,7 @@ TEST(Formats, NoHeaderLeavesOutTheCsvHeaderRowAlone) {
     EXPECT_EQ(run_batch("rate --csv").out,
               "line,puzzle,state,rating,steps,givens,naked_singles,hidden_singles,pointing,claiming,naked_pairs,"
               "hidden_pairs,x_wings,naked_triples,hidden_triples,swordfish,naked_quads,hidden_quads,jellyfish,hardest,"
-              "error\n");
+              "needs,error\n");
 }
 
 }  // namespace

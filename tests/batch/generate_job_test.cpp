@@ -1,5 +1,6 @@
-// generate --needs screens each draw by its rating before it explains it:
-// the puzzle kept and its attempts are those of explaining every draw.
+// generate --needs screens each draw by its rating and asks the fast core
+// what it needs: the puzzle kept and its attempts are those of explaining
+// every draw with each technique asked for switched off.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "rating/solution_path.h"
 #include "scenario.h"
 #include "solver/grid_text.h"
+#include "solver/techniques.h"
 
 namespace kelno::test {
 namespace {
@@ -20,8 +22,23 @@ struct Kept {
     long attempts = 0;
 };
 
+// Whether the engine's explained solve at the rating's level is stuck
+// without each technique of `needs`.
+bool needs_all(Workbench& bench, unsigned needs) {
+    const SolutionPath path = explain_solution(bench);
+    if (path.end != PathEnd::solved) return false;
+    const Grid puzzle = bench.puzzle;
+    for (int t = 0; t < technique_count; ++t) {
+        if (((needs >> t) & 1u) == 0) continue;
+        if (((path.techniques >> t) & 1u) == 0) return false;
+        bench.puzzle = puzzle;
+        if (explain_solution(bench, path.techniques & ~(1u << t)).end != PathEnd::stuck) return false;
+    }
+    return true;
+}
+
 // Every draw explained, with nothing screened first.
-Kept first_draw_using(Workbench& bench, std::uint64_t seed, unsigned needs) {
+Kept first_draw_needing(Workbench& bench, std::uint64_t seed, unsigned needs) {
     bench.platform.seed_random_64(batch::item_seed(seed, 0));
     Kept kept;
     while (true) {
@@ -30,11 +47,7 @@ Kept first_draw_using(Workbench& bench, std::uint64_t seed, unsigned needs) {
         bench.generate_at_target_level();
         kept.attempts += bench.attempt_count;
         kept.puzzle = grid_to_text(bench.puzzle);
-        unsigned used = 0;
-        for (const PassRecord& pass : explain_solution(bench).passes)
-            for (const Finding& f : pass.findings)
-                if (f.technique >= 0) used |= 1u << f.technique;
-        if ((used & needs) == needs) return kept;
+        if (needs_all(bench, needs)) return kept;
     }
 }
 
@@ -43,14 +56,15 @@ TEST(GenerateJob, TheRatingScreenKeepsTheDrawThatExplainingEveryDrawKeeps) {
         unsigned needs;
         std::uint64_t seed;
     } cases[] = {
-        {1u << 2, 5},  // naked pair: most hard draws may use it, and are explained
-        {1u << 5, 3},  // naked triple: beyond the three stars of most hard draws
+        {1u << 4, 5},             // X-Wing, which the fast core answers for three stars
+        {1u << 2 | 1u << 3, 3},  // naked and hidden pair: the engine answers for four stars
+        {1u << 5, 3},             // naked triple: beyond the three stars of most hard draws
     };
     for (const auto& c : cases) {
         Scenario reference;
-        const Kept expected = first_draw_using(reference.bench, c.seed, c.needs);
+        const Kept expected = first_draw_needing(reference.bench, c.seed, c.needs);
         Scenario screened;
-        const batch::GenerateJob job(hard, 0, c.seed, {0, c.needs});
+        const batch::GenerateJob job(hard, std::nullopt, c.seed, {0, c.needs});
         const auto out = job_values(job, screened.bench, batch::Item{});
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0][0], expected.puzzle) << c.needs;

@@ -26,40 +26,101 @@ std::string rating_row(const Scenario& scenario) {
 }
 
 // A fresh program's generator whose random numbers start from the seed the
-// tool gives puzzle `ordinal`, and, when asked, the symmetry an earlier
-// feature left.
+// tool gives puzzle `ordinal`.
 struct MenuGeneration {
-    MenuGeneration(std::uint64_t seed, std::size_t ordinal, char key, int symmetry) {
+    MenuGeneration(std::uint64_t seed, std::size_t ordinal, char key) {
         scenario.bench.start_up();
         scenario.platform.seed_random_64(batch::item_seed(seed, ordinal));
-        scenario.bench.symmetry = static_cast<Int>(symmetry);
         scenario.keys(std::string(1, key) + escape);
         scenario.bench.generate_puzzle();
     }
     Scenario scenario;
 };
 
+// The eight maps of the square, each as where it takes (x, y), x the column
+// from the left and y the row from the top.
+struct Map {
+    const char* name;
+    int (*x)(int, int);
+    int (*y)(int, int);
+};
+const Map maps[] = {
+    {"identity", [](int x, int) { return x; }, [](int, int y) { return y; }},
+    {"quarter turn", [](int, int y) { return 8 - y; }, [](int x, int) { return x; }},
+    {"half turn", [](int x, int) { return 8 - x; }, [](int, int y) { return 8 - y; }},
+    {"three quarter turn", [](int, int y) { return y; }, [](int x, int) { return 8 - x; }},
+    {"left and right mirrored", [](int x, int) { return 8 - x; }, [](int, int y) { return y; }},
+    {"top and bottom mirrored", [](int x, int) { return x; }, [](int, int y) { return 8 - y; }},
+    {"top-left to bottom-right diagonal", [](int, int y) { return y; }, [](int x, int) { return x; }},
+    {"top-right to bottom-left diagonal", [](int, int y) { return 8 - y; }, [](int x, int) { return 8 - x; }},
+};
+// The maps of each line of the symmetry menu, as the README describes them.
+const std::vector<std::vector<int>> menu_maps{
+    {0}, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3}, {0, 2, 6, 7}, {0, 2, 4, 5}, {0, 4}, {0, 2}, {0, 7}, {0, 6}, {0, 5}};
+
+bool keeps_clues(const Map& map, const std::string& puzzle) {
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            if (puzzle[9 * y + x] != '0' && puzzle[9 * map.y(x, y) + map.x(x, y)] == '0') return false;
+    return true;
+}
+
+// The menu's number whose maps are exactly those that keep the clues.
+std::string clue_symmetry(const std::string& puzzle) {
+    std::vector<int> kept;
+    for (int m = 0; m < 8; ++m)
+        if (keeps_clues(maps[m], puzzle)) kept.push_back(m);
+    for (std::size_t number = 0; number < menu_maps.size(); ++number)
+        if (menu_maps[number] == kept) return std::to_string(number);
+    return "none";
+}
+
+// Without --symmetry every attempt draws its symmetry as the menu's does,
+// from a fresh program's first grid.
 TEST(GenerationTool, GeneratesWhatTheMenusGeneratorMakesFromTheSameDraws) {
     Scenario here;
     const struct {
         const char* difficulty;
         char key;
-        int symmetry;
-    } runs[] = {{"easy", '1', 0}, {"moderate", '2', 0}, {"hard", '3', 3}, {"lucky", '4', 9}};
+    } runs[] = {{"easy", '1'}, {"moderate", '2'}, {"hard", '3'}, {"lucky", '4'}};
     for (const auto& r : runs) {
-        const ToolRun run = run_batch(std::string("generate --seed 11 --count 3 --difficulty ") + r.difficulty +
-                                      " --symmetry " + std::to_string(r.symmetry));
+        const ToolRun run = run_batch(std::string("generate --seed 11 --count 3 --difficulty ") + r.difficulty);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
         const std::vector<std::string> lines = lines_of(run.out);
         ASSERT_EQ(lines.size(), 3u);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::vector<std::string> fields = fields_of(lines[i]);
-            ASSERT_GE(fields.size(), 4u) << lines[i];
-            const MenuGeneration menu(11, i, r.key, r.symmetry);
+            ASSERT_GE(fields.size(), 5u) << lines[i];
+            const MenuGeneration menu(11, i, r.key);
             EXPECT_EQ(fields[0], menu.scenario.puzzle_text()) << r.difficulty << " " << i;
             EXPECT_EQ(fields[1], std::to_string(menu.scenario.bench.attempt_count)) << r.difficulty << " " << i;
-            EXPECT_EQ(shown_rating(fields[2], fields[3], fields.size() > 4 ? fields[4] : ""), rating_row(menu.scenario));
+            EXPECT_EQ(fields[2], clue_symmetry(fields[0])) << lines[i];
+            EXPECT_EQ(shown_rating(fields[3], fields[4], fields.size() > 5 ? fields[5] : ""), rating_row(menu.scenario));
+        }
+    }
+}
+
+// With --symmetry every puzzle has it, whatever its difficulty: its clues
+// are kept by every map of that line of the menu, and the symmetry column
+// names every map that keeps them.
+TEST(GenerationTool, EveryPuzzleHasTheSymmetryAskedFor) {
+    Scenario here;
+    for (int symmetry = 0; symmetry <= 9; ++symmetry) {
+        const std::string difficulty = symmetry % 2 == 0 ? "hard" : "lucky";
+        const ToolRun run = run_batch("generate --seed 4 --count 8 --difficulty " + difficulty + " --symmetry " +
+                                      std::to_string(symmetry));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = lines_of(run.out);
+        ASSERT_EQ(lines.size(), 8u);
+        for (const std::string& line : lines) {
+            const std::vector<std::string> fields = fields_of(line);
+            ASSERT_GE(fields.size(), 5u) << line;
+            for (const int m : menu_maps[static_cast<std::size_t>(symmetry)])
+                EXPECT_TRUE(keeps_clues(maps[m], fields[0])) << "symmetry " << symmetry << ": " << maps[m].name << " "
+                                                             << line;
+            EXPECT_EQ(fields[2], clue_symmetry(fields[0])) << line;
+            EXPECT_EQ(kelno::count_solutions(grid_from_text(fields[0])).count, 1) << line;
         }
     }
 }
@@ -76,14 +137,14 @@ TEST(GenerationTool, PuzzlesRateAtTheirDifficultyAndHaveOneSolution) {
         std::string puzzles;
         const std::vector<std::string> rows = lines_of(run.out);
         ASSERT_EQ(rows.size(), 7u);
-        EXPECT_EQ(rows[0], "line,puzzle,attempts,state,rating,steps,error");
+        EXPECT_EQ(rows[0], "line,puzzle,attempts,symmetry,state,rating,steps,error");
         for (std::size_t i = 1; i < rows.size(); ++i) {
             const std::vector<std::string> fields = csv_fields(rows[i]);
-            ASSERT_EQ(fields.size(), 7u) << rows[i];
+            ASSERT_EQ(fields.size(), 8u) << rows[i];
             EXPECT_EQ(fields[0], std::to_string(i)) << "the puzzle's number";
             const std::string& puzzle = fields[1];
-            EXPECT_EQ(fields[3], "solved") << rows[i];
-            const std::string& rating = fields[4];
+            EXPECT_EQ(fields[4], "solved") << rows[i];
+            const std::string& rating = fields[5];
             EXPECT_NE(std::find(allowed.begin(), allowed.end(), rating), allowed.end()) << difficulty << " " << rows[i];
             EXPECT_EQ(kelno::count_solutions(grid_from_text(puzzle)).count, 1) << puzzle;
             puzzles += puzzle + "\n";
@@ -165,24 +226,33 @@ TEST(GenerationTool, CreatesWhatTheMenusSearchFindsFromTheSameDraws) {
     EXPECT_EQ(lines.back(), patterns.back() + " not_found") << "16 cells are too few";
 }
 
+// One record per puzzle, its variants in the order of the menu's file; a
+// puzzle without variants has its record too, with none.
 TEST(GenerationTool, VariantsAreWhatTheMenuWritesToItsFile) {
     Scenario here;
-    const std::vector<std::string> puzzles = read_puzzles("sudoku_exchange_medium.txt", 4, 50);
+    std::vector<std::string> puzzles = read_puzzles("sudoku_exchange_medium.txt", 4, 50);
+    puzzles.push_back(grid_to_text(grid_from_text(read_puzzles("17_clue.txt", 1).front())));
     std::string input = "# variants\n";
     for (const std::string& puzzle : puzzles) input += puzzle + "\n";
     const ToolRun run = run_batch("variants --threads 3", input);
     ASSERT_EQ(run.status, 0) << run.err;
     std::string expected;
+    int none = 0;
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         Scenario menu;
         menu.set_puzzle(puzzles[i]);
         menu.keys(std::string(1, escape));
         menu.bench.list_variants();
-        for (const std::string& record : lines_of(menu.read_file("variants.txt")))
-            expected += std::to_string(i + 2) + " " + record.substr(0, 81) + "\n";
+        expected += std::to_string(i + 2) + " " + puzzles[i];
+        const std::vector<std::string> records = lines_of(menu.read_file("variants.txt"));
+        for (const std::string& record : records) expected += " " + record.substr(0, 81);
+        expected += "\n";
+        none += records.empty() ? 1 : 0;
     }
-    EXPECT_GT(lines_of(expected).size(), 0u) << "the sample must have variants";
     EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(none, 1) << "the sample must have one puzzle without variants, and others with";
+    EXPECT_EQ(lines_of(run_batch("variants --json", puzzles.back() + "\n").out).front(),
+              "{\"line\":1,\"puzzle\":\"" + puzzles.back() + "\",\"variants\":[]}");
 }
 
 // The cells the menu draws in red are the ones listed, for every symmetry.

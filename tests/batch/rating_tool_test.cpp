@@ -2,10 +2,15 @@
 // rules, formats and exit statuses as a user of the tool meets them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "brute_force.h"
 #include "scenario.h"
+#include "solver/grid_text.h"
 #include "test_data.h"
 #include "tool_support.h"
 
@@ -22,7 +27,9 @@ const char* const collections[] = {
 };
 
 // Each puzzle's rating from the tool is the line the program shows for it;
-// `state_column` is followed by the rating and the steps.
+// `state_column` is followed by the rating and the steps. Of the puzzles
+// the program does not solve, those with two solutions or more are
+// "multiple", by a brute-force count.
 void expect_menu_ratings(const std::vector<std::string>& puzzles, const std::string& csv_output,
                          std::size_t state_column) {
     const std::vector<std::string> rows = lines_of(csv_output);
@@ -31,6 +38,10 @@ void expect_menu_ratings(const std::vector<std::string>& puzzles, const std::str
         const std::vector<std::string> fields = csv_fields(rows[i + 1]);
         ASSERT_GT(fields.size(), state_column + 2) << rows[i + 1];
         EXPECT_EQ(fields[1], puzzles[i]);
+        const std::string& state = fields[state_column];
+        if (state == "stuck" || state == "multiple") {
+            EXPECT_EQ(state == "multiple", count_solutions(grid_from_text(puzzles[i]), 2) == 2) << puzzles[i];
+        }
         EXPECT_EQ(shown_rating(fields[state_column], fields[state_column + 1], fields[state_column + 2]),
                   menu_rating_line(puzzles[i]))
             << puzzles[i];
@@ -67,11 +78,13 @@ TEST(RatingTool, RatesGeneratedPuzzlesAsTheProgramShows) {
         const std::vector<std::string> rows = lines_of(generated.out);
         for (std::size_t i = 1; i < rows.size(); ++i) puzzles.push_back(csv_fields(rows[i])[1]);
         ASSERT_EQ(puzzles.size(), 2u);
-        expect_menu_ratings(puzzles, generated.out, 3);
+        expect_menu_ratings(puzzles, generated.out, 4);
     }
 }
 
 const std::string good = "000000000000000001000002030000003020001040000005000060030000004070080009620007000";
+// Three stars, and stuck without X-Wing.
+const std::string needs_x_wing = "007000600000403000000010000005831200020705010018000570040307060000000000950060024";
 
 // Every bad line has its message with the line number and an error record
 // in its place; the good lines around it are all there.
@@ -154,14 +167,14 @@ TEST(RatingTool, PlainCsvAndJsonSayTheSame) {
     const std::string clash = "11" + std::string(79, '0');
     const std::string input = good + "\n" + singles + "\n123\n" + empty + "\n" + clash + "\n";
     EXPECT_EQ(run_batch("rate", input).out, good + " solved 3\n" + singles + " solved 1 7\nerror\n" + empty +
-                                                " stuck\n" + clash + " invalid\n");
+                                                " multiple\n" + clash + " invalid\n");
     const std::string none = "0,0,0,0,0,0,0,0,0,0,0,0,0";
     EXPECT_EQ(run_batch("rate --csv", input).out,
               "line,puzzle,state,rating,steps,givens,naked_singles,hidden_singles,pointing,claiming,naked_pairs,"
               "hidden_pairs,x_wings,naked_triples,hidden_triples,swordfish,naked_quads,hidden_quads,jellyfish,hardest,"
-              "error\n1," + good + ",solved,3,,17,28,36,40,34,8,12,6,0,0,0,0,0,0,x_wing,\n2," + singles +
-                  ",solved,1,7,29,17,35,0,0,0,0,0,0,0,0,0,0,0,singles,\n3,,error,,,,,,,,,,,,,,,,,,\"only 3 characters, a puzzle has 81\"\n4," +
-                  empty + ",stuck,,,0," + none + ",,\n5," + clash + ",invalid,,,2,0,0,2,0,0,0,0,0,0,0,0,0,0,pointing,\n");
+              "needs,error\n1," + good + ",solved,3,,17,28,36,40,34,8,12,6,0,0,0,0,0,0,x_wing,,\n2," + singles +
+                  ",solved,1,7,29,17,35,0,0,0,0,0,0,0,0,0,0,0,singles,,\n3,,error,,,,,,,,,,,,,,,,,,,\"only 3 characters, a puzzle has 81\"\n4," +
+                  empty + ",multiple,,,0," + none + ",,,\n5," + clash + ",invalid,,,2,0,0,2,0,0,0,0,0,0,0,0,0,0,pointing,,\n");
     const std::string singles_json = "\"givens\":29,\"naked_singles\":17,\"hidden_singles\":35,\"pointing\":0,"
                                      "\"claiming\":0,\"naked_pairs\":0,\"hidden_pairs\":0,\"x_wings\":0,"
                                      "\"naked_triples\":0,\"hidden_triples\":0,\"swordfish\":0,\"naked_quads\":0,"
@@ -171,13 +184,70 @@ TEST(RatingTool, PlainCsvAndJsonSayTheSame) {
     EXPECT_EQ(json[0].rfind("{\"puzzle\":\"" + good + "\",\"state\":\"solved\",\"rating\":3,\"givens\":17,", 0), 0u);
     EXPECT_EQ(json[1], "{\"puzzle\":\"" + singles + "\",\"state\":\"solved\",\"rating\":1,\"steps\":7," + singles_json);
     EXPECT_EQ(json[2], "{\"file\":\"-\",\"line\":3,\"error\":\"only 3 characters, a puzzle has 81\"}");
-    EXPECT_EQ(json[3].rfind("{\"puzzle\":\"" + empty + "\",\"state\":\"stuck\",\"givens\":0,", 0), 0u);
+    EXPECT_EQ(json[3].rfind("{\"puzzle\":\"" + empty + "\",\"state\":\"multiple\",\"givens\":0,", 0), 0u);
     EXPECT_EQ(json[4].rfind("{\"puzzle\":\"" + clash + "\",\"state\":\"invalid\",\"givens\":2,", 0), 0u);
     // With --stats plain text writes the figures too, "-" for an absent
-    // rating or steps so that each keeps its place.
-    EXPECT_EQ(run_batch("rate --stats", good + "\n" + singles + "\n" + empty + "\n").out,
+    // rating or steps so that each keeps its place; the techniques needed
+    // come last, absent when there are none.
+    EXPECT_EQ(run_batch("rate --stats", good + "\n" + singles + "\n" + empty + "\n" + needs_x_wing + "\n").out,
               good + " solved 3 - 17 28 36 40 34 8 12 6 0 0 0 0 0 0 x_wing\n" + singles +
-                  " solved 1 7 29 17 35 0 0 0 0 0 0 0 0 0 0 0 singles\n" + empty + " stuck - - 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
+                  " solved 1 7 29 17 35 0 0 0 0 0 0 0 0 0 0 0 singles\n" + empty +
+                  " multiple - - 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n" + needs_x_wing +
+                  " solved 3 - 27 26 28 28 25 2 4 6 0 0 0 0 0 0 x_wing x\n");
+    EXPECT_NE(run_batch("rate --json", needs_x_wing + "\n").out.find(",\"hardest\":\"x_wing\",\"needs\":\"x\"}\n"),
+              std::string::npos);
+}
+
+// The letters of the legend of the level of `stars`.
+std::string level_letters(const std::string& stars) {
+    return std::string("bgpwxtrsquv").substr(0, static_cast<std::size_t>(3 * std::stoi(stars) - 4));
+}
+
+// A puzzle needs exactly the techniques without which, the others of its
+// level on, the explained solve is stuck; a technique it uses may not be
+// needed. Checked for every technique of the level, by explain with that
+// one switched off, over the first 17-clue puzzles.
+TEST(RatingTool, NeedsAreTheTechniquesWithoutWhichTheSolveIsStuck) {
+    Scenario scenario;
+    std::string input;
+    for (const std::string& line : read_puzzles("17_clue.txt", 0, 41)) input += line + "\n";
+    const std::vector<std::string> rows = lines_of(run_batch("rate --csv", input).out);
+    const std::vector<std::string> header = csv_fields(rows.at(0));
+    const auto column = [&header](const char* name) {
+        return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+    };
+    // The puzzles of each rating above one star, with their needs.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> rated;
+    int needing = 0, using_more = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::vector<std::string> fields = csv_fields(rows[i]);
+        const std::string& needs = fields.at(column("needs"));
+        if (fields.at(column("state")) != "solved" || fields.at(column("rating")) == "1") {
+            EXPECT_EQ(needs, "") << rows[i];
+            continue;
+        }
+        rated[fields.at(column("rating"))].emplace_back(fields.at(column("puzzle")), needs);
+        needing += needs.empty() ? 0 : 1;
+        using_more += fields.at(column("hardest")) == "x_wing" && needs.find('x') == std::string::npos ? 1 : 0;
+    }
+    for (const auto& [stars, puzzles] : rated) {
+        std::string group;
+        for (const auto& puzzle : puzzles) group += puzzle.first + "\n";
+        const std::string level = level_letters(stars);
+        for (const char letter : level) {
+            std::string others = level;
+            others.erase(others.find(letter), 1);
+            const std::vector<std::string> ends = lines_of(run_batch("explain --json --techniques " + others, group).out);
+            ASSERT_EQ(ends.size(), puzzles.size());
+            for (std::size_t i = 0; i < ends.size(); ++i) {
+                const bool stuck = ends[i].find("\"result\":\"stuck\"") != std::string::npos;
+                EXPECT_EQ(stuck, puzzles[i].second.find(letter) != std::string::npos)
+                    << puzzles[i].first << " without " << letter << ", needs \"" << puzzles[i].second << "\"";
+            }
+        }
+    }
+    EXPECT_GT(needing, 100);
+    EXPECT_GT(using_more, 10) << "X-Wings used where another technique of the level would do";
 }
 
 // Many threads give the very file one thread gives, in input order.

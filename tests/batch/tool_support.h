@@ -63,9 +63,9 @@ inline std::string menu_rating_line(const std::string& cells) {
 }
 
 // The menu's line for a rating as the batch writes it (state "solved" with
-// "3" or "1" and "7", "stuck" or "invalid").
+// "3" or "1" and "7", "stuck", "multiple" or "invalid").
 inline std::string shown_rating(const std::string& state, const std::string& rating, const std::string& steps) {
-    if (state == "stuck") return "rating: not solved";
+    if (state == "stuck" || state == "multiple") return "rating: not solved";
     if (state != "solved") return "rating: " + state;
     std::string line = "rating:" + std::string(static_cast<std::size_t>(std::stoi(rating)), '*');
     if (!steps.empty()) line += " steps: " + steps;

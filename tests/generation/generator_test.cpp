@@ -119,5 +119,27 @@ TEST(Generator, FirstGridUsesTheSymmetryLeftBefore) {
     }
 }
 
+// With a symmetry asked for, every attempt takes it, strong or weak: the
+// puzzle has it at each difficulty, even full symmetry at moderate and hard,
+// where many grids give no puzzle and are replaced.
+TEST(Generator, EveryAttemptTakesTheSymmetryAskedFor) {
+    for (const int symmetry : {0, 1, 4, 7, 9}) {
+        for (int level = 0; level <= 2; ++level) {
+            Lab lab(static_cast<unsigned>(10 * symmetry + level));
+            lab.bench.symmetry = static_cast<Int>(symmetry);
+            lab.bench.target_level = static_cast<Int>(level);
+            lab.bench.generate_at_target_level(static_cast<Int>(symmetry));
+            const std::string where = "symmetry " + std::to_string(symmetry) + " level " + std::to_string(level);
+            EXPECT_EQ(lab.bench.symmetry, symmetry) << where;
+            EXPECT_TRUE(symmetric_under(lab.bench.puzzle, symmetry)) << where;
+            EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 1) << where;
+            EXPECT_TRUE(completed_at(lab.bench.puzzle, level)) << where;
+            if (level > 0) {
+                EXPECT_FALSE(completed_at(lab.bench.puzzle, level - 1)) << where;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelno::test

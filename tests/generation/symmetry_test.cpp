@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "generation/symmetry_menu.h"
 #include "generation_fixture.h"
 
 namespace kelno::test {
@@ -91,6 +92,29 @@ TEST(Symmetry, CellImageChangesOnlyTheCursor) {
     EXPECT_EQ(bench.source_x, 1);
     EXPECT_EQ(bench.source_y, 2);
     EXPECT_EQ(bench.image_number, 5);
+}
+
+// The orbit of a cell that no map but the identity keeps is kept by the
+// maps of its symmetry and no others: its clues have exactly that symmetry.
+// Ones of several orbits may have less; none, or every cell, the full one.
+TEST(Symmetry, TheCluesOfAnOrbitHaveItsSymmetry) {
+    HeadlessPlatform platform;
+    Workbench bench(platform);
+    for (int symmetry = 0; symmetry <= 9; ++symmetry) {
+        Grid clues{};
+        for (const Cell& c : walked_orbit(bench, symmetry, 0, 1)) clues[c.first][c.second] = 5;
+        EXPECT_EQ(symmetry_of_clues(clues), symmetry);
+        for (const Cell& c : walked_orbit(bench, symmetry, 2, 0)) clues[c.first][c.second] = 7;
+        EXPECT_EQ(symmetry_of_clues(clues), symmetry) << "two orbits of " << symmetry;
+    }
+    Grid clues{};
+    EXPECT_EQ(symmetry_of_clues(clues), 1);
+    for (const Cell& c : walked_orbit(bench, 5, 0, 1)) clues[c.first][c.second] = 1;
+    for (const Cell& c : walked_orbit(bench, 9, 3, 0)) clues[c.first][c.second] = 2;
+    EXPECT_EQ(symmetry_of_clues(clues), 0) << "an orbit of 5 beside one of 9";
+    for (auto& column : clues)
+        for (Int& cell : column) cell = 3;
+    EXPECT_EQ(symmetry_of_clues(clues), 1);
 }
 
 TEST(SymmetryMenu, ShowsTheTenLinesAndThePatternChoice) {

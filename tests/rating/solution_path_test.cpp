@@ -88,12 +88,35 @@ TEST(SolutionPath, ChosenTechniquesAreTheOnlyOnesUsed) {
     }
 }
 
+// Givens that clash are named as they stand, rows before columns before
+// boxes; givens that do not clash name the first impossibility their solve
+// meets.
 TEST(SolutionPath, AnInvalidPuzzleNamesItsClash) {
     Scenario scenario;
-    scenario.bench.puzzle = grid_from_text("110000000000000000000000000000000000000000000000000000000000000000000000000000000");
-    const SolutionPath path = explain_solution(scenario.bench);
-    EXPECT_EQ(path.end, PathEnd::invalid);
-    EXPECT_EQ(path.clash, "no place for 1 in b1");
+    const std::string empty(81, '0');
+    const auto with = [&empty](std::initializer_list<std::pair<int, char>> givens) {
+        std::string cells = empty;
+        for (const auto& [at, digit] : givens) cells[static_cast<std::size_t>(at)] = digit;
+        return cells;
+    };
+    const struct {
+        std::string puzzle;
+        const char* clash;
+    } cases[] = {
+        {with({{0, '1'}, {1, '1'}}), "1 twice in row 1"},
+        {with({{40, '4'}, {76, '4'}}), "4 twice in column 5"},
+        {with({{60, '9'}, {80, '9'}}), "9 twice in b9"},
+        {with({{9, '7'}, {12, '7'}, {17, '7'}, {0, '2'}, {72, '2'}}), "7 three times in row 2"},
+        {with({{3, '5'}, {5, '6'}, {13, '6'}}), "6 twice in b2"},
+        {"302009000015008760040000051620407000000010000000206074170000090098500610000700800",
+         "no place for 5 in b2"},
+    };
+    for (const auto& c : cases) {
+        scenario.bench.puzzle = grid_from_text(c.puzzle);
+        const SolutionPath path = explain_solution(scenario.bench);
+        EXPECT_EQ(path.end, PathEnd::invalid) << c.puzzle;
+        EXPECT_EQ(path.clash, c.clash) << c.puzzle;
+    }
 }
 
 }  // namespace

@@ -39,12 +39,22 @@ void Fixpoint::take_up_narrow(const Board& board) {
     }
 }
 
+// Pointing starts from the boxes, claiming from the lines.
+std::uint32_t Fixpoint::locked_units(unsigned off) {
+    constexpr std::uint32_t lines = (1u << box_unit(0)) - 1;
+    std::uint32_t units = all_units;
+    if (((off >> technique_of_letter('b')) & 1u) != 0) units &= lines;
+    if (((off >> technique_of_letter('g')) & 1u) != 0) units &= ~lines;
+    return units;
+}
+
 // The cheapest search that removes something, then back to the singles.
 bool Fixpoint::removes(Board& board, Techniques techniques) {
     const int before = board.removed;
+    const auto on = [&techniques](int t) { return ((techniques.off >> t) & 1u) == 0; };
     if (techniques.locked_candidates) {
         collect(board);
-        locked_candidates(board, take(0).units);
+        locked_candidates(board, take(0).units & locked_units(techniques.off));
         if (board.removed != before) return true;
     }
     for (int n = 2; n <= techniques.largest_size; ++n) {
@@ -56,9 +66,9 @@ bool Fixpoint::removes(Board& board, Techniques techniques) {
             p.units &= wide_units(board, n);
             p.digits = static_cast<Mask>(p.digits & wide_digits(board, n));
         }
-        naked_subsets(board, p.units, n);
-        hidden_subsets(board, p.units, n);
-        fish(board, p.digits, n);
+        if (on(naked_subset_technique(n))) naked_subsets(board, p.units, n);
+        if (on(hidden_subset_technique(n))) hidden_subsets(board, p.units, n);
+        if (on(fish_technique(n))) fish(board, p.digits, n);
         check(board);
         if (board.removed != before) return true;
     }

@@ -20,6 +20,10 @@ struct Techniques {
     // only of digits open in 2n lines or more; the same end as long as the
     // grid holds no contradiction (README.md, "Why the ends agree").
     bool only_wide = false;
+    // Techniques of the table left out, bit t for technique t. The wide
+    // units' argument needs every technique of a size, so a group with one
+    // left out is run with only_wide off.
+    unsigned off = 0;
 };
 
 // The searches of techniques 0 up to `highest` of the technique table:
@@ -68,6 +72,7 @@ private:
     bool removes(Board& board, Techniques techniques);
     static std::uint32_t wide_units(const Board& board, int n);
     static Mask wide_digits(const Board& board, int n);
+    static std::uint32_t locked_units(unsigned off);
 
     std::array<Pending, 4> pending{};  // locked candidates, sizes 2, 3, 4
 };

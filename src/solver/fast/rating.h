@@ -23,4 +23,17 @@ struct Rating {
 // the finds matters, and the engine rates it.
 std::optional<Rating> rate(const Grid& puzzle);
 
+// Which techniques a puzzle that the level `rating_level` completes cannot do
+// without: of `asked` (bit t for technique t of the level), those with which
+// left out, every other technique of the level on, the solve is stuck.
+struct Needs {
+    unsigned needed = 0;
+    // Those whose solve only the engine's passes give: where leaving one out
+    // makes the end depend on the order of the finds (README.md, "Why the
+    // ends agree"), or where its solve met a contradiction.
+    unsigned unanswered = 0;
+};
+
+Needs needed_techniques(const Grid& puzzle, Int rating_level, unsigned asked);
+
 }  // namespace kelno::fast
