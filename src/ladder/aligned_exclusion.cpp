@@ -15,6 +15,7 @@ namespace {
 struct Base {
     int cell;
     std::vector<int> excluders;  // in reading order
+    std::array<bool, cell_count> excludes{};
 };
 
 // The cells with candidates that see no naked single, each with the cells
@@ -31,14 +32,15 @@ std::vector<Base> bases(const CandidateGrid& grid, int size) {
             if (!sees(cell, other)) continue;
             const int n = count_of(grid.candidates(other));
             sees_single = sees_single || n == 1;
-            if (n >= 2 && n <= size) base.excluders.push_back(other);
+            if (n >= 2 && n <= size) {
+                base.excluders.push_back(other);
+                base.excludes[other] = true;
+            }
         }
         if (!sees_single && !base.excluders.empty()) all.push_back(std::move(base));
     }
     return all;
 }
-
-bool holds(const std::vector<int>& cells, int c) { return std::find(cells.begin(), cells.end(), c) != cells.end(); }
 
 class Exclusion {
 public:
@@ -88,7 +90,7 @@ private:
 
 bool try_cells(const CandidateGrid& grid, const std::vector<const Base*>& chosen, StepSink& sink) {
     std::vector<int> common = chosen.front()->excluders;
-    for (const Base* b : chosen) std::erase_if(common, [&](int c) { return !holds(b->excluders, c); });
+    for (const Base* b : chosen) std::erase_if(common, [&](int c) { return !b->excludes[c]; });
     if (common.size() < 2) return false;
     std::vector<int> cells;
     for (const Base* b : chosen) cells.push_back(b->cell);
@@ -110,8 +112,9 @@ bool try_cells(const CandidateGrid& grid, const std::vector<const Base*>& chosen
 // from the cells the pair's excluders are.
 void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink) {
     const std::vector<Base> all = bases(grid, size);
-    std::vector<int> base_cells;
-    for (const Base& b : all) base_cells.push_back(b.cell);
+    std::array<int, cell_count> base_of;
+    base_of.fill(-1);
+    for (std::size_t i = 0; i < all.size(); ++i) base_of[all[i].cell] = static_cast<int>(i);
     for (std::size_t second = 1; second < all.size(); ++second) {
         for (std::size_t first = 0; first < second; ++first) {
             const Base& a = all[first];
@@ -121,14 +124,16 @@ void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink)
                 continue;
             }
             std::vector<int> twins;
-            for (const auto* list : {&a.excluders, &b.excluders})
-                for (const int c : *list)
-                    if (c != a.cell && c != b.cell && holds(base_cells, c) && !holds(twins, c)) twins.push_back(c);
-            for (const int c : twins) {
-                const Base* third = &all[static_cast<std::size_t>(
-                    std::find(base_cells.begin(), base_cells.end(), c) - base_cells.begin())];
-                if (try_cells(grid, {&a, &b, third}, sink)) return;
+            std::array<bool, cell_count> twin{};
+            for (const auto* list : {&a.excluders, &b.excluders}) {
+                for (const int c : *list) {
+                    if (c == a.cell || c == b.cell || base_of[c] < 0 || twin[c]) continue;
+                    twin[c] = true;
+                    twins.push_back(c);
+                }
             }
+            for (const int c : twins)
+                if (try_cells(grid, {&a, &b, &all[static_cast<std::size_t>(base_of[c])]}, sink)) return;
         }
     }
 }

@@ -6,6 +6,8 @@ std::optional<CandidateGrid> CandidateGrid::from_puzzle(std::string_view line) {
     if (line.size() < cell_count) return std::nullopt;
     CandidateGrid grid;
     grid.candidates_.fill(all_digits);
+    for (auto& unit : grid.places_)
+        for (int d = 1; d <= 9; ++d) unit[d] = all_positions;
     for (int row = 0; row < 9; ++row) {
         for (int column = 0; column < 9; ++column) {
             const char c = line[static_cast<std::size_t>(9 * row + column)];
@@ -19,11 +21,13 @@ std::optional<CandidateGrid> CandidateGrid::from_puzzle(std::string_view line) {
     return grid;
 }
 
-Mask CandidateGrid::positions(int unit, int d) const {
-    Mask found = 0;
-    for (int p = 0; p < 9; ++p)
-        if (has(unit_cells[unit][p], d)) found = static_cast<Mask>(found | bit(p));
-    return found;
+void CandidateGrid::eliminate(int cell, int d) {
+    if (!has(cell, d)) return;
+    candidates_[cell] = static_cast<Mask>(candidates_[cell] & ~bit(d));
+    for (const int kind : {column_unit, row_unit, box_unit}) {
+        Mask& at = places_[unit_of(cell, kind)][d];
+        at = static_cast<Mask>(at & ~bit(position_in_unit(cell, kind)));
+    }
 }
 
 int CandidateGrid::open_in(int unit) const {
@@ -33,8 +37,8 @@ int CandidateGrid::open_in(int unit) const {
 }
 
 void CandidateGrid::place(int cell, int d) {
+    for (const int other : bits_of(candidates_[cell])) eliminate(cell, other);
     values_[cell] = static_cast<std::int8_t>(d);
-    candidates_[cell] = 0;
     --open_;
     for (const int peer : peers[cell]) eliminate(peer, d);
 }

@@ -37,6 +37,16 @@ constexpr int unit_of(int cell, int kind) {
     }
 }
 
+// A cell's position in its unit of a kind: its row in a column, its column
+// in a row, its place in reading order in a box.
+constexpr int position_in_unit(int cell, int kind) {
+    switch (kind) {
+    case column_unit: return row_of(cell);
+    case row_unit: return column_of(cell);
+    default: return 3 * (row_of(cell) % 3) + column_of(cell) % 3;
+    }
+}
+
 constexpr bool sees(int a, int b) {
     return a != b && (column_of(a) == column_of(b) || row_of(a) == row_of(b) || box_index_of(a) == box_index_of(b));
 }
@@ -65,13 +75,13 @@ public:
     int open_cells() const { return open_; }
     bool solved() const { return open_ == 0; }
     // The positions 0..8 of unit u where d is a candidate.
-    Mask positions(int unit, int d) const;
+    Mask positions(int unit, int d) const { return places_[unit][d]; }
     // The empty cells of a unit.
     int open_in(int unit) const;
 
     // Sets the digit and takes it from the candidates of every peer.
     void place(int cell, int d);
-    void eliminate(int cell, int d) { candidates_[cell] = static_cast<Mask>(candidates_[cell] & ~bit(d)); }
+    void eliminate(int cell, int d);
 
     friend bool operator==(const CandidateGrid&, const CandidateGrid&) = default;
 
@@ -79,6 +89,8 @@ private:
     std::array<Mask, cell_count> candidates_{};
     std::array<std::int8_t, cell_count> values_{};
     int open_ = cell_count;
+    // The candidates again by unit and digit, as positions.
+    std::array<std::array<Mask, 10>, unit_count> places_{};
 };
 
 }  // namespace kelno::ladder

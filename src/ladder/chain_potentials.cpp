@@ -15,7 +15,7 @@ void add_parents_of_cell(const CandidateGrid& grid, Potentials& all, int on, con
     const int cell = all[on].cell;
     for (int d = 1; d <= 9; ++d)
         if (before.has(cell, d) && !grid.has(cell, d) && offs.contains(potential_key(cell, d, false)))
-            all[on].parents.push_back(offs.get(potential_key(cell, d, false)));
+            all.add_parent(on, offs.get(potential_key(cell, d, false)));
 }
 
 void add_parents_of_unit(const CandidateGrid& grid, Potentials& all, int on, int unit, const CandidateGrid& before,
@@ -23,16 +23,21 @@ void add_parents_of_unit(const CandidateGrid& grid, Potentials& all, int on, int
     const int d = all[on].digit;
     for (const int c : unit_cells[unit])
         if (before.has(c, d) && !grid.has(c, d) && offs.contains(potential_key(c, d, false)))
-            all[on].parents.push_back(offs.get(potential_key(c, d, false)));
+            all.add_parent(on, offs.get(potential_key(c, d, false)));
 }
 
 }  // namespace
 
 int Potentials::add(int cell, int d, bool on, int parent) {
-    Potential p{static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d), on, {}};
-    if (parent >= 0) p.parents.push_back(parent);
-    all_.push_back(std::move(p));
-    return static_cast<int>(all_.size()) - 1;
+    all_.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d), on, static_cast<int>(pool_.size()), 0});
+    const int i = static_cast<int>(all_.size()) - 1;
+    if (parent >= 0) add_parent(i, parent);
+    return i;
+}
+
+void Potentials::add_parent(int i, int parent) {
+    pool_.push_back(parent);
+    ++all_[static_cast<std::size_t>(i)].count;
 }
 
 int Potentials::ancestor_count(int i) const {
@@ -46,41 +51,50 @@ int Potentials::ancestor_count(int i) const {
         if (seen[static_cast<std::size_t>(key)]) continue;
         seen[static_cast<std::size_t>(key)] = true;
         ++count;
-        for (const int parent : (*this)[p].parents) todo.push_back(parent);
+        for (const int parent : parents(p)) todo.push_back(parent);
     }
     return count;
 }
 
 bool Potentials::has_first_line_ancestor(int i, int key) const {
-    for (int p = i; !(*this)[p].parents.empty();) {
-        p = (*this)[p].parents.front();
+    for (int p = first_parent(i); p >= 0; p = first_parent(p))
         if ((*this)[p].key() == key) return true;
-    }
     return false;
 }
 
 bool PotentialSet::add(const Potentials& all, int i) {
-    int& slot = at_[static_cast<std::size_t>(all[i].key())];
+    const int key = all[i].key();
+    int& slot = at_[static_cast<std::size_t>(key)];
     if (slot >= 0) return false;
     slot = i;
     order_.push_back(i);
+    keys_.push_back(key);
     return true;
 }
 
-void PotentialSet::retain(const Potentials& all, const PotentialSet& other) {
-    std::vector<int> kept;
-    for (const int i : order_) {
-        if (other.contains(all[i].key())) {
-            kept.push_back(i);
+void PotentialSet::retain(const Potentials&, const PotentialSet& other) {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        if (other.contains(keys_[k])) {
+            order_[kept] = order_[k];
+            keys_[kept] = keys_[k];
+            ++kept;
         } else {
-            at_[static_cast<std::size_t>(all[i].key())] = -1;
+            at_[static_cast<std::size_t>(keys_[k])] = -1;
         }
     }
-    order_ = std::move(kept);
+    order_.resize(kept);
+    keys_.resize(kept);
 }
 
-std::vector<int> on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links) {
-    std::vector<int> made;
+void PotentialSet::clear() {
+    for (const int key : keys_) at_[static_cast<std::size_t>(key)] = -1;
+    order_.clear();
+    keys_.clear();
+}
+
+void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, std::vector<int>& made) {
+    made.clear();
     const int cell = all[p].cell;
     const int d = all[p].digit;
     if (y_links) {
@@ -90,25 +104,23 @@ std::vector<int> on_to_off(const CandidateGrid& grid, Potentials& all, int p, bo
     std::array<bool, cell_count> added{};
     added[cell] = true;
     for (const int kind : kinds_in_order) {
-        for (const int c : unit_cells[unit_of(cell, kind)]) {
-            if (added[c] || !grid.has(c, d)) continue;
+        const int unit = unit_of(cell, kind);
+        for (const int q : bits_of(grid.positions(unit, d))) {
+            const int c = unit_cells[unit][q];
+            if (added[c]) continue;
             made.push_back(all.add(c, d, false, p));
             added[c] = true;
         }
     }
-    return made;
 }
 
-std::vector<int> off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules,
-                           const CandidateGrid* before, const PotentialSet& offs) {
-    std::vector<int> made;
-    std::array<bool, potential_keys> in_made{};
+void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules, const CandidateGrid* before,
+               const PotentialSet& offs, std::vector<int>& made) {
+    made.clear();
     const auto keep = [&](int i) {
-        const int key = all[i].key();
-        if (in_made[static_cast<std::size_t>(key)]) return false;
-        in_made[static_cast<std::size_t>(key)] = true;
+        for (const int m : made)
+            if (all[m].key() == all[i].key()) return;
         made.push_back(i);
-        return true;
     };
     const int cell = all[p].cell;
     const int d = all[p].digit;
@@ -118,23 +130,15 @@ std::vector<int> off_to_on(const CandidateGrid& grid, Potentials& all, int p, Ch
         if (before != nullptr) add_parents_of_cell(grid, all, on, *before, offs);
         keep(on);
     }
-    if (!rules.x_links) return made;
+    if (!rules.x_links) return;
     for (const int kind : kinds_in_order) {
         const int unit = unit_of(cell, kind);
-        int other = -1;
-        bool single = true;
-        for (const int c : unit_cells[unit]) {
-            if (c == cell || !grid.has(c, d)) continue;
-            single = other < 0;
-            if (!single) break;
-            other = c;
-        }
-        if (other < 0 || !single) continue;
-        const int on = all.add(other, d, true, p);
+        const Mask others = static_cast<Mask>(grid.positions(unit, d) & ~bit(position_in_unit(cell, kind)));
+        if (count_of(others) != 1) continue;
+        const int on = all.add(unit_cells[unit][lowest_bit(others)], d, true, p);
         if (before != nullptr) add_parents_of_unit(grid, all, on, unit, *before, offs);
         keep(on);
     }
-    return made;
 }
 
 std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, Potentials& all, PotentialSet& ons,
@@ -144,6 +148,7 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
     const bool dynamic = how.dynamic;
     std::deque<int> pending_on(ons.order().begin(), ons.order().end());
     std::deque<int> pending_off(offs.order().begin(), offs.order().end());
+    std::vector<int> made;
     for (;;) {
         if (pending_on.empty() && pending_off.empty()) {
             if (!how.nested) break;
@@ -154,7 +159,8 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
         if (!pending_on.empty()) {
             const int p = pending_on.front();
             pending_on.pop_front();
-            for (const int off : on_to_off(grid, all, p, y_links)) {
+            on_to_off(grid, all, p, y_links, made);
+            for (const int off : made) {
                 const int conjugate = potential_key(all[off].cell, all[off].digit, true);
                 if (ons.contains(conjugate)) return std::pair{ons.get(conjugate), off};
                 if (offs.add(all, off)) pending_off.push_back(off);
@@ -163,8 +169,7 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
         }
         const int p = pending_off.front();
         pending_off.pop_front();
-        const std::vector<int> made =
-            off_to_on(grid, all, p, {y_links, true}, dynamic ? &start : nullptr, offs);
+        off_to_on(grid, all, p, {y_links, true}, dynamic ? &start : nullptr, offs, made);
         if (dynamic) grid.eliminate(all[p].cell, all[p].digit);
         for (const int on : made) {
             const int conjugate = potential_key(all[on].cell, all[on].digit, false);

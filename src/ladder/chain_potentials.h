@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -25,18 +26,34 @@ struct Potential {
     std::int8_t cell;
     std::int8_t digit;
     bool on;
-    std::vector<int> parents;  // indices into the same Potentials
+    // Its parents, indices into the same Potentials, at [first, first +
+    // count) of their pool.
+    int first;
+    int count;
 
     int key() const { return potential_key(cell, digit, on); }
 };
 
 // Every potential of one search, so that parents stay valid while sets
-// refer to them by index.
+// refer to them by index. A potential takes all its parents before the next
+// one is made, so each one's parents lie together in one pool.
 class Potentials {
 public:
     int add(int cell, int d, bool on, int parent = -1);
-    Potential& operator[](int i) { return all_[static_cast<std::size_t>(i)]; }
+    // Forgets every potential, keeping the room they took.
+    void clear() {
+        all_.clear();
+        pool_.clear();
+    }
+    // To the potential made last.
+    void add_parent(int i, int parent);
     const Potential& operator[](int i) const { return all_[static_cast<std::size_t>(i)]; }
+    std::span<const int> parents(int i) const {
+        const Potential& p = (*this)[i];
+        return {pool_.data() + p.first, static_cast<std::size_t>(p.count)};
+    }
+    // The first parent, or -1 for a potential assumed.
+    int first_parent(int i) const { return (*this)[i].count == 0 ? -1 : pool_[static_cast<std::size_t>((*this)[i].first)]; }
     // How many distinct potentials the chain to `i` holds, itself included:
     // the measure of a chain's length on the scale.
     int ancestor_count(int i) const;
@@ -46,6 +63,7 @@ public:
 
 private:
     std::vector<Potential> all_;
+    std::vector<int> pool_;
 };
 
 // An insertion-ordered set of potentials, at most one per key.
@@ -53,6 +71,8 @@ class PotentialSet {
 public:
     PotentialSet() { at_.fill(-1); }
     bool contains(int key) const { return at_[static_cast<std::size_t>(key)] >= 0; }
+    // Empties the set in the time its members take, not its keys'.
+    void clear();
     int get(int key) const { return at_[static_cast<std::size_t>(key)]; }
     // False when one of that key is in the set already.
     bool add(const Potentials& all, int i);
@@ -63,6 +83,7 @@ public:
 private:
     std::array<int, potential_keys> at_{};
     std::vector<int> order_;
+    std::vector<int> keys_;  // of order_'s members
 };
 
 struct ChainRules {
@@ -70,12 +91,13 @@ struct ChainRules {
     bool x_links;
 };
 
-std::vector<int> on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links);
+// Each fills `made` (emptied first) with the potentials it makes.
+void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, std::vector<int>& made);
 // With `before`, the grid at the start of a dynamic search: the candidates
 // gone since then become parents too, as the off potentials that removed
 // them.
-std::vector<int> off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules,
-                           const CandidateGrid* before, const PotentialSet& offs);
+void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules, const CandidateGrid* before,
+               const PotentialSet& offs, std::vector<int>& made);
 
 // How a completion runs: with Y links or X links only; dynamic, each off
 // potential leaving the grid as it is met; nested, the techniques of

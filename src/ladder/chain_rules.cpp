@@ -175,7 +175,7 @@ std::vector<int> nested_offs(const CandidateGrid& now, const CandidateGrid& star
                 const int off = all.add(r.cell, r.digit, false);
                 for (const CellDigit& p : step.parents) {
                     const int key = potential_key(p.cell, p.digit, false);
-                    if (offs.contains(key)) all[off].parents.push_back(offs.get(key));
+                    if (offs.contains(key)) all.add_parent(off, offs.get(key));
                 }
                 made.push_back(off);
             }

@@ -30,25 +30,39 @@ Step chain_step(Technique technique, int base, int complexity) {
 
 // The chain's cells and links along first parents, from the end back.
 void add_chain(Step& step, const Potentials& all, int end) {
-    for (int p = end; !all[p].parents.empty(); p = all[p].parents.front()) {
+    for (int p = end; all.first_parent(p) >= 0; p = all.first_parent(p)) {
         const Potential& to = all[p];
-        const Potential& from = all[to.parents.front()];
+        const Potential& from = all[all.first_parent(p)];
         step.links.push_back({{from.cell}, {to.cell}, to.on});
         step.digits = static_cast<Mask>(step.digits | bit(to.digit));
     }
     std::reverse(step.links.begin(), step.links.end());
 }
 
-std::vector<int> cycles_from(const CandidateGrid& grid, Potentials& all, int source, ChainRules rules) {
+// The sets a search fills, kept from one search to the next for their room.
+struct Scratch {
+    Potentials all;
+    PotentialSet ons;
+    PotentialSet offs;
+    std::vector<int> made;
+};
+
+std::vector<int> cycles_from(const CandidateGrid& grid, Scratch& scratch, int source, ChainRules rules) {
+    Potentials& all = scratch.all;
+    PotentialSet& ons = scratch.ons;
+    PotentialSet& offs = scratch.offs;
+    std::vector<int>& made = scratch.made;
+    ons.clear();
+    offs.clear();
     std::vector<int> cycles;
-    PotentialSet ons, offs;
     ons.add(all, source);
     std::vector<int> pending_on{source}, pending_off;
     // Each round goes one on step and one off step further.
     for (int length = 0; !pending_on.empty() || !pending_off.empty();) {
         ++length;
         for (const int p : std::exchange(pending_on, {})) {
-            for (const int off : on_to_off(grid, all, p, rules.y_links)) {
+            on_to_off(grid, all, p, rules.y_links, made);
+            for (const int off : made) {
                 if (all.has_first_line_ancestor(p, all[off].key())) continue;
                 pending_off.push_back(off);
                 offs.add(all, off);
@@ -56,7 +70,8 @@ std::vector<int> cycles_from(const CandidateGrid& grid, Potentials& all, int sou
         }
         ++length;
         for (const int p : std::exchange(pending_off, {})) {
-            for (const int on : off_to_on(grid, all, p, rules, nullptr, offs)) {
+            off_to_on(grid, all, p, rules, nullptr, offs, made);
+            for (const int on : made) {
                 if (length >= 4 && all[on].key() == all[source].key()) cycles.push_back(on);
                 if (ons.add(all, on)) pending_on.push_back(on);
             }
@@ -65,7 +80,13 @@ std::vector<int> cycles_from(const CandidateGrid& grid, Potentials& all, int sou
     return cycles;
 }
 
-std::vector<int> forcing_chains_from(const CandidateGrid& grid, Potentials& all, int source, bool y_links) {
+std::vector<int> forcing_chains_from(const CandidateGrid& grid, Scratch& scratch, int source, bool y_links) {
+    Potentials& all = scratch.all;
+    PotentialSet& ons = scratch.ons;
+    PotentialSet& offs = scratch.offs;
+    std::vector<int>& made = scratch.made;
+    ons.clear();
+    offs.clear();
     std::vector<int> chains;
     std::array<bool, potential_keys> found{};
     const auto reached = [&](int i) {
@@ -74,7 +95,6 @@ std::vector<int> forcing_chains_from(const CandidateGrid& grid, Potentials& all,
         found[static_cast<std::size_t>(p.key())] = true;
         chains.push_back(i);
     };
-    PotentialSet ons, offs;
     std::vector<int> pending_on, pending_off;
     if (all[source].on) {
         ons.add(all, source);
@@ -85,13 +105,15 @@ std::vector<int> forcing_chains_from(const CandidateGrid& grid, Potentials& all,
     }
     while (!pending_on.empty() || !pending_off.empty()) {
         for (const int p : std::exchange(pending_on, {})) {
-            for (const int off : on_to_off(grid, all, p, y_links)) {
+            on_to_off(grid, all, p, y_links, made);
+            for (const int off : made) {
                 reached(off);
                 if (offs.add(all, off)) pending_off.push_back(off);
             }
         }
         for (const int p : std::exchange(pending_off, {})) {
-            for (const int on : off_to_on(grid, all, p, {y_links, true}, nullptr, offs)) {
+            off_to_on(grid, all, p, {y_links, true}, nullptr, offs, made);
+            for (const int on : made) {
                 reached(on);
                 if (ons.add(all, on)) pending_on.push_back(on);
             }
@@ -108,9 +130,9 @@ Step cycle_step(const CandidateGrid& grid, const Potentials& all, int end, Chain
     Step step = chain_step(both ? Technique::xy_cycle : rules.y_links ? Technique::y_cycle : Technique::x_cycle,
                            both ? 70 : 65, complexity);
     std::array<bool, cell_count> in_cycle{};
-    for (int p = end; !all[p].parents.empty(); p = all[p].parents.front()) in_cycle[all[p].cell] = true;
+    for (int p = end; all.first_parent(p) >= 0; p = all.first_parent(p)) in_cycle[all[p].cell] = true;
     std::array<bool, potential_keys> forward{}, backward{};
-    for (int p = end; !all[p].parents.empty(); p = all[p].parents.front()) {
+    for (int p = end; all.first_parent(p) >= 0; p = all.first_parent(p)) {
         const Potential& q = all[p];
         for (const int c : peers[q.cell]) {
             if (in_cycle[c] || !grid.has(c, q.digit)) continue;
@@ -145,19 +167,20 @@ Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, 
     return step;
 }
 
-void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, std::vector<Found>& found) {
+void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Scratch& scratch,
+                    std::vector<Found>& found) {
     if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
-    Potentials all;
-    std::vector<Found> steps;
+    Potentials& all = scratch.all;
+    all.clear();
     const int on = all.add(cell, d, true);
-    for (const int end : cycles_from(grid, all, on, rules)) {
+    for (const int end : cycles_from(grid, scratch, on, rules)) {
         Step step = cycle_step(grid, all, end, rules);
         if (!step.eliminations.empty()) found.push_back({std::move(step), all.ancestor_count(end), sort_key(rules)});
     }
     if (!rules.x_links) return;
-    std::vector<int> targets = forcing_chains_from(grid, all, on, rules.y_links);
+    std::vector<int> targets = forcing_chains_from(grid, scratch, on, rules.y_links);
     const int off = all.add(cell, d, false);
-    const std::vector<int> more = forcing_chains_from(grid, all, off, rules.y_links);
+    const std::vector<int> more = forcing_chains_from(grid, scratch, off, rules.y_links);
     targets.insert(targets.end(), more.begin(), more.end());
     for (const int target : targets) {
         Step step = forcing_step(grid, all, target, rules);
@@ -169,11 +192,12 @@ void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules
 
 void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
     std::vector<Found> found;
+    Scratch scratch;
     for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
             if (count_of(grid.candidates(cell)) < 2) continue;
-            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, found);
+            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, scratch, found);
         }
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {

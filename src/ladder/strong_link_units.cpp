@@ -51,6 +51,22 @@ constexpr std::array<BoxShape, 3> line_shapes{{
     {positions_mask({6, 7, 8}), positions_mask({0, 1, 2}), positions_mask({3, 4, 5})},
 }};
 
+// The column, row and box of a group, once its cells are all in.
+void settle(CellGroup& g) {
+    for (const int kind : {column_unit, row_unit, box_unit}) {
+        const int unit = unit_of(g.cells[0], kind);
+        bool all = true;
+        for (const int c : g) all = all && unit_of(c, kind) == unit;
+        g.units[static_cast<std::size_t>(kind == column_unit ? 0 : kind == row_unit ? 1 : 2)] =
+            static_cast<std::int8_t>(all ? unit : -1);
+    }
+}
+
+void push(std::vector<StrongLink>& links, StrongLink link) {
+    for (CellGroup& g : link.ends) settle(g);
+    links.push_back(link);
+}
+
 CellGroup group_of(int unit, Mask positions) {
     CellGroup group;
     for (const int p : bits_of(positions)) group.add(unit_cells[unit][p]);
@@ -87,12 +103,12 @@ void add_grouped(std::vector<StrongLink>& links, int unit, Mask at) {
     StrongLink link{static_cast<std::int8_t>(unit), true, {}, at};
     if (count_of(blade2) == 1) {
         link.ends = {group_of(unit, blade2), with_heart(blade1)};
-        links.push_back(link);
+        push(links, link);
         return;
     }
     if (count_of(blade1) == 1) {
         link.ends = {group_of(unit, blade1), with_heart(blade2)};
-        links.push_back(link);
+        push(links, link);
         return;
     }
     const bool heart_holds = heart >= 0 && (at & bit(e)) != 0;
@@ -101,7 +117,7 @@ void add_grouped(std::vector<StrongLink>& links, int unit, Mask at) {
         for (CellGroup& g : link.ends)
             if (g.count == 2) g.add(heart);
     }
-    links.push_back(link);
+    push(links, link);
     // Four places on two rows and two columns of a box pair up both ways.
     if (e >= 9 && count_of(at) == 4) {
         const CellGroup a = link.ends[0];
@@ -110,7 +126,7 @@ void add_grouped(std::vector<StrongLink>& links, int unit, Mask at) {
         if (same_line(a.cells[0], b.cells[0]) && same_line(a.cells[1], b.cells[1])) {
             link.ends[0] = CellGroup{{a.cells[0], b.cells[0], 0}, 2};
             link.ends[1] = CellGroup{{a.cells[1], b.cells[1], 0}, 2};
-            links.push_back(link);
+            push(links, link);
         }
     }
 }
@@ -136,7 +152,7 @@ std::vector<StrongLink> strong_links_of(const CandidateGrid& grid, int d) {
             StrongLink link{static_cast<std::int8_t>(unit), false, {}, at};
             link.ends[0].add(a);
             link.ends[1].add(b);
-            links.push_back(link);
+            push(links, link);
         }
     }
     return links;

@@ -12,15 +12,26 @@
 
 namespace kelno::ladder {
 
-// Up to three cells that act as one end of a link.
+// Up to three cells that act as one end of a link, and the column, row and
+// box that hold them all (-1 where none does).
 struct CellGroup {
     std::array<std::int8_t, 3> cells{};
     int count = 0;
+    std::array<std::int8_t, 3> units{-1, -1, -1};
 
     void add(int cell) { cells[count++] = static_cast<std::int8_t>(cell); }
     const std::int8_t* begin() const { return cells.data(); }
     const std::int8_t* end() const { return cells.data() + count; }
 };
+
+// The unit that holds every cell of two groups, column first, then row,
+// then box; -1 if none.
+inline int shared_unit(const CellGroup& a, const CellGroup& b) {
+    for (int k = 0; k < 3; ++k)
+        if (a.units[static_cast<std::size_t>(k)] >= 0 && a.units[static_cast<std::size_t>(k)] == b.units[static_cast<std::size_t>(k)])
+            return a.units[static_cast<std::size_t>(k)];
+    return -1;
+}
 
 struct StrongLink {
     std::int8_t unit;

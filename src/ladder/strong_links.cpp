@@ -16,18 +16,6 @@ namespace {
 
 bool in_unit(int cell, int unit) { return unit_of(cell, unit / 9) == unit; }
 
-// The unit that holds every cell of two groups, column first, then row,
-// then box; -1 if none.
-int shared_unit(const CellGroup& a, const CellGroup& b) {
-    const int first = a.cells[0];
-    for (const int kind : {column_unit, row_unit, box_unit}) {
-        const int unit = unit_of(first, kind);
-        const auto inside = [&](int c) { return in_unit(c, unit); };
-        if (std::all_of(a.begin(), a.end(), inside) && std::all_of(b.begin(), b.end(), inside)) return unit;
-    }
-    return -1;
-}
-
 bool sees_all(int cell, const CellGroup& group) {
     return std::all_of(group.begin(), group.end(), [cell](int c) { return sees(cell, c); });
 }
