@@ -26,4 +26,26 @@ ExactResult count_solutions(const Grid& puzzle);
 // choices are the first taken back. None when `known` is the only one.
 std::optional<Grid> other_solution(const Grid& puzzle, const Grid& known);
 
+// The two searches behind both (src/solver/exact/README.md): one digit at a
+// time on every processor, or the nine digits of a band at once with
+// AVX-512. They walk the same tree and give the same answers.
+enum class ExactSearch { scalar, wide };
+
+// The environment variable that sets the scalar search on a processor that
+// has AVX-512, to measure one against the other or to tell a fault of one
+// apart without a rebuild.
+inline constexpr const char* exact_search_variable = "KELNO_EXACT_SEARCH";
+
+// The search for a value of that variable (null when unset): the scalar one
+// for "scalar" or where the processor cannot run the wide one, otherwise
+// the wide one.
+ExactSearch choose_exact_search(const char* setting, bool processor_runs_wide);
+
+// The choice for this processor and the variable as it stands now.
+ExactSearch exact_search_from_environment();
+
+// The search that count_solutions and other_solution use: the choice made
+// at their first call, kept for the run (the processor does not change).
+ExactSearch exact_search_in_use();
+
 }  // namespace kelno
