@@ -37,6 +37,8 @@ constexpr int or3 = 0xfe;               // a | b | c
 constexpr int and_or = 0xea;            // (a & b) | c
 constexpr int and3 = 0x80;              // a & b & c
 constexpr int keep_own_placed = 0xb0;   // a & ~(b & ~c)
+constexpr int majority = 0xe8;          // two or three of a, b, c
+constexpr int and_not_and = 0x22;       // a & ~b & c
 
 wide inline V splat(Bits x) { return _mm512_set1_epi32(static_cast<int>(x)); }
 wide inline V shr(V x, int n) { return _mm512_srli_epi32(x, static_cast<unsigned>(n)); }
@@ -156,6 +158,67 @@ wide inline V column_groups(V columns) {
     const V c0 = splat(column_0);
     return _mm512_add_epi32(_mm512_add_epi32(_mm512_and_si512(columns, c0), _mm512_and_si512(shr(columns, 1), c0)),
                             _mm512_and_si512(shr(columns, 2), c0));
+}
+
+// The triad count of triad_count.h on the registers, the three bands at
+// once. Band b's row triads go to bits 9r + 3k + b of one register (its
+// triad matrix shifted by b), the digits' columns, band by band as
+// digit_columns has them, make another: in both a triad's count is a bit's
+// count over the digit lanes, and the groups of three bits whose lone bit
+// the count takes (a row's triads, a stack's columns in a band) are
+// `step` apart from the bits in `bases`.
+template <int step>
+wide inline V lone_in_groups(V x, Bits bases) {
+    const V second = shr(x, step), third = shr(x, 2 * step);
+    const V single = logic<and_not_and>(logic<or3>(x, second, third), logic<majority>(x, second, third), splat(bases));
+    return _mm512_and_si512(x, logic<or3>(single, shl(single, step), shl(single, 2 * step)));
+}
+constexpr Bits row_bases = 0x1c0e07, stack_bases = triad_starts;
+
+// Over the lanes, the bits held by one lane or more, two or more, three or
+// more and four or more, in every lane: the counts of two lanes added, then
+// of the neighbours of exchanged halves, quarters and pairs.
+struct LaneCount {
+    V one, two, three, four;
+};
+wide inline LaneCount added(const LaneCount& a, const LaneCount& b) {
+    return {_mm512_or_si512(a.one, b.one), logic<or3>(a.two, b.two, _mm512_and_si512(a.one, b.one)),
+            logic<or3>(a.three, b.three, logic<and_or>(a.two, b.one, _mm512_and_si512(a.one, b.two))),
+            logic<or3>(logic<and_or>(a.three, b.one, a.four), logic<and_or>(a.two, b.two, b.four),
+                       _mm512_and_si512(a.one, b.three))};
+}
+wide inline LaneCount lane_count(V x) {
+    const V none = _mm512_setzero_si512();
+    LaneCount c{x, none, none, none};
+    for (int step = 0; step < 4; ++step) {
+        c = added(c, {exchanged(c.one, step), exchanged(c.two, step), exchanged(c.three, step),
+                      exchanged(c.four, step)});
+    }
+    return c;
+}
+
+// A digit that may stand in a triad that three others must fill does not:
+// `w` loses those cells, and `lost` gets bit b for each band that lost one.
+// False when more than three digits must stand in a triad.
+wide inline bool fill_triads(V (&w)[3], unsigned& lost) {
+    const V rows = logic<or3>(triad_matrices(w[0]), shl(triad_matrices(w[1]), 1), shl(triad_matrices(w[2]), 2));
+    const V columns = logic<or3>(columns_of(w[0]), shl(columns_of(w[1]), 9), shl(columns_of(w[2]), 18));
+    const V lone_rows = lone_in_groups<3>(rows, row_bases), lone_columns = lone_in_groups<1>(columns, stack_bases);
+    const LaneCount in_rows = lane_count(lone_rows), in_columns = lane_count(lone_columns);
+    const V too_many = _mm512_or_si512(in_rows.four, in_columns.four);
+    if (lane_0(too_many) != 0) return false;
+    if (lane_0(_mm512_or_si512(in_rows.three, in_columns.three)) == 0) return true;
+    const V rows_gone = logic<and_not_and>(rows, lone_rows, in_rows.three);
+    const V columns_gone = logic<and_not_and>(columns, lone_columns, in_columns.three);
+    for (int b = 0; b < 3; ++b) {
+        const V triads = _mm512_and_si512(shr(rows_gone, b), splat(triad_starts));
+        const V gone = _mm512_or_si512(logic<or3>(triads, shl(triads, 1), shl(triads, 2)),
+                                       cells_in_columns(_mm512_and_si512(shr(columns_gone, 9 * b), splat(row_bits))));
+        const V cut = _mm512_andnot_si512(gone, w[b]);
+        lost |= unsigned{_mm512_cmpneq_epi32_mask(cut, w[b]) != 0} << b;
+        w[b] = cut;
+    }
+    return true;
 }
 
 // One node of the search, as in scalar_search.cpp, with each band's words in
@@ -304,14 +367,10 @@ wide bool WideMoves::propagate(Board& board) {
         }
         if (counted || board.open_cells() < triad_count_from) break;
         counted = true;
-        for (int b = 0; b < 3; ++b) _mm512_store_si512(board.cand[b].data(), w[b]);
-        Bits lost = 0;
-        if (!fill_triads(board, lost)) return false;
+        unsigned lost = 0;
+        if (!fill_triads(w, lost)) return false;
         if (lost == 0) break;
-        unsigned bands_lost = 0;
-        for (int b = 0; b < 3; ++b) bands_lost |= unsigned{(lost >> (9 * b) & row_bits) != 0} << b;
-        touch(bands_lost);
-        for (int b = 0; b < 3; ++b) w[b] = _mm512_load_si512(board.cand[b].data());
+        touch(lost);
     }
     for (int b = 0; b < 3; ++b) _mm512_store_si512(board.cand[b].data(), w[b]);
     _mm512_store_si512(board.columns.data(), last_columns);
