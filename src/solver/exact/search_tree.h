@@ -75,8 +75,11 @@ private:
         const Bits first_choice = preferred[choice.d][choice.area];
         const bool first_fits = first_choice != 0 && (choice.matrix & first_choice) == first_choice;
         if (first_fits && !try_permutation(board, choice, first_choice, left)) return;
-        for (const Bits entries : tables.permutation_entries) {
-            if ((choice.matrix & entries) != entries || (first_fits && entries == first_choice)) continue;
+        // The fitting ones by a table, in their order: a test of each of the
+        // six would be a branch the processor mostly guesses wrong.
+        for (const int p : bits_of(tables.fitting[choice.matrix])) {
+            const Bits entries = tables.permutation_entries[p];
+            if (first_fits && entries == first_choice) continue;
             if (!try_permutation(board, choice, entries, left)) return;
         }
     }

@@ -12,6 +12,7 @@
 // inline function shared with the rest of the program is built for it.
 #include "solver/exact/wide_search.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "solver/exact/band_tables.h"
@@ -261,11 +262,15 @@ public:
     wide bool propagate(Board& board);
     bool solved(const Board& board) const { return board.solved(); }
     wide Guess choose(const Board& board) const;
-    void keep_only(Board& board, int area, int d, Bits entries) {
+    // The cut waits for propagate, which makes it in the registers it
+    // loads: a word stored alone just before its band's register is loaded
+    // would hold up that load until the store is done.
+    void keep_only(Board&, int area, int d, Bits entries) {
+        kept_digit = d;
         for (int b = 0; b < 3; ++b) {
             if (area >= 3 || b == area) {
                 changed |= 1u << b;
-                board.word(d, b) &= kept_cells(area, b, entries);
+                kept[b] = kept_cells(area, b, entries);
             }
         }
     }
@@ -281,12 +286,18 @@ private:
     // The bands whose words changed since the board was last propagated,
     // band b as bit b.
     unsigned changed = 0;
+    // The cells digit `kept_digit` keeps in each band, from keep_only: all
+    // of them where it made no cut.
+    int kept_digit = 0;
+    std::array<Bits, 3> kept{~Bits{0}, ~Bits{0}, ~Bits{0}};
 };
 
 wide bool WideMoves::propagate(Board& board) {
     V w[3], columns[3];
     for (int b = 0; b < 3; ++b) {
-        w[b] = _mm512_load_si512(board.cand[b].data());
+        const V loaded = _mm512_load_si512(board.cand[b].data());
+        w[b] = _mm512_mask_and_epi32(loaded, static_cast<__mmask16>(1u << kept_digit), loaded, splat(kept[b]));
+        kept[b] = ~Bits{0};
         columns[b] = shl(columns_of(w[b]), 9 * b);
     }
     V last_columns = _mm512_load_si512(board.columns.data());
@@ -396,11 +407,12 @@ wide Guess WideMoves::choose(const Board& board) const {
     const auto stack_totals = static_cast<Bits>(_mm512_reduce_add_epi32(stacks_packed));
     // The fewest in all, then the first: the least of total * 8 + area, and
     // in that area of count * 16 + digit, among those with a choice left.
+    // Without a branch to mispredict, in the loop and after it.
     Bits best_area_key = ~Bits{0};
     for (int area = 0; area < 6; ++area) {
         const Bits total = ((area < 3 ? band_totals : stack_totals) >> (8 * (area % 3))) & 0xff;
-        const Bits key = total << 3 | static_cast<Bits>(area);
-        if (total > 9 && key < best_area_key) best_area_key = key;
+        const Bits key = total > 9 ? total << 3 | static_cast<Bits>(area) : ~Bits{0};
+        best_area_key = std::min(best_area_key, key);
     }
     const int best_area = best_area_key == ~Bits{0} ? 0 : static_cast<int>(best_area_key & 7);
     const V count = counts[best_area];
@@ -408,14 +420,10 @@ wide Guess WideMoves::choose(const Board& board) const {
     const __mmask16 open = _mm512_mask_cmpgt_epu32_mask(digit_lanes, count, splat(1));
     const Bits best_key = static_cast<Bits>(_mm512_mask_reduce_min_epu32(open, keys));
     const int best_d = open == 0 ? 0 : static_cast<int>(best_key & 15);
-    Bits matrix = 0;
-    if (best_area < 3) {
-        matrix = triads_of(board.word(best_d, best_area));
-    } else {
-        const Bits columns = digit_columns({board.word(best_d, 0), board.word(best_d, 1), board.word(best_d, 2)});
-        matrix = stack_matrix(columns, best_area - 3);
-    }
-    return {best_area, best_d, matrix};
+    const Bits band_matrix = triads_of(board.word(best_d, best_area % 3));
+    const Bits columns = digit_columns({board.word(best_d, 0), board.word(best_d, 1), board.word(best_d, 2)});
+    const Bits stack = stack_matrix(columns, best_area % 3);
+    return {best_area, best_d, best_area < 3 ? band_matrix : stack};
 }
 
 #undef wide
