@@ -14,6 +14,9 @@ struct ExactResult {
     int count = 0;
     // The solution when count is 1; all 0 otherwise.
     Grid solution{};
+    // The guesses the search made: the size of its tree, for the benchmark
+    // and the tests that hold the two searches to one tree.
+    int guesses = 0;
 };
 
 // `puzzle` is indexed (x, y) with 0 for an empty cell and 1..9 for a given.

@@ -33,21 +33,23 @@ struct TriadCount {
     bool possible() const { return four == 0; }
 };
 
-// The count over a propagated board (`Board` has word(d, b)), whose words'
-// triads are their matrices. `lost` gets bit 9b + d for each word that lost
-// a cell. False when more than three digits must stand in a triad.
+// The count over a propagated board. `Board` has word(d, b), and the
+// triads and columns of that word as triads_of and columns_of give them:
+// triads(d, b) and columns(d, b), which a propagated board has at hand.
+// `lost` gets bit 9b + d for each word that lost a cell. False when more
+// than three digits must stand in a triad.
 template <class Board>
 bool fill_triads(Board& board, Bits& lost) {
     for (int b = 0; b < 3; ++b) {
         TriadCount rows, columns;
         for (int d = 0; d < 9; ++d) {
-            rows.add(triads_of(board.word(d, b)));
-            columns.add(columns_of(board.word(d, b)));
+            rows.add(board.triads(d, b));
+            columns.add(board.columns_in(d, b));
         }
         if (!rows.possible() || !columns.possible()) return false;
         if ((rows.three | columns.three) == 0) continue;
         for (int d = 0; d < 9; ++d) {
-            const Bits triads = triads_of(board.word(d, b)), columns_in = columns_of(board.word(d, b));
+            const Bits triads = board.triads(d, b), columns_in = board.columns_in(d, b);
             const Bits gone = tables.triad_cells[triads & ~tables.lone_in_group[triads] & rows.three] |
                               cells_in_columns(columns_in & ~tables.lone_in_group[columns_in] & columns.three);
             lost |= Bits{(board.word(d, b) & gone) != 0} << (9 * b + d);

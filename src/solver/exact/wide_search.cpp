@@ -261,7 +261,7 @@ public:
     }
     wide bool propagate(Board& board);
     bool solved(const Board& board) const { return board.solved(); }
-    wide Guess choose(const Board& board) const;
+    wide Guess choose(const Board& board, DigitOrder order) const;
     // The cut waits for propagate, which makes it in the registers it
     // loads: a word stored alone just before its band's register is loaded
     // would hold up that load until the store is done.
@@ -390,7 +390,7 @@ wide bool WideMoves::propagate(Board& board) {
 
 // As the scalar search chooses, from the permutation counts of every digit
 // taken at once.
-wide Guess WideMoves::choose(const Board& board) const {
+wide Guess WideMoves::choose(const Board& board, DigitOrder order) const {
     V counts[6];
     V all_columns = _mm512_setzero_si512();
     for (int b = 0; b < 3; ++b) {
@@ -406,7 +406,7 @@ wide Guess WideMoves::choose(const Board& board) const {
     const auto band_totals = static_cast<Bits>(_mm512_reduce_add_epi32(bands_packed));
     const auto stack_totals = static_cast<Bits>(_mm512_reduce_add_epi32(stacks_packed));
     // The fewest in all, then the first: the least of total * 8 + area, and
-    // in that area of count * 16 + digit, among those with a choice left.
+    // in that area of count * 16 + digit (or of 7 - count), among those with a choice left.
     // Without a branch to mispredict, in the loop and after it.
     Bits best_area_key = ~Bits{0};
     for (int area = 0; area < 6; ++area) {
@@ -416,7 +416,9 @@ wide Guess WideMoves::choose(const Board& board) const {
     }
     const int best_area = best_area_key == ~Bits{0} ? 0 : static_cast<int>(best_area_key & 7);
     const V count = counts[best_area];
-    const V keys = _mm512_or_si512(shl(count, 4), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    // The most first is the fewest of 7 - count.
+    const V ordered = order == DigitOrder::most_first ? _mm512_sub_epi32(splat(7), count) : count;
+    const V keys = _mm512_or_si512(shl(ordered, 4), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
     const __mmask16 open = _mm512_mask_cmpgt_epu32_mask(digit_lanes, count, splat(1));
     const Bits best_key = static_cast<Bits>(_mm512_mask_reduce_min_epu32(open, keys));
     const int best_d = open == 0 ? 0 : static_cast<int>(best_key & 15);
