@@ -33,11 +33,11 @@ struct Board {
     int open_cells() const { return count(unsolved[0]) + count(unsolved[1]) + count(unsolved[2]); }
     Bits& word(int d, int b) { return cand[b][d]; }
     Bits word(int d, int b) const { return cand[b][d]; }
-    // The triads and the columns of a word (triads_of, columns_of) on a
-    // propagated board: its band's matrix is its triads once narrowed, and
-    // its columns are those its stacks were last narrowed to.
+    // A word's triads (triads_of) and a digit's columns (digit_columns) on
+    // a propagated board: its band's matrix is its triads once narrowed,
+    // and its columns are those its stacks were last narrowed to.
     Bits triads(int d, int b) const { return matrices[d][b]; }
-    Bits columns_in(int d, int b) const { return columns[d] >> (9 * b) & row_bits; }
+    Bits digit_columns(int d) const { return columns[d]; }
 };
 
 // Where a band's cells hold one candidate or more, two or more.
