@@ -71,6 +71,7 @@ bool fill_triads(Board& board, Bits& lost) {
     if (count.three == 0) return true;
     for (int d = 0; d < 9; ++d) {
         const DigitTriads gone = triads[d] & ~lone[d] & count.three;
+        if (gone == 0) continue;
         for (int b = 0; b < 3; ++b) {
             const Bits cells = tables.triad_cells[gone >> (9 * b) & row_bits] |
                                cells_in_columns(gone >> (27 + 9 * b) & row_bits);
