@@ -169,7 +169,7 @@ wide inline V column_groups(V columns) {
 // the count takes (a row's triads, a stack's columns in a band) are
 // `step` apart from the bits in `bases`.
 template <int step>
-wide inline V lone_in_groups(V x, Bits bases) {
+wide inline V lone_bits(V x, Bits bases) {
     const V second = shr(x, step), third = shr(x, 2 * step);
     const V single = logic<and_not_and>(logic<or3>(x, second, third), logic<majority>(x, second, third), splat(bases));
     return _mm512_and_si512(x, logic<or3>(single, shl(single, step), shl(single, 2 * step)));
@@ -204,7 +204,7 @@ wide inline LaneCount lane_count(V x) {
 wide inline bool fill_triads(V (&w)[3], unsigned& lost) {
     const V rows = logic<or3>(triad_matrices(w[0]), shl(triad_matrices(w[1]), 1), shl(triad_matrices(w[2]), 2));
     const V columns = logic<or3>(columns_of(w[0]), shl(columns_of(w[1]), 9), shl(columns_of(w[2]), 18));
-    const V lone_rows = lone_in_groups<3>(rows, row_bases), lone_columns = lone_in_groups<1>(columns, stack_bases);
+    const V lone_rows = lone_bits<3>(rows, row_bases), lone_columns = lone_bits<1>(columns, stack_bases);
     const LaneCount in_rows = lane_count(lone_rows), in_columns = lane_count(lone_columns);
     const V too_many = _mm512_or_si512(in_rows.four, in_columns.four);
     if (lane_0(too_many) != 0) return false;
