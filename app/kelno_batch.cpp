@@ -22,6 +22,7 @@
 #include "batch/stop_signals.h"
 #include "batch/worker_pool.h"
 #include "generation/symmetry_menu.h"
+#include "solver/exact_search.h"
 #include "solver/techniques.h"
 
 namespace {
@@ -35,6 +36,13 @@ constexpr const char* version =
     "kelno-batch (Kelno Sudoku) " KELNO_VERSION "\n"
     "Copyright (c) 2026 The Kelno Sudoku developers\n"
     "Released under the MIT License.";
+
+// The version, and which exact search this run uses: KELNO_EXACT_SEARCH can
+// change it, and whoever measures or reports a fault wants to know.
+std::string version_text() {
+    const bool wide = kelno::exact_search_in_use() == kelno::ExactSearch::wide;
+    return std::string(version) + "\nExact search: " + (wide ? "wide (AVX-512)" : "scalar");
+}
 
 // The generator's difficulties, in the order of its menu.
 const std::vector<std::string> difficulties{"easy", "moderate", "hard", "lucky"};
@@ -288,7 +296,7 @@ int main(int argc, char** argv) {
     options.threads = kelno::batch::usable_cores();
     FormatFlags flags;
     CLI::App app{"Kelno Sudoku's features over files of puzzles, one puzzle a line", "kelno-batch"};
-    app.set_version_flag("--version", version);
+    app.set_version_flag("--version", version_text);
     app.require_subcommand(1);
 
     const std::string_view named = named_subcommand(argc, argv);

@@ -29,6 +29,8 @@ constexpr const char* help_text =
     "  KELNO_HEADLESS=1        no window: the keys come from standard input, one byte each\n"
     "  KELNO_SCREENSHOT=FILE   write the final screen to FILE as a 320x200 PNG\n"
     "  KELNO_SCREEN_TEXT=FILE  write the final screen's 25 rows of text to FILE\n"
+    "  KELNO_EXACT_SEARCH=scalar  the exact solution count one digit at a time, even\n"
+    "                          with AVX-512\n"
     "\n"
     "See kelno(6); kelno-batch(1) runs the same features over files of puzzles.\n";
 

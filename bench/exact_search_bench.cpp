@@ -1,8 +1,9 @@
-// Puzzles per second of the exact solution count, on the 17-clue collection
-// (mostly settled by propagation), on the hardest ones (deep searches) and on
-// puzzles with several solutions (the search stops at the second): as the
-// program counts (the wide search where the processor has AVX-512), and with
-// the scalar search every other processor runs.
+// Puzzles per second of the exact solution count, and the guesses a puzzle
+// takes, on the 17-clue collection (mostly settled by propagation), on the
+// hardest ones (deep searches) and on puzzles with several solutions (the
+// search stops at the second): as the program counts (the wide search where
+// the processor has AVX-512), and with the scalar search every other
+// processor runs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -20,11 +21,12 @@ using kelno::bench::read_collection;
 template <class Search>
 void count_with(benchmark::State& state, const char* file_name, Search search) {
     const std::vector<Grid> puzzles = read_collection(file_name);
-    std::int64_t unique = 0;
+    std::int64_t unique = 0, guesses = 0;
     for (auto _ : state) {
         for (const Grid& puzzle : puzzles) {
             const kelno::ExactResult result = search(puzzle);
             unique += result.count == 1;
+            guesses += result.guesses;
             benchmark::DoNotOptimize(result);
         }
     }
@@ -32,6 +34,7 @@ void count_with(benchmark::State& state, const char* file_name, Search search) {
     state.SetItemsProcessed(total);
     state.counters["puzzles"] = static_cast<double>(puzzles.size());
     state.counters["unique_share"] = static_cast<double>(unique) / static_cast<double>(total);
+    state.counters["guesses_per_puzzle"] = static_cast<double>(guesses) / static_cast<double>(total);
 }
 
 void count_collection(benchmark::State& state, const char* file_name) {

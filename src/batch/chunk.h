@@ -28,6 +28,18 @@ struct Chunk {
     std::string messages;   // for standard error
     bool bad = false;       // a line of it was not a puzzle
     std::vector<BookPuzzle> book;  // for the book: its puzzles to print, in order
+
+    // Empty again for the chunk of `next`, keeping the room its vectors and
+    // strings have, so that a run allocates no chunk after its first ones.
+    void reuse(std::size_t next) {
+        index = next;
+        entries.clear();
+        lines = 0;
+        output.clear();
+        messages.clear();
+        bad = false;
+        book.clear();
+    }
 };
 
 }  // namespace kelno::batch

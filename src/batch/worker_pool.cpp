@@ -25,6 +25,12 @@ namespace {
 // reader, once every slot is taken, waits until half of them are free and
 // then fills them at once: woken for every chunk written, it would take a
 // core from a worker (and switch threads twice) for each chunk.
+//
+// A chunk written is kept for the reader to fill again. Chunks made anew
+// and freed on other threads than the ones that filled them made the
+// allocator give their memory back to the system and fault it in again
+// (3 page faults a chunk, and most of the system time, of solve --count
+// on two threads), more so with more threads than in one.
 class Pool {
 public:
     Pool(unsigned threads, const PoolWork& work) : work_(work) { size_for(threads); }
@@ -41,6 +47,7 @@ public:
 
 private:
     void hand_over_for_writing(Chunk chunk);
+    Chunk spare_chunk(std::size_t index);  // with the mutex held
     void stop();  // with the mutex held
 
     const PoolWork& work_;
@@ -51,6 +58,7 @@ private:
     std::condition_variable slot_free_;
     std::deque<Chunk> queue_;
     std::map<std::size_t, Chunk> finished_;
+    std::vector<Chunk> spare_;
     std::size_t in_flight_ = 0;
     std::size_t next_to_write_ = 0;
     bool writing_ = false;
@@ -60,14 +68,14 @@ private:
 
 void Pool::read_all() {
     for (std::size_t index = 0;; ++index) {
+        Chunk chunk;
         {
             std::unique_lock lock(mutex_);
             if (in_flight_ == most_in_flight_)
                 slot_free_.wait(lock, [this] { return in_flight_ <= refill_at_ || stopped_; });
             if (stopped_) return;
+            chunk = spare_chunk(index);
         }
-        Chunk chunk;
-        chunk.index = index;
         if (!work_.read(chunk)) break;
         std::lock_guard lock(mutex_);
         ++in_flight_;
@@ -119,10 +127,21 @@ void Pool::hand_over_for_writing(Chunk chunk) {
             stop();
             break;
         }
+        spare_.push_back(std::move(ready));
         ++next_to_write_;
         if (--in_flight_ == refill_at_) slot_free_.notify_one();
     }
     writing_ = false;
+}
+
+Chunk Pool::spare_chunk(std::size_t index) {
+    Chunk chunk;
+    if (!spare_.empty()) {
+        chunk = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    chunk.reuse(index);
+    return chunk;
 }
 
 // The chunks waiting are dropped; the reader and the workers see the stop

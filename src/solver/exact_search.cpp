@@ -1,16 +1,32 @@
 #include "solver/exact_search.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "solver/exact/scalar_search.h"
 #include "solver/exact/wide_search.h"
 
 namespace kelno {
 
+ExactSearch choose_exact_search(const char* setting, bool processor_runs_wide) {
+    const bool scalar_asked = setting != nullptr && std::string_view(setting) == "scalar";
+    return processor_runs_wide && !scalar_asked ? ExactSearch::wide : ExactSearch::scalar;
+}
+
+ExactSearch exact_search_from_environment() {
+    return choose_exact_search(std::getenv(exact_search_variable), exact::wide_search_runs());
+}
+
+ExactSearch exact_search_in_use() {
+    static const ExactSearch chosen = exact_search_from_environment();
+    return chosen;
+}
+
 namespace {
 
 ExactResult search(const Grid& puzzle, const Grid* avoid) {
-    // The processor does not change under a running program.
-    static const bool wide = exact::wide_search_runs();
-    return wide ? exact::wide_search(puzzle, avoid) : exact::scalar_search(puzzle, avoid);
+    return exact_search_in_use() == ExactSearch::wide ? exact::wide_search(puzzle, avoid)
+                                                      : exact::scalar_search(puzzle, avoid);
 }
 
 }  // namespace

@@ -46,6 +46,39 @@ TEST(WorkerPool, WritesEveryChunkOnceInIndexOrderAndReadsBoundedAhead) {
     }
 }
 
+// A chunk written comes back to the reader empty, with the room its output
+// and entries had: after the first chunks a run allocates none, and its
+// memory is not given back to the system and faulted in again chunk by
+// chunk.
+TEST(WorkerPool, ChunksComeBackEmptyWithTheirRoom) {
+    for (unsigned threads : {1u, 4u}) {
+        const std::size_t chunks = 400;
+        std::size_t read = 0, reused = 0;
+        PoolWork work;
+        work.read = [&](Chunk& chunk) {
+            if (read == chunks) return false;
+            EXPECT_TRUE(chunk.entries.empty() && chunk.output.empty() && chunk.messages.empty());
+            EXPECT_TRUE(chunk.lines == 0 && !chunk.bad && chunk.book.empty());
+            EXPECT_EQ(chunk.index, read);
+            reused += chunk.output.capacity() >= 1000 && chunk.entries.capacity() >= 8;
+            chunk.entries.resize(8);
+            chunk.lines = 8;
+            ++read;
+            return true;
+        };
+        work.work = [](Workbench&, Chunk& chunk) {
+            chunk.output.assign(1000, 'x');
+            chunk.messages = "a message long enough to leave the string's own small buffer";
+            chunk.bad = true;
+            chunk.book.resize(2);
+        };
+        work.write = [](Chunk&) { return true; };
+        run_pool(threads, work);
+        // Only the first chunks in flight are new.
+        EXPECT_GE(reused, chunks - (16 * threads + 2)) << threads;
+    }
+}
+
 // A failed read ends the run, but what was read before it is still written.
 TEST(WorkerPool, AFailedReadStopsTheWorkersAndIsThrownAgain) {
     std::size_t written = 0;

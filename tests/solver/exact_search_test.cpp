@@ -66,6 +66,10 @@ const std::vector<EdgeCase> edge_cases = {
     {"solved_grid_less_a_swappable_rectangle", with_cells(solved, {{10, '.'}, {17, '.'}, {19, '.'}, {26, '.'}}), 2},
     {"seventeen_clues", seventeen, 1},
     {"sixteen_of_the_seventeen_clues", with_cells(seventeen, {{17, '.'}}), 2},
+    // Two of the seventeen taken away and a digit put where the solution
+    // has another: sixteen givens, no solution, and nothing shows it before
+    // about two thousand guesses.
+    {"sixteen_givens_and_no_solution", with_cells(seventeen, {{38, '.'}, {41, '6'}, {62, '.'}}), 0},
     {"clash_in_a_row", "11" + std::string(79, '.'), 0},
     {"clash_in_a_column", with_cells(std::string(81, '.'), {{4, '7'}, {76, '7'}}), 0},
     {"clash_in_a_box", with_cells(std::string(81, '.'), {{60, '3'}, {80, '3'}}), 0},

@@ -1,9 +1,11 @@
 // The wide exact search against the scalar one, over every puzzle of every
 // collection: each puzzle as it is and with its givens in the odd cells only
-// (mostly several solutions), and on that grid the search for a solution
-// other than the puzzle's. The solution that search finds depends on the
-// order in which the whole tree is walked, so agreeing there shows that both
-// searches guess alike at every node. The existing tests of count_solutions
+// (mostly several solutions, and under 17 givens for the sparser
+// collections, where the count takes the digits with the most permutations
+// first), and on that grid the search for a solution other than the
+// puzzle's. The solution that search finds depends on the order in which
+// the whole tree is walked, and both report the guesses they made, so
+// agreeing there shows that both searches guess alike at every node. The existing tests of count_solutions
 // check the variant this processor runs against the cell-wise search; this
 // one keeps the other variant honest.
 #include <gtest/gtest.h>
@@ -38,9 +40,10 @@ Grid odd_cells_only(Grid puzzle) {
 }
 
 std::string differs(const ExactResult& wide, const ExactResult& scalar) {
-    if (wide.count == scalar.count && wide.solution == scalar.solution) return "";
-    return "count " + std::to_string(wide.count) + " " + grid_to_text(wide.solution) + ", scalar " +
-           std::to_string(scalar.count) + " " + grid_to_text(scalar.solution);
+    if (wide.count == scalar.count && wide.solution == scalar.solution && wide.guesses == scalar.guesses) return "";
+    return "count " + std::to_string(wide.count) + " " + grid_to_text(wide.solution) + " after " +
+           std::to_string(wide.guesses) + " guesses, scalar " + std::to_string(scalar.count) + " " +
+           grid_to_text(scalar.solution) + " after " + std::to_string(scalar.guesses);
 }
 
 class WideExactSearch : public ::testing::TestWithParam<Shard<FileShards>> {};

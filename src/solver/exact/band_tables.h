@@ -24,6 +24,8 @@ struct Tables {
     std::array<std::uint16_t, 512> permutations{};
     // How many permutation matrices fit inside the index.
     std::array<std::uint8_t, 512> permutation_count{};
+    // Which of the six fit inside the index, permutation p as bit p.
+    std::array<std::uint8_t, 512> fitting{};
     // The six permutation matrices.
     std::array<std::uint16_t, 6> permutation_entries{};
     // The same for a band's triads (triad k of row r is bit 3r + k of the
@@ -52,10 +54,12 @@ constexpr Tables make_tables() {
         for (int r = 0; r < 3; ++r) t.permutation_entries[p] |= static_cast<std::uint16_t>(1 << (3 * r + orders[p][r]));
     }
     for (Bits matrix = 0; matrix < 512; ++matrix) {
-        for (const Bits entries : t.permutation_entries) {
+        for (int p = 0; p < 6; ++p) {
+            const Bits entries = t.permutation_entries[p];
             if ((matrix & entries) != entries) continue;
             t.permutations[matrix] |= static_cast<std::uint16_t>(entries);
             ++t.permutation_count[matrix];
+            t.fitting[matrix] |= static_cast<std::uint8_t>(1 << p);
         }
         for (int e = 0; e < 9; ++e) {
             if ((matrix >> e) & 1) t.triad_cells[matrix] |= Bits{7} << (9 * (e / 3) + 3 * (e % 3));

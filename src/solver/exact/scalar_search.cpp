@@ -33,6 +33,11 @@ struct Board {
     int open_cells() const { return count(unsolved[0]) + count(unsolved[1]) + count(unsolved[2]); }
     Bits& word(int d, int b) { return cand[b][d]; }
     Bits word(int d, int b) const { return cand[b][d]; }
+    // A word's triads (triads_of) and a digit's columns (digit_columns) on
+    // a propagated board: its band's matrix is its triads once narrowed,
+    // and its columns are those its stacks were last narrowed to.
+    Bits triads(int d, int b) const { return matrices[d][b]; }
+    Bits digit_columns(int d) const { return columns[d]; }
 };
 
 // Where a band's cells hold one candidate or more, two or more.
@@ -87,7 +92,7 @@ public:
     void start(Board& board, const GridWords& words);
     bool propagate(Board& board);
     bool solved(const Board& board) const { return board.solved(); }
-    Guess choose(const Board& board) const;
+    Guess choose(const Board& board, DigitOrder order) const;
     void keep_only(Board& board, int area, int d, Bits entries) {
         for (int b = 0; b < 3; ++b) {
             if (area >= 3 || b == area) {
@@ -208,8 +213,8 @@ bool ScalarMoves::propagate(Board& board) {
 }
 
 // Picks the band or stack whose digits have the fewest permutations left in
-// all, and there the digit with the fewest.
-Guess ScalarMoves::choose(const Board& board) const {
+// all, and there the digit with the fewest or the most (search_tree.h).
+Guess ScalarMoves::choose(const Board& board, DigitOrder order) const {
     std::array<int, 6> totals{};
     for (const auto& matrices : board.matrices) {
         for (int area = 0; area < 6; ++area) totals[area] += tables.permutation_count[matrices[area]];
@@ -218,10 +223,13 @@ Guess ScalarMoves::choose(const Board& board) const {
     for (int area = 0; area < 6; ++area) {
         if (totals[area] > 9 && totals[area] < best_total) best_area = area, best_total = totals[area];
     }
-    int best_d = 0, best_count = 7;
+    // The most first is the fewest of 7 - count.
+    const bool most = order == DigitOrder::most_first;
+    int best_d = 0, best_key = 7;
     for (int d = 0; d < 9; ++d) {
         const int count = tables.permutation_count[board.matrices[d][best_area]];
-        if (count > 1 && count < best_count) best_d = d, best_count = count;
+        const int key = most ? 7 - count : count;
+        if (count > 1 && key < best_key) best_d = d, best_key = key;
     }
     return {best_area, best_d, board.matrices[best_d][best_area]};
 }

@@ -19,6 +19,23 @@ struct Guess {
     Bits matrix;
 };
 
+// Which digit a guess takes in its area (the band or stack with the fewest
+// permutations left in all): of those with a choice left, the one with the
+// fewest, which on a puzzle with few solutions comes soonest to a
+// contradiction; or the one with the most, which on a puzzle with many
+// solutions fixes more of the grid at each guess, where nearly every guess
+// leads to one. The first such digit in either case.
+enum class DigitOrder { fewest_first, most_first };
+
+// No puzzle with fewer than 17 givens has only one solution (McGuire,
+// Tugemann and Civario, 2012): a count of one with fewer takes the most
+// permutations first. Either order counts all the solutions of every
+// subtree it enters, so the count is the same; only the time differs: on
+// the 17-clue puzzles cut to 7 to 16 givens (scripts/sparse-puzzles.sh) the
+// most first takes 12% to 27% less, on the hardest puzzles it would take
+// 14% more.
+inline constexpr int most_first_below = 17;
+
 // The cells of band b that one permutation (`entries`) of a guess in `area`
 // leaves to its digit: its triads in a band, its columns in a stack.
 inline Bits kept_cells(int area, int b, Bits entries) {
@@ -31,7 +48,7 @@ inline Bits kept_cells(int area, int b, Bits entries) {
 //   void start(Board&, const GridWords&);  the words a search starts from
 //   bool propagate(Board&);                false on a contradiction
 //   bool solved(const Board&);
-//   Guess choose(const Board&);            on a propagated, unsolved board
+//   Guess choose(const Board&, DigitOrder); on a propagated, unsolved board
 //   void keep_only(Board&, int area, int d, Bits entries);
 //   GridWords words(const Board&);
 template <class Moves>
@@ -45,6 +62,7 @@ public:
         GridWords words;
         if (!starting_words(puzzle, words)) return {};
         if (avoid != nullptr) prefer(*avoid);
+        if (avoid == nullptr && givens(puzzle) < most_first_below) order = DigitOrder::most_first;
         typename Moves::Board board;
         moves.start(board, words);
         if (moves.propagate(board)) branch(board);
@@ -67,16 +85,28 @@ private:
             record(moves.words(board));
             return;
         }
-        guess(board, moves.choose(board));
+        guess(board, moves.choose(board, order));
+    }
+
+    static int givens(const Grid& puzzle) {
+        int count = 0;
+        for (const auto& column : puzzle) {
+            for (const Int value : column) count += value != 0;
+        }
+        return count;
     }
 
     void guess(Board& board, const Guess& choice) {
+        ++result.guesses;
         int left = tables.permutation_count[choice.matrix];
         const Bits first_choice = preferred[choice.d][choice.area];
         const bool first_fits = first_choice != 0 && (choice.matrix & first_choice) == first_choice;
         if (first_fits && !try_permutation(board, choice, first_choice, left)) return;
-        for (const Bits entries : tables.permutation_entries) {
-            if ((choice.matrix & entries) != entries || (first_fits && entries == first_choice)) continue;
+        // The fitting ones by a table, in their order: a test of each of the
+        // six would be a branch the processor mostly guesses wrong.
+        for (const int p : bits_of(tables.fitting[choice.matrix])) {
+            const Bits entries = tables.permutation_entries[p];
+            if (first_fits && entries == first_choice) continue;
             if (!try_permutation(board, choice, entries, left)) return;
         }
     }
@@ -113,6 +143,7 @@ private:
     bool avoiding = false;
     // The search ends when it has found this many solutions.
     int enough = 2;
+    DigitOrder order = DigitOrder::fewest_first;
 };
 
 }  // namespace kelno::exact

@@ -12,6 +12,7 @@
 // inline function shared with the rest of the program is built for it.
 #include "solver/exact/wide_search.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "solver/exact/band_tables.h"
@@ -37,6 +38,8 @@ constexpr int or3 = 0xfe;               // a | b | c
 constexpr int and_or = 0xea;            // (a & b) | c
 constexpr int and3 = 0x80;              // a & b & c
 constexpr int keep_own_placed = 0xb0;   // a & ~(b & ~c)
+constexpr int majority = 0xe8;          // two or three of a, b, c
+constexpr int and_not_and = 0x22;       // a & ~b & c
 
 wide inline V splat(Bits x) { return _mm512_set1_epi32(static_cast<int>(x)); }
 wide inline V shr(V x, int n) { return _mm512_srli_epi32(x, static_cast<unsigned>(n)); }
@@ -158,6 +161,67 @@ wide inline V column_groups(V columns) {
                             _mm512_and_si512(shr(columns, 2), c0));
 }
 
+// The triad count of triad_count.h on the registers, the three bands at
+// once. Band b's row triads go to bits 9r + 3k + b of one register (its
+// triad matrix shifted by b), the digits' columns, band by band as
+// digit_columns has them, make another: in both a triad's count is a bit's
+// count over the digit lanes, and the groups of three bits whose lone bit
+// the count takes (a row's triads, a stack's columns in a band) are
+// `step` apart from the bits in `bases`.
+template <int step>
+wide inline V lone_bits(V x, Bits bases) {
+    const V second = shr(x, step), third = shr(x, 2 * step);
+    const V single = logic<and_not_and>(logic<or3>(x, second, third), logic<majority>(x, second, third), splat(bases));
+    return _mm512_and_si512(x, logic<or3>(single, shl(single, step), shl(single, 2 * step)));
+}
+constexpr Bits row_bases = 0x1c0e07, stack_bases = triad_starts;
+
+// Over the lanes, the bits held by one lane or more, two or more, three or
+// more and four or more, in every lane: the counts of two lanes added, then
+// of the neighbours of exchanged halves, quarters and pairs.
+struct LaneCount {
+    V one, two, three, four;
+};
+wide inline LaneCount added(const LaneCount& a, const LaneCount& b) {
+    return {_mm512_or_si512(a.one, b.one), logic<or3>(a.two, b.two, _mm512_and_si512(a.one, b.one)),
+            logic<or3>(a.three, b.three, logic<and_or>(a.two, b.one, _mm512_and_si512(a.one, b.two))),
+            logic<or3>(logic<and_or>(a.three, b.one, a.four), logic<and_or>(a.two, b.two, b.four),
+                       _mm512_and_si512(a.one, b.three))};
+}
+wide inline LaneCount lane_count(V x) {
+    const V none = _mm512_setzero_si512();
+    LaneCount c{x, none, none, none};
+    for (int step = 0; step < 4; ++step) {
+        c = added(c, {exchanged(c.one, step), exchanged(c.two, step), exchanged(c.three, step),
+                      exchanged(c.four, step)});
+    }
+    return c;
+}
+
+// A digit that may stand in a triad that three others must fill does not:
+// `w` loses those cells, and `lost` gets bit b for each band that lost one.
+// False when more than three digits must stand in a triad.
+wide inline bool fill_triads(V (&w)[3], unsigned& lost) {
+    const V rows = logic<or3>(triad_matrices(w[0]), shl(triad_matrices(w[1]), 1), shl(triad_matrices(w[2]), 2));
+    const V columns = logic<or3>(columns_of(w[0]), shl(columns_of(w[1]), 9), shl(columns_of(w[2]), 18));
+    const V lone_rows = lone_bits<3>(rows, row_bases), lone_columns = lone_bits<1>(columns, stack_bases);
+    const LaneCount in_rows = lane_count(lone_rows), in_columns = lane_count(lone_columns);
+    const V too_many = _mm512_or_si512(in_rows.four, in_columns.four);
+    if (lane_0(too_many) != 0) return false;
+    if (lane_0(_mm512_or_si512(in_rows.three, in_columns.three)) == 0) return true;
+    const V rows_gone = logic<and_not_and>(rows, lone_rows, in_rows.three);
+    const V columns_gone = logic<and_not_and>(columns, lone_columns, in_columns.three);
+    for (int b = 0; b < 3; ++b) {
+        const V triads = _mm512_and_si512(shr(rows_gone, b), splat(triad_starts));
+        const V gone = _mm512_or_si512(logic<or3>(triads, shl(triads, 1), shl(triads, 2)),
+                                       cells_in_columns(_mm512_and_si512(shr(columns_gone, 9 * b), splat(row_bits))));
+        const V cut = _mm512_andnot_si512(gone, w[b]);
+        lost |= unsigned{_mm512_cmpneq_epi32_mask(cut, w[b]) != 0} << b;
+        w[b] = cut;
+    }
+    return true;
+}
+
 // One node of the search, as in scalar_search.cpp, with each band's words in
 // a 64-byte row.
 struct alignas(64) WideBoard {
@@ -197,12 +261,16 @@ public:
     }
     wide bool propagate(Board& board);
     bool solved(const Board& board) const { return board.solved(); }
-    wide Guess choose(const Board& board) const;
-    void keep_only(Board& board, int area, int d, Bits entries) {
+    wide Guess choose(const Board& board, DigitOrder order) const;
+    // The cut waits for propagate, which makes it in the registers it
+    // loads: a word stored alone just before its band's register is loaded
+    // would hold up that load until the store is done.
+    void keep_only(Board&, int area, int d, Bits entries) {
+        kept_digit = d;
         for (int b = 0; b < 3; ++b) {
             if (area >= 3 || b == area) {
                 changed |= 1u << b;
-                board.word(d, b) &= kept_cells(area, b, entries);
+                kept[b] = kept_cells(area, b, entries);
             }
         }
     }
@@ -218,12 +286,18 @@ private:
     // The bands whose words changed since the board was last propagated,
     // band b as bit b.
     unsigned changed = 0;
+    // The cells digit `kept_digit` keeps in each band, from keep_only: all
+    // of them where it made no cut.
+    int kept_digit = 0;
+    std::array<Bits, 3> kept{~Bits{0}, ~Bits{0}, ~Bits{0}};
 };
 
 wide bool WideMoves::propagate(Board& board) {
     V w[3], columns[3];
     for (int b = 0; b < 3; ++b) {
-        w[b] = _mm512_load_si512(board.cand[b].data());
+        const V loaded = _mm512_load_si512(board.cand[b].data());
+        w[b] = _mm512_mask_and_epi32(loaded, static_cast<__mmask16>(1u << kept_digit), loaded, splat(kept[b]));
+        kept[b] = ~Bits{0};
         columns[b] = shl(columns_of(w[b]), 9 * b);
     }
     V last_columns = _mm512_load_si512(board.columns.data());
@@ -304,14 +378,10 @@ wide bool WideMoves::propagate(Board& board) {
         }
         if (counted || board.open_cells() < triad_count_from) break;
         counted = true;
-        for (int b = 0; b < 3; ++b) _mm512_store_si512(board.cand[b].data(), w[b]);
-        Bits lost = 0;
-        if (!fill_triads(board, lost)) return false;
+        unsigned lost = 0;
+        if (!fill_triads(w, lost)) return false;
         if (lost == 0) break;
-        unsigned bands_lost = 0;
-        for (int b = 0; b < 3; ++b) bands_lost |= unsigned{(lost >> (9 * b) & row_bits) != 0} << b;
-        touch(bands_lost);
-        for (int b = 0; b < 3; ++b) w[b] = _mm512_load_si512(board.cand[b].data());
+        touch(lost);
     }
     for (int b = 0; b < 3; ++b) _mm512_store_si512(board.cand[b].data(), w[b]);
     _mm512_store_si512(board.columns.data(), last_columns);
@@ -320,7 +390,7 @@ wide bool WideMoves::propagate(Board& board) {
 
 // As the scalar search chooses, from the permutation counts of every digit
 // taken at once.
-wide Guess WideMoves::choose(const Board& board) const {
+wide Guess WideMoves::choose(const Board& board, DigitOrder order) const {
     V counts[6];
     V all_columns = _mm512_setzero_si512();
     for (int b = 0; b < 3; ++b) {
@@ -336,27 +406,26 @@ wide Guess WideMoves::choose(const Board& board) const {
     const auto band_totals = static_cast<Bits>(_mm512_reduce_add_epi32(bands_packed));
     const auto stack_totals = static_cast<Bits>(_mm512_reduce_add_epi32(stacks_packed));
     // The fewest in all, then the first: the least of total * 8 + area, and
-    // in that area of count * 16 + digit, among those with a choice left.
+    // in that area of count * 16 + digit (or of 7 - count), among those with a choice left.
+    // Without a branch to mispredict, in the loop and after it.
     Bits best_area_key = ~Bits{0};
     for (int area = 0; area < 6; ++area) {
         const Bits total = ((area < 3 ? band_totals : stack_totals) >> (8 * (area % 3))) & 0xff;
-        const Bits key = total << 3 | static_cast<Bits>(area);
-        if (total > 9 && key < best_area_key) best_area_key = key;
+        const Bits key = total > 9 ? total << 3 | static_cast<Bits>(area) : ~Bits{0};
+        best_area_key = std::min(best_area_key, key);
     }
     const int best_area = best_area_key == ~Bits{0} ? 0 : static_cast<int>(best_area_key & 7);
     const V count = counts[best_area];
-    const V keys = _mm512_or_si512(shl(count, 4), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    // The most first is the fewest of 7 - count.
+    const V ordered = order == DigitOrder::most_first ? _mm512_sub_epi32(splat(7), count) : count;
+    const V keys = _mm512_or_si512(shl(ordered, 4), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
     const __mmask16 open = _mm512_mask_cmpgt_epu32_mask(digit_lanes, count, splat(1));
     const Bits best_key = static_cast<Bits>(_mm512_mask_reduce_min_epu32(open, keys));
     const int best_d = open == 0 ? 0 : static_cast<int>(best_key & 15);
-    Bits matrix = 0;
-    if (best_area < 3) {
-        matrix = triads_of(board.word(best_d, best_area));
-    } else {
-        const Bits columns = digit_columns({board.word(best_d, 0), board.word(best_d, 1), board.word(best_d, 2)});
-        matrix = stack_matrix(columns, best_area - 3);
-    }
-    return {best_area, best_d, matrix};
+    const Bits band_matrix = triads_of(board.word(best_d, best_area % 3));
+    const Bits columns = digit_columns({board.word(best_d, 0), board.word(best_d, 1), board.word(best_d, 2)});
+    const Bits stack = stack_matrix(columns, best_area % 3);
+    return {best_area, best_d, best_area < 3 ? band_matrix : stack};
 }
 
 #undef wide
