@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "solver/fallback_count.h"
 #include "solver/fast/solves.h"
 
 namespace kelno {
@@ -85,6 +86,7 @@ void Engine::fast_solve(bool solution_known) {
     keep_alive();
     fast::Board board;
     if (fast::solve_at_level(board, puzzle, solver_level, solution_known) == fast::End::engine) {
+        count_fallback(Fallback::fast_solve);
         solve_from_givens();
         return;
     }
@@ -104,6 +106,7 @@ void Engine::fast_solve_to_lowest_level() {
         return;
     }
     // The engine takes over at the level where the contradiction came up.
+    count_fallback(Fallback::fast_solve_to_lowest_level);
     solve_from_givens();
     while (solve_count != 81) {
         ++solver_level;
@@ -119,6 +122,7 @@ void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
     keep_alive();
     fast::Board board;
     if (fast::solve_within(board, puzzle, solver_level, completable, solution) == fast::End::engine) {
+        count_fallback(Fallback::fast_solve_within);
         solve_from_givens();
         return;
     }
@@ -143,6 +147,7 @@ bool Engine::completes_within(const Grid& completable, const Grid& solution, fas
         take_fast_board(*this, memory->board, false);
         break;
     case fast::End::engine:
+        count_fallback(Fallback::completes_within);
         solve_from_givens();
         break;
     }
@@ -162,6 +167,7 @@ void Engine::fast_trial_solve(fast::TrialBase& base, OnContradiction on_contradi
     } else if (on_contradiction == OnContradiction::flag_only) {
         contradiction = 1;
     } else {
+        count_fallback(Fallback::fast_trial_solve);
         solve_from_givens();
     }
 }
@@ -174,6 +180,7 @@ void Engine::fast_technique_solve() {
     keep_alive();
     fast::Board board;
     if (fast::solve_every_technique(board, puzzle) == fast::End::engine) {
+        count_fallback(Fallback::fast_technique_solve);
         solve_from_givens();
         return;
     }

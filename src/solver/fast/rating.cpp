@@ -4,6 +4,7 @@
 // same place: README.md, "Why the ends agree").
 #include "solver/fast/rating.h"
 
+#include "solver/fallback_count.h"
 #include "solver/fast/fixpoint.h"
 #include "solver/fast/matching.h"
 #include "solver/fast/singles.h"
@@ -59,6 +60,7 @@ std::optional<Rating> rate_above_singles(Board& board, Rating rating) {
         }
     }
     if (!open_cells_match_open_digits(board)) {
+        count_fallback(Fallback::rating_take_up_narrow);
         fixpoint.take_up_narrow(board);
         if (!fixpoint.run(board, every_unit)) return std::nullopt;
     }
