@@ -13,20 +13,15 @@ namespace kelno {
 // One for each place that falls back, named after its entry.
 enum class Fallback {
     fast_solve,
-    fast_solve_to_lowest_level,
     fast_solve_within,
     completes_within,
-    fast_trial_solve,
     fast_technique_solve,
     fill_grid,
     find_rating_level,
-    rating_take_up_narrow,
 };
 
-inline constexpr std::array<std::string_view, 9> fallback_names{
-    "fast_solve",           "fast_solve_to_lowest_level", "fast_solve_within",
-    "completes_within",     "fast_trial_solve",           "fast_technique_solve",
-    "fill_grid",            "find_rating_level",          "rating_take_up_narrow",
+inline constexpr std::array<std::string_view, 6> fallback_names{
+    "fast_solve", "fast_solve_within", "completes_within", "fast_technique_solve", "fill_grid", "find_rating_level",
 };
 
 #ifdef KELNO_COUNT_FALLBACKS

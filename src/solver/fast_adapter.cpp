@@ -101,17 +101,8 @@ void Engine::fast_solve_to_lowest_level() {
     }
     keep_alive();
     fast::Board board;
-    if (fast::solve_to_lowest_level(board, puzzle, solver_level, [this] { keep_alive(); }) == fast::End::board) {
-        take_fast_board(*this, board, false);
-        return;
-    }
-    // The engine takes over at the level where the contradiction came up.
-    count_fallback(Fallback::fast_solve_to_lowest_level);
-    solve_from_givens();
-    while (solve_count != 81) {
-        ++solver_level;
-        fast_solve(true);
-    }
+    fast::solve_to_lowest_level(board, puzzle, solver_level, [this] { keep_alive(); });
+    take_fast_board(*this, board, false);
 }
 
 void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
@@ -154,7 +145,7 @@ bool Engine::completes_within(const Grid& completable, const Grid& solution, fas
     return solve_count == 81;
 }
 
-void Engine::fast_trial_solve(fast::TrialBase& base, OnContradiction on_contradiction) {
+void Engine::fast_trial_solve(fast::TrialBase& base) {
     if (!fast_core_answers(*this, FastQuestion::search_solve)) {
         solve();
         return;
@@ -164,11 +155,8 @@ void Engine::fast_trial_solve(fast::TrialBase& base, OnContradiction on_contradi
     single_found = {};
     if (const fast::Board* ended = base.solve(puzzle, solver_level)) {
         take_fast_board(*this, *ended, false);
-    } else if (on_contradiction == OnContradiction::flag_only) {
-        contradiction = 1;
     } else {
-        count_fallback(Fallback::fast_trial_solve);
-        solve_from_givens();
+        contradiction = 1;
     }
 }
 

@@ -32,13 +32,6 @@ Mask Fixpoint::wide_digits(const Board& board, int n) {
     return digits;
 }
 
-void Fixpoint::take_up_narrow(const Board& board) {
-    for (int n = 2; n <= 4; ++n) {
-        pending[n - 1].units |= all_units & ~wide_units(board, n);
-        pending[n - 1].digits = static_cast<Mask>(pending[n - 1].digits | (all_digits & ~wide_digits(board, n)));
-    }
-}
-
 // The cheapest search that removes something, then back to the singles.
 bool Fixpoint::removes(Board& board, Techniques techniques) {
     const int before = board.removed;
