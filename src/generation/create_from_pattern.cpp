@@ -105,7 +105,7 @@ Int choose_digit(Workbench& bench, int x, int y) {
     for (int d = 1; d <= 9; ++d) {
         if (bench.cand[x][y][d] != 1) continue;
         bench.puzzle[x][y] = static_cast<Int>(d);
-        bench.fast_trial_solve(bench.trial_base, Engine::OnContradiction::flag_only);
+        bench.fast_trial_solve(bench.trial_base);
         if (acceptable(bench)) digits[count++] = static_cast<Int>(d);
         bench.puzzle[x][y] = 0;
         bench.fast_trial_solve(bench.trial_base);

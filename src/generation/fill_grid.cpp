@@ -3,6 +3,7 @@
 #include <array>
 
 #include "generation/generation_support.h"
+#include "solver/fallback_count.h"
 #include "solver/fast/singles_level.h"
 #include "solver/fast_adapter.h"
 
@@ -86,6 +87,7 @@ public:
             keep_alive_();
             return;
         }
+        if (!on_engine_) count_fallback(Fallback::fill_grid);
         on_engine_ = true;
         engine_.solve();
     }

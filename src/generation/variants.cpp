@@ -18,7 +18,7 @@ void try_other_digits(Workbench& bench, int x, int y, const std::function<void()
     for (int d = 1; d <= 9; ++d) {
         if (d == old) continue;
         bench.puzzle[x][y] = static_cast<Int>(d);
-        bench.fast_trial_solve(bench.trial_base, Engine::OnContradiction::flag_only);
+        bench.fast_trial_solve(bench.trial_base);
         if (bench.solve_count == 81 && bench.contradiction == 0) {
             ++bench.variant_count;
             found();

@@ -3,6 +3,7 @@
 #include "rating/rating_result.h"
 #include "shell/keys.h"
 #include "shell/workbench.h"
+#include "solver/fallback_count.h"
 #include "solver/fast/rating.h"
 #include "solver/fast_adapter.h"
 #include "solver/techniques.h"
@@ -80,13 +81,15 @@ void Workbench::find_rating_level() {
     solver_mode = technique_mode;
     preview_only = 0;
     disable_all_techniques();
-    const std::optional<fast::Rating> rating = fast_core_answers(*this, FastQuestion::rating) ? fast::rate(puzzle) : std::nullopt;
+    const bool fast_core_rates = fast_core_answers(*this, FastQuestion::rating);
+    const std::optional<fast::Rating> rating = fast_core_rates ? fast::rate(puzzle) : std::nullopt;
     if (rating) {
         // As often as the loop would solve, so the window is served alike.
         for (int stars = 1; stars <= most_stars && rating_level_of_stars(stars) <= rating->rating_level; ++stars)
             keep_alive();
         take_rating(*this, *rating);
     } else {
+        if (fast_core_rates) count_fallback(Fallback::find_rating_level);
         solve_up_the_levels(*this);
     }
 }

@@ -2,6 +2,7 @@
 // solve at that level again, each pass logged with what it found.
 #include "rating/solution_path.h"
 
+#include <algorithm>
 #include <array>
 
 #include "shell/workbench.h"
@@ -60,6 +61,13 @@ std::string clashing_givens(const Grid& puzzle) {
     return {};
 }
 
+// The step-through ends with the step that fills the grid, where the
+// rating's loop makes one more pass, which finds nothing.
+void end_where_the_grid_is_filled(std::vector<PassRecord>& passes) {
+    const auto filled = std::find_if(passes.begin(), passes.end(), [](const PassRecord& p) { return p.placed == 81; });
+    if (filled != passes.end()) passes.erase(filled + 1, passes.end());
+}
+
 }  // namespace
 
 unsigned techniques_of_level(Int rating_level) {
@@ -89,6 +97,7 @@ SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen) 
     bench.record_findings = false;
     bench.skip_switched_off = false;
     bench.pass_log = nullptr;
+    if (chosen) end_where_the_grid_is_filled(path.passes);
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y) path.reached[x][y] = bench.cand[x][y][0];
     if (bench.contradiction != 0) {

@@ -33,7 +33,8 @@ struct SolutionPath {
 unsigned techniques_of_level(Int rating_level);
 
 // `chosen`, when given, holds the techniques to switch on (bit t for
-// technique t) in place of the rating's level. The rating itself comes from
+// technique t) in place of the rating's level; the passes then end as the
+// step-through's steps do, with the one that fills the grid. The rating itself comes from
 // find_rating_level, on the fast core where it may; the passes always come
 // from the engine's own technique pass, as the step-through shows them.
 SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen = std::nullopt);

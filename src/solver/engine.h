@@ -121,8 +121,8 @@ public:
     // caller vouches that the puzzle has a solution.
     void fast_solve(bool solution_known);
     // fast_solve(true) at solver_level 0, 1, 2 and on until a level
-    // completes the puzzle, which the caller vouches has a solution;
-    // solver_level is left at that level.
+    // completes the puzzle, which the caller vouches has a solution and is
+    // completed by some level; solver_level is left at that level.
     void fast_solve_to_lowest_level();
     // fast_solve for a puzzle that takes clues away from `completable`, a
     // puzzle that this level completes, with `solution`.
@@ -140,11 +140,12 @@ public:
     // the board of the puzzle it tries digits in, so that puzzle again costs
     // nothing and each trial digit goes on from that board. The fast core
     // meets a contradiction exactly where the engine does, but only the
-    // engine's passes give the grid where it stops: a caller of whose solves
-    // that meet one nothing but contradiction is ever read asks for the
-    // flag only, and then cand and the counts are left as they were.
-    enum class OnContradiction { engine_grid, flag_only };
-    void fast_trial_solve(fast::TrialBase& base, OnContradiction on_contradiction = OnContradiction::engine_grid);
+    // engine's passes give the grid where it stops: of a solve that meets
+    // one only the flag is set (contradiction 1), and cand and the counts
+    // are left as they were. Its callers read nothing else of such a solve,
+    // and meet one only in the trial of a digit (solver/fast/README.md,
+    // "Where no fall-back is needed").
+    void fast_trial_solve(fast::TrialBase& base);
     // solve() in technique mode for the editor, on the fast core where every
     // technique is on. puzzle, cand, solve_count, previous_count,
     // contradiction and the would-help flags end as solve() leaves them.

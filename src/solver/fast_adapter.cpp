@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "solver/fallback_count.h"
 #include "solver/fast/solves.h"
 
 namespace kelno {
@@ -85,6 +86,7 @@ void Engine::fast_solve(bool solution_known) {
     keep_alive();
     fast::Board board;
     if (fast::solve_at_level(board, puzzle, solver_level, solution_known) == fast::End::engine) {
+        count_fallback(Fallback::fast_solve);
         solve_from_givens();
         return;
     }
@@ -99,16 +101,8 @@ void Engine::fast_solve_to_lowest_level() {
     }
     keep_alive();
     fast::Board board;
-    if (fast::solve_to_lowest_level(board, puzzle, solver_level, [this] { keep_alive(); }) == fast::End::board) {
-        take_fast_board(*this, board, false);
-        return;
-    }
-    // The engine takes over at the level where the contradiction came up.
-    solve_from_givens();
-    while (solve_count != 81) {
-        ++solver_level;
-        fast_solve(true);
-    }
+    fast::solve_to_lowest_level(board, puzzle, solver_level, [this] { keep_alive(); });
+    take_fast_board(*this, board, false);
 }
 
 void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
@@ -119,6 +113,7 @@ void Engine::fast_solve_within(const Grid& completable, const Grid& solution) {
     keep_alive();
     fast::Board board;
     if (fast::solve_within(board, puzzle, solver_level, completable, solution) == fast::End::engine) {
+        count_fallback(Fallback::fast_solve_within);
         solve_from_givens();
         return;
     }
@@ -143,13 +138,14 @@ bool Engine::completes_within(const Grid& completable, const Grid& solution, fas
         take_fast_board(*this, memory->board, false);
         break;
     case fast::End::engine:
+        count_fallback(Fallback::completes_within);
         solve_from_givens();
         break;
     }
     return solve_count == 81;
 }
 
-void Engine::fast_trial_solve(fast::TrialBase& base, OnContradiction on_contradiction) {
+void Engine::fast_trial_solve(fast::TrialBase& base) {
     if (!fast_core_answers(*this, FastQuestion::search_solve)) {
         solve();
         return;
@@ -159,10 +155,8 @@ void Engine::fast_trial_solve(fast::TrialBase& base, OnContradiction on_contradi
     single_found = {};
     if (const fast::Board* ended = base.solve(puzzle, solver_level)) {
         take_fast_board(*this, *ended, false);
-    } else if (on_contradiction == OnContradiction::flag_only) {
-        contradiction = 1;
     } else {
-        solve_from_givens();
+        contradiction = 1;
     }
 }
 
@@ -174,6 +168,7 @@ void Engine::fast_technique_solve() {
     keep_alive();
     fast::Board board;
     if (fast::solve_every_technique(board, puzzle) == fast::End::engine) {
+        count_fallback(Fallback::fast_technique_solve);
         solve_from_givens();
         return;
     }

@@ -166,5 +166,22 @@ TEST(ExplainTool, TechniquesByTheirLetters) {
     EXPECT_NE(bad.err.find("\"z\" is no technique letter"), std::string::npos) << bad.err;
 }
 
+// Whatever the techniques, the text ends with the pass that fills the grid.
+TEST(ExplainTool, ChosenTechniquesEndWithThePassThatFillsTheGrid) {
+    Scenario scenario;
+    const std::string two_passes = "634289000875316294291754638349165872587942006162837549758423961906578423423691000";
+    for (const char* letters : {"b", "g", "bg", "pwx", "bgpwxtrsquv"}) {
+        const ToolRun run = run_batch(std::string("explain --techniques ") + letters, two_passes + "\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> lines = lines_of(run.out);
+        ASSERT_GT(lines.size(), 3u);
+        EXPECT_EQ(lines[1], "rating solved 1 2") << letters;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "pass 2"), 1) << letters;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "pass 3"), 0) << letters;
+        EXPECT_EQ(lines[lines.size() - 3], "placed 81") << letters;
+        EXPECT_EQ(lines[lines.size() - 2], "solved") << letters;
+    }
+}
+
 }  // namespace
 }  // namespace kelno::test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "brute_force.h"
 #include "differential_sampling.h"
@@ -11,6 +12,7 @@
 #include "rating/solution_path.h"
 #include "scenario.h"
 #include "solver/grid_text.h"
+#include "solver/techniques.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -86,6 +88,59 @@ TEST(SolutionPath, ChosenTechniquesAreTheOnlyOnesUsed) {
             for (const Finding& f : pass.findings)
                 EXPECT_TRUE(f.technique < 0 || ((chosen >> f.technique) & 1u) != 0) << line;
     }
+}
+
+unsigned techniques_of_letters(const std::string& letters) {
+    unsigned on = 0;
+    for (const char letter : letters) on |= 1u << technique_of_letter(letter);
+    return on;
+}
+
+// The step-through after `steps` steps, each with the techniques of
+// `letters` switched on again before it: whether it says the puzzle is
+// solved, and the digits placed.
+bool step_through_solves(const std::string& line, const std::string& letters, std::size_t steps, Grid& placed) {
+    Scenario scenario;
+    scenario.bench.start_up();
+    scenario.set_puzzle(line);
+    std::string keys;
+    for (std::size_t i = 0; i < steps; ++i) keys += letters + " ";
+    scenario.keys(keys + "\x1b");
+    scenario.bench.step_through();
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) placed[x][y] = scenario.bench.cand[x][y][0];
+    return scenario.row(2).starts_with("puzzle solved");
+}
+
+// With chosen techniques the passes are the steps of the step-through with
+// those switches: the last one fills the grid, as the last step does, and
+// the one before it leaves the stepping short of the end.
+TEST(SolutionPath, ChosenTechniquesEndWhereTheStepThroughEnds) {
+    const std::vector<std::string> puzzles = {
+        "634289000875316294291754638349165872587942006162837549758423961906578423423691000",  // 2 passes of singles
+        "002009000015008760040000051620407000000010000000206074170000090098500610000700800",  // 7 passes of singles
+        "000006007007050000054090100090304080003060700010907050006080410000070900900100000",  // locked candidates
+        "009610720001050004000000010000400109000185000507002000080000000700090200045027300",  // a pair
+        "080010000005000030000000400000605070890000200000300000200000109006700000000400000",  // 4 stars
+    };
+    const std::vector<std::string> letter_sets = {"b",   "g",        "bg",     "pw",   "x",          "bgpwx",
+                                                  "trs", "bgpwxtrs", "quv",    "vb",   "bgpwxtrsquv"};
+    int solved = 0;
+    for (const std::string& line : puzzles) {
+        for (const std::string& letters : letter_sets) {
+            Scenario scenario;
+            scenario.bench.puzzle = grid_from_text(line);
+            const SolutionPath path = explain_solution(scenario.bench, techniques_of_letters(letters));
+            if (path.end != PathEnd::solved) continue;
+            ++solved;
+            const std::size_t steps = path.passes.size();
+            Grid placed{};
+            EXPECT_TRUE(step_through_solves(line, letters, steps, placed)) << line << " " << letters;
+            EXPECT_EQ(placed, path.reached) << line << " " << letters;
+            EXPECT_FALSE(step_through_solves(line, letters, steps - 1, placed)) << line << " " << letters;
+        }
+    }
+    EXPECT_GE(solved, 30);
 }
 
 // Givens that clash are named as they stand, rows before columns before

@@ -32,13 +32,6 @@ Mask Fixpoint::wide_digits(const Board& board, int n) {
     return digits;
 }
 
-void Fixpoint::take_up_narrow(const Board& board) {
-    for (int n = 2; n <= 4; ++n) {
-        pending[n - 1].units |= all_units & ~wide_units(board, n);
-        pending[n - 1].digits = static_cast<Mask>(pending[n - 1].digits | (all_digits & ~wide_digits(board, n)));
-    }
-}
-
 // Pointing starts from the boxes, claiming from the lines.
 std::uint32_t Fixpoint::locked_units(unsigned off) {
     constexpr std::uint32_t lines = (1u << box_unit(0)) - 1;

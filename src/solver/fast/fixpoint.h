@@ -51,13 +51,6 @@ public:
     // Also stops, early, once every cell of `goal` is placed.
     bool run_until_placed(Board& board, Techniques techniques, const CellSet& goal);
 
-    // Makes pending again what runs with only_wide passed over, so that a
-    // run over every unit goes on from here instead of from scratch: the
-    // wide units and digits hold nothing new for the searches since they
-    // last looked, and everything passed over is narrow still (open cells
-    // and lines only get fewer).
-    void take_up_narrow(const Board& board);
-
 private:
     // What each search has still to look at: the units for the locked
     // candidates, and per size the units of the subsets and the digits of

@@ -30,17 +30,18 @@ End solve_at_level(Board& board, const Grid& puzzle, Int level, bool solution_kn
     return End::board;
 }
 
-// Each level goes on from the grid where the level below stopped.
-End solve_to_lowest_level(Board& board, const Grid& puzzle, Int& level, const std::function<void()>& next_level) {
+// Each level goes on from the grid where the level below stopped. The
+// techniques never remove a digit of the solution, so the run meets no
+// contradiction (README.md, "Where no fall-back is needed").
+void solve_to_lowest_level(Board& board, const Grid& puzzle, Int& level, const std::function<void()>& next_level) {
     load_with_singles(board, puzzle);
     Fixpoint fixpoint;
-    while (fixpoint.run(board, techniques_of_level(level))) {
-        if (board.flag_count() == 81) return End::board;
+    while (true) {
+        fixpoint.run(board, techniques_of_level(level));
+        if (board.filled == 81) return;
         ++level;
         next_level();
     }
-    // Only a puzzle without a solution meets a contradiction.
-    return End::engine;
 }
 
 }  // namespace kelno::fast

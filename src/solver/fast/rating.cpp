@@ -5,7 +5,6 @@
 #include "solver/fast/rating.h"
 
 #include "solver/fast/fixpoint.h"
-#include "solver/fast/matching.h"
 #include "solver/fast/singles.h"
 #include "solver/fast/singles_level.h"
 #include "solver/techniques.h"
@@ -20,8 +19,8 @@ struct Level {
 };
 
 // The levels above the singles, from the technique table. They keep to the
-// wide units; where no level completes the puzzle, the last goes on over
-// the narrow units (README.md, "Why the ends agree").
+// wide units, which end where every unit would, even where no level
+// completes the puzzle (README.md, "Why the ends agree").
 constexpr std::array<Level, most_stars - 1> levels = [] {
     std::array<Level, most_stars - 1> all{};
     for (int stars = 2; stars <= most_stars; ++stars) {
@@ -40,7 +39,6 @@ static_assert([] {
     }
     return true;
 }());
-constexpr Techniques every_unit = techniques_up_to(last_rating_level, false);
 
 constexpr Int past_last_level = past_last_rating_level;
 constexpr Int singles_level = singles_rating_level;
@@ -57,10 +55,6 @@ std::optional<Rating> rate_above_singles(Board& board, Rating rating) {
             rating.solve_count = 81;
             return rating;
         }
-    }
-    if (!open_cells_match_open_digits(board)) {
-        fixpoint.take_up_narrow(board);
-        if (!fixpoint.run(board, every_unit)) return std::nullopt;
     }
     rating.rating_level = past_last_level;
     rating.solve_count = static_cast<Int>(board.flag_count());

@@ -23,10 +23,11 @@ enum class End { board, engine, none };
 End solve_at_level(Board& board, const Grid& puzzle, Int level, bool solution_known);
 
 // Level after level from `level` on, each going on from where the one below
-// stopped, until one completes `puzzle`, which has a solution; `level` is
-// left at that level, or at the one that met a contradiction (engine).
+// stopped, until one completes `puzzle`, which has a solution and which
+// some level completes; `level` is left at that level. A puzzle with a
+// solution meets no contradiction, so the end is always on the board.
 // `next_level` is called as each level after the first starts.
-End solve_to_lowest_level(Board& board, const Grid& puzzle, Int& level, const std::function<void()>& next_level);
+void solve_to_lowest_level(Board& board, const Grid& puzzle, Int& level, const std::function<void()>& next_level);
 
 // The solve at `level` of `puzzle`, which takes clues away from
 // `completable`, a puzzle this level completes, with `solution`. Once every
