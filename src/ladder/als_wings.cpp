@@ -8,6 +8,7 @@
 // each digit loses the cells that see all its holders.
 #include <algorithm>
 
+#include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 
@@ -131,12 +132,9 @@ private:
 void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink) {
     std::vector<Step> found;
     WingSearch(grid, cells, found).run();
-    std::stable_sort(found.begin(), found.end(), [](const Step& a, const Step& b) {
-        if (a.difficulty != b.difficulty) return a.difficulty < b.difficulty;
-        return a.eliminations.size() > b.eliminations.size();
-    });
-    for (Step& step : found)
-        if (sink.add(std::move(step))) return;
+    std::vector<RankedStep> ranked;
+    for (Step& step : found) ranked.push_back(by_removals(std::move(step)));
+    hand_over(ranked, sink);
 }
 
 }  // namespace kelno::ladder

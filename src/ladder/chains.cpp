@@ -6,18 +6,13 @@
 #include <algorithm>
 
 #include "ladder/chain_potentials.h"
+#include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 
 namespace kelno::ladder {
 
 namespace {
-
-struct Found {
-    Step step;
-    int complexity;
-    int sort_key;
-};
 
 int sort_key(ChainRules rules) { return rules.x_links && rules.y_links ? 4 : rules.y_links ? 3 : 2; }
 
@@ -39,54 +34,61 @@ void add_chain(Step& step, const Potentials& all, int end) {
     std::reverse(step.links.begin(), step.links.end());
 }
 
-// The sets a search fills, kept from one search to the next for their room.
-struct Scratch {
+// The searches from one candidate. Their sets are kept from one search to
+// the next for the room they took.
+class Walk {
+public:
+    explicit Walk(const CandidateGrid& grid) : grid_(grid) {}
+
     Potentials all;
-    PotentialSet ons;
-    PotentialSet offs;
-    std::vector<int> made;
+
+    std::vector<int> cycles_from(int source, ChainRules rules);
+    std::vector<int> forcing_chains_from(int source, bool y_links);
+
+private:
+    void start() {
+        ons_.clear();
+        offs_.clear();
+    }
+
+    const CandidateGrid& grid_;
+    PotentialSet ons_;
+    PotentialSet offs_;
+    std::vector<int> made_;
 };
 
-std::vector<int> cycles_from(const CandidateGrid& grid, Scratch& scratch, int source, ChainRules rules) {
-    Potentials& all = scratch.all;
-    PotentialSet& ons = scratch.ons;
-    PotentialSet& offs = scratch.offs;
-    std::vector<int>& made = scratch.made;
-    ons.clear();
-    offs.clear();
+std::vector<int> Walk::cycles_from(int source, ChainRules rules) {
+    const CandidateGrid& grid = grid_;
+    start();
     std::vector<int> cycles;
-    ons.add(all, source);
+    ons_.add(all, source);
     std::vector<int> pending_on{source}, pending_off;
     // Each round goes one on step and one off step further.
     for (int length = 0; !pending_on.empty() || !pending_off.empty();) {
         ++length;
         for (const int p : std::exchange(pending_on, {})) {
-            on_to_off(grid, all, p, rules.y_links, made);
-            for (const int off : made) {
+            on_to_off(grid, all, p, rules.y_links, made_);
+            for (const int off : made_) {
                 if (all.has_first_line_ancestor(p, all[off].key())) continue;
                 pending_off.push_back(off);
-                offs.add(all, off);
+                offs_.add(all, off);
             }
         }
         ++length;
         for (const int p : std::exchange(pending_off, {})) {
-            off_to_on(grid, all, p, rules, nullptr, offs, made);
-            for (const int on : made) {
+            off_to_on(grid, all, p, rules, nullptr, offs_, made_);
+            for (const int on : made_) {
                 if (length >= 4 && all[on].key() == all[source].key()) cycles.push_back(on);
-                if (ons.add(all, on)) pending_on.push_back(on);
+                if (ons_.add(all, on)) pending_on.push_back(on);
             }
         }
     }
     return cycles;
 }
 
-std::vector<int> forcing_chains_from(const CandidateGrid& grid, Scratch& scratch, int source, bool y_links) {
-    Potentials& all = scratch.all;
-    PotentialSet& ons = scratch.ons;
-    PotentialSet& offs = scratch.offs;
-    std::vector<int>& made = scratch.made;
-    ons.clear();
-    offs.clear();
+std::vector<int> Walk::forcing_chains_from(int source, bool y_links) {
+    const CandidateGrid& grid = grid_;
+    start();
     std::vector<int> chains;
     std::array<bool, potential_keys> found{};
     const auto reached = [&](int i) {
@@ -97,25 +99,25 @@ std::vector<int> forcing_chains_from(const CandidateGrid& grid, Scratch& scratch
     };
     std::vector<int> pending_on, pending_off;
     if (all[source].on) {
-        ons.add(all, source);
+        ons_.add(all, source);
         pending_on.push_back(source);
     } else {
-        offs.add(all, source);
+        offs_.add(all, source);
         pending_off.push_back(source);
     }
     while (!pending_on.empty() || !pending_off.empty()) {
         for (const int p : std::exchange(pending_on, {})) {
-            on_to_off(grid, all, p, y_links, made);
-            for (const int off : made) {
+            on_to_off(grid, all, p, y_links, made_);
+            for (const int off : made_) {
                 reached(off);
-                if (offs.add(all, off)) pending_off.push_back(off);
+                if (offs_.add(all, off)) pending_off.push_back(off);
             }
         }
         for (const int p : std::exchange(pending_off, {})) {
-            off_to_on(grid, all, p, {y_links, true}, nullptr, offs, made);
-            for (const int on : made) {
+            off_to_on(grid, all, p, {y_links, true}, nullptr, offs_, made_);
+            for (const int on : made_) {
                 reached(on);
-                if (ons.add(all, on)) pending_on.push_back(on);
+                if (ons_.add(all, on)) pending_on.push_back(on);
             }
         }
     }
@@ -167,20 +169,20 @@ Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, 
     return step;
 }
 
-void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Scratch& scratch,
-                    std::vector<Found>& found) {
+void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk,
+                    std::vector<RankedStep>& found) {
     if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
-    Potentials& all = scratch.all;
+    Potentials& all = walk.all;
     all.clear();
     const int on = all.add(cell, d, true);
-    for (const int end : cycles_from(grid, scratch, on, rules)) {
+    for (const int end : walk.cycles_from(on, rules)) {
         Step step = cycle_step(grid, all, end, rules);
         if (!step.eliminations.empty()) found.push_back({std::move(step), all.ancestor_count(end), sort_key(rules)});
     }
     if (!rules.x_links) return;
-    std::vector<int> targets = forcing_chains_from(grid, scratch, on, rules.y_links);
+    std::vector<int> targets = walk.forcing_chains_from(on, rules.y_links);
     const int off = all.add(cell, d, false);
-    const std::vector<int> more = forcing_chains_from(grid, scratch, off, rules.y_links);
+    const std::vector<int> more = walk.forcing_chains_from(off, rules.y_links);
     targets.insert(targets.end(), more.begin(), more.end());
     for (const int target : targets) {
         Step step = forcing_step(grid, all, target, rules);
@@ -191,22 +193,16 @@ void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules
 }  // namespace
 
 void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
-    std::vector<Found> found;
-    Scratch scratch;
+    std::vector<RankedStep> found;
+    Walk walk(grid);
     for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
             if (count_of(grid.candidates(cell)) < 2) continue;
-            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, scratch, found);
+            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, walk, found);
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.step.difficulty != b.step.difficulty) return a.step.difficulty < b.step.difficulty;
-        if (a.complexity != b.complexity) return a.complexity < b.complexity;
-        return a.sort_key < b.sort_key;
-    });
-    for (Found& f : found)
-        if (sink.add(std::move(f.step))) return;
+    hand_over(found, sink);
 }
 
 }  // namespace kelno::ladder

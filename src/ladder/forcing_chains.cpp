@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "ladder/chain_potentials.h"
+#include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 
@@ -17,12 +18,6 @@ namespace kelno::ladder {
 namespace {
 
 enum class Kind { nishio, multiple, dynamic, dynamic_nested };
-
-struct Found {
-    Step step;
-    int complexity;
-    int sort_key;
-};
 
 // Sort keys: reductions of one assumption first, then cell, region and
 // contradiction chains.
@@ -33,7 +28,7 @@ constexpr int contradiction_key = 7;
 
 class BranchSearch {
 public:
-    BranchSearch(const CandidateGrid& grid, Kind kind, std::vector<Found>& found)
+    BranchSearch(const CandidateGrid& grid, Kind kind, std::vector<RankedStep>& found)
         : grid_(grid), kind_(kind), found_(found) {}
 
     void from_cell(int cell);
@@ -82,7 +77,7 @@ private:
 
     const CandidateGrid& grid_;
     Kind kind_;
-    std::vector<Found>& found_;
+    std::vector<RankedStep>& found_;
     Potentials all_;
 };
 
@@ -188,19 +183,13 @@ void BranchSearch::from_cell(int cell) {
 }
 
 void search(const CandidateGrid& grid, Kind kind, StepSink& sink) {
-    std::vector<Found> found;
+    std::vector<RankedStep> found;
     for (int i = 0; i < cell_count; ++i) {
         const int cell = reading_cell(i);
         const int candidates = count_of(grid.candidates(cell));
         if (candidates > 2 || (candidates > 1 && kind != Kind::multiple)) BranchSearch(grid, kind, found).from_cell(cell);
     }
-    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-        if (a.step.difficulty != b.step.difficulty) return a.step.difficulty < b.step.difficulty;
-        if (a.complexity != b.complexity) return a.complexity < b.complexity;
-        return a.sort_key < b.sort_key;
-    });
-    for (Found& f : found)
-        if (sink.add(std::move(f.step))) return;
+    hand_over(found, sink);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // the turbot fish, with grouped links the empty rectangle among them.
 #include <algorithm>
 
+#include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 #include "ladder/strong_link_units.h"
@@ -143,12 +144,9 @@ constexpr Technique chain_technique(int size) {
 void find_strong_links(const CandidateGrid& grid, int size, StepSink& sink) {
     std::vector<Step> found;
     for (int d = 1; d <= 9; ++d) ChainSearch(grid, d, size, chain_technique(size), found).run();
-    std::stable_sort(found.begin(), found.end(), [](const Step& a, const Step& b) {
-        if (a.difficulty != b.difficulty) return a.difficulty < b.difficulty;
-        return a.eliminations.size() > b.eliminations.size();
-    });
-    for (Step& step : found)
-        if (sink.add(std::move(step))) return;
+    std::vector<RankedStep> ranked;
+    for (Step& step : found) ranked.push_back(by_removals(std::move(step)));
+    hand_over(ranked, sink);
 }
 
 }  // namespace kelno::ladder

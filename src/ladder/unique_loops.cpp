@@ -5,6 +5,7 @@
 // loop's way out) must take one of them. The types say how that is used.
 #include <algorithm>
 
+#include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 
@@ -305,12 +306,12 @@ void find_unique_loops(const CandidateGrid& grid, StepSink& sink) {
             }
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const Step& a, const Step& b) {
-        if (a.difficulty != b.difficulty) return a.difficulty < b.difficulty;
-        return type_of(a.technique) < type_of(b.technique);
-    });
-    for (Step& step : found)
-        if (sink.add(std::move(step))) return;
+    std::vector<RankedStep> ranked;
+    for (Step& step : found) {
+        const int type = type_of(step.technique);
+        ranked.push_back({std::move(step), 0, type});
+    }
+    hand_over(ranked, sink);
 }
 
 }  // namespace kelno::ladder
