@@ -40,24 +40,34 @@ public:
     WingSearch(const CandidateGrid& grid, int cells, std::vector<Step>& found)
         : grid_(grid), cells_(cells), digits_(cells + 1), found_(found) {}
 
-    void run() { choose(0, 0, 0); }
+    void run() {
+        for (int i = 0; i < cell_count; ++i) {
+            const int n = count_of(grid_.candidates(reading_cell(i)));
+            if (n >= 2 && n <= digits_) eligible_.push_back(reading_cell(i));
+        }
+        std::array<bool, cell_count> anywhere;
+        anywhere.fill(true);
+        choose(0, 0, 0, anywhere);
+    }
 
 private:
-    // The set's cells in reading order, each seeing every one before it.
-    void choose(int from, Mask digits, int largest) {
+    // The set's cells in reading order, each seeing every one before it
+    // (`seen`: the cells that see them all).
+    void choose(std::size_t from, Mask digits, int largest, const std::array<bool, cell_count>& seen) {
         if (static_cast<int>(set_.size()) == cells_) {
             if (count_of(digits) == digits_) try_pincers(digits, largest);
             return;
         }
-        for (int i = from; i < cell_count; ++i) {
-            const int cell = reading_cell(i);
+        for (std::size_t i = from; i < eligible_.size(); ++i) {
+            const int cell = eligible_[i];
+            if (!seen[cell]) continue;
             const Mask m = grid_.candidates(cell);
-            if (count_of(m) < 2 || count_of(m) > digits_) continue;
             const Mask all = static_cast<Mask>(digits | m);
             if (count_of(all) > digits_) continue;
-            if (!std::all_of(set_.begin(), set_.end(), [cell](int c) { return sees(cell, c); })) continue;
+            std::array<bool, cell_count> seen_too{};
+            for (const int peer : peers[cell]) seen_too[peer] = seen[peer];
             set_.push_back(cell);
-            choose(i + 1, all, std::max(largest, count_of(m)));
+            choose(i + 1, all, std::max(largest, count_of(m)), seen_too);
             set_.pop_back();
         }
     }
@@ -124,6 +134,7 @@ private:
     int cells_;
     int digits_;
     std::vector<Step>& found_;
+    std::vector<int> eligible_;  // cells of two to k + 1 candidates, in reading order
     std::vector<int> set_;
 };
 

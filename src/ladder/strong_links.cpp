@@ -37,21 +37,48 @@ int chain_difficulty(Technique technique, const std::vector<const StrongLink*>& 
     return box && row && column ? base + 2 : base + 1;
 }
 
+// The cells of a link's places, as two words of 81 bits.
+using CellBits = std::array<std::uint64_t, 2>;
+
+CellBits place_cells(const StrongLink& link) {
+    CellBits bits{};
+    for (const int p : bits_of(link.places)) {
+        const int c = unit_cells[link.unit][p];
+        bits[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
+    }
+    return bits;
+}
+
 class ChainSearch {
 public:
     ChainSearch(const CandidateGrid& grid, int d, int size, Technique technique, std::vector<Step>& found)
-        : grid_(grid), d_(d), size_(size), technique_(technique), links_(strong_links_of(grid, d)), found_(found) {}
+        : grid_(grid), d_(d), size_(size), technique_(technique), links_(strong_links_of(grid, d)), found_(found) {
+        for (const StrongLink& link : links_) places_.push_back(place_cells(link));
+        // For each end, the ends of other links that share a unit with it,
+        // in the order of the links.
+        joins_.resize(2 * links_.size());
+        for (std::size_t i = 0; i < links_.size(); ++i)
+            for (const int e : {0, 1})
+                for (std::size_t j = 0; j < links_.size(); ++j)
+                    for (const int f : {0, 1})
+                        if (shared_unit(links_[i].ends[e], links_[j].ends[f]) >= 0)
+                            joins_[2 * i + e].push_back(static_cast<int>(2 * j) + f);
+    }
 
     void run() {
-        for (const StrongLink& link : links_)
-            for (const int start_end : {0, 1}) extend(link, start_end);
+        for (std::size_t i = 0; i < links_.size(); ++i)
+            for (const int start_end : {0, 1}) extend(i, start_end, CellBits{});
     }
 
 private:
     // The chain so far ends at the far end of its last link; the next link
-    // starts at an end that shares a unit with it.
-    void extend(const StrongLink& link, int near_end) {
-        if (shares_a_place(link)) return;
+    // starts at an end that shares a unit with it, and takes no place of the
+    // links before it.
+    void extend(std::size_t index, int near_end, CellBits used) {
+        const CellBits& mine = places_[index];
+        if ((used[0] & mine[0]) != 0 || (used[1] & mine[1]) != 0) return;
+        used = {used[0] | mine[0], used[1] | mine[1]};
+        const StrongLink& link = links_[index];
         chain_.push_back(&link);
         near_.push_back(&link.ends[near_end]);
         far_.push_back(&link.ends[1 - near_end]);
@@ -59,22 +86,12 @@ private:
             // Each chain once: the reversed one starts at a later link.
             if (&link > chain_.front()) add_step();
         } else {
-            for (const StrongLink& next : links_)
-                for (const int end : {0, 1})
-                    if (shared_unit(*far_.back(), next.ends[end]) >= 0) extend(next, end);
+            for (const int next : joins_[2 * index + (1 - near_end)])
+                extend(static_cast<std::size_t>(next / 2), next % 2, used);
         }
         chain_.pop_back();
         near_.pop_back();
         far_.pop_back();
-    }
-
-    bool shares_a_place(const StrongLink& link) const {
-        for (const StrongLink* used : chain_) {
-            for (const int p : bits_of(used->places))
-                for (const int q : bits_of(link.places))
-                    if (unit_cells[used->unit][p] == unit_cells[link.unit][q]) return true;
-        }
-        return false;
     }
 
     // The links' units, and for an open chain the units that join them.
@@ -126,6 +143,8 @@ private:
     int size_;
     Technique technique_;
     std::vector<StrongLink> links_;
+    std::vector<CellBits> places_;
+    std::vector<std::vector<int>> joins_;
     std::vector<Step>& found_;
     std::vector<const StrongLink*> chain_;
     std::vector<const CellGroup*> near_;
