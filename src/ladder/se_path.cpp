@@ -49,10 +49,14 @@ constexpr auto searches = std::to_array<Search>({
     find_nested_forcing_chains,
 });
 
+// The searches that hold only where the puzzle has one solution.
+bool needs_uniqueness(Search search) { return search == find_unique_loops || search == find_bivalue_grave; }
+
 }  // namespace
 
-std::optional<Step> next_step(const CandidateGrid& grid) {
+std::optional<Step> next_step(const CandidateGrid& grid, PathOptions options) {
     for (const Search search : searches) {
+        if (!options.uniqueness && needs_uniqueness(search)) continue;
         StepSink sink;
         search(grid, sink);
         if (!sink.empty()) return sink.steps().front();
@@ -60,8 +64,9 @@ std::optional<Step> next_step(const CandidateGrid& grid) {
     return std::nullopt;
 }
 
-std::vector<Step> easiest_steps(const CandidateGrid& grid) {
+std::vector<Step> easiest_steps(const CandidateGrid& grid, PathOptions options) {
     for (const Search search : searches) {
+        if (!options.uniqueness && needs_uniqueness(search)) continue;
         StepSink sink(false);
         search(grid, sink);
         if (sink.empty()) continue;
@@ -78,11 +83,11 @@ void apply(CandidateGrid& grid, const Step& step) {
     for (const CellDigit& p : step.placements) grid.place(p.cell, p.digit);
 }
 
-SeRating rate_se(CandidateGrid grid) {
+SeRating rate_se(CandidateGrid grid, PathOptions options) {
     SeRating rating;
     bool placed = false;
     while (!grid.solved()) {
-        std::optional<Step> step = next_step(grid);
+        std::optional<Step> step = next_step(grid, options);
         if (!step) return rating;
         rating.er = std::max(rating.er, step->difficulty);
         if (rating.steps.empty()) rating.ed = rating.er;

@@ -22,10 +22,16 @@ struct SeRating {
     std::vector<Step> steps;
 };
 
-std::optional<Step> next_step(const CandidateGrid& grid);
+struct PathOptions {
+    // Unique rectangles and loops and the BUG hold only for a puzzle with
+    // one solution; without them the path keeps every solution of any.
+    bool uniqueness = true;
+};
+
+std::optional<Step> next_step(const CandidateGrid& grid, PathOptions options = {});
 // Every step of the easiest technique that has one, in the order found.
-std::vector<Step> easiest_steps(const CandidateGrid& grid);
+std::vector<Step> easiest_steps(const CandidateGrid& grid, PathOptions options = {});
 void apply(CandidateGrid& grid, const Step& step);
-SeRating rate_se(CandidateGrid grid);
+SeRating rate_se(CandidateGrid grid, PathOptions options = {});
 
 }  // namespace kelno::ladder

@@ -2,6 +2,7 @@
 // bank, and every step it takes against the puzzle's unique solution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -37,6 +38,12 @@ std::vector<RatedPuzzle> bank_up_to(int highest_er) {
     return rated;
 }
 
+Grid solution_of(const std::string& puzzle) {
+    Grid solution{};
+    EXPECT_EQ(count_solutions(grid_from_text(puzzle), 2, &solution), 1) << puzzle;
+    return solution;
+}
+
 // Up to 6.4 the referee's path seldom takes a technique the ladder lacks
 // (aligned pair exclusion, at 6.2): the ratings must be the published
 // ones. The referee itself, rebuilt, rates 33 of the 1,000 puzzles
@@ -66,12 +73,6 @@ TEST(SePath, RatesTheBankAsPublishedBelowTheChains) {
     EXPECT_GE(equal_in_all * 1000, all_puzzles * 995);
 }
 
-Grid solution_of(const std::string& puzzle) {
-    Grid solution{};
-    EXPECT_EQ(count_solutions(grid_from_text(puzzle), 2, &solution), 1) << puzzle;
-    return solution;
-}
-
 // No step removes a digit of the unique solution or places another.
 struct Sample {
     const char* file;
@@ -93,6 +94,37 @@ TEST_P(SePathSteps, KeepTheUniqueSolution) {
             ladder::apply(grid, *step);
         }
     }
+}
+
+bool is_uniqueness(ladder::Technique t) {
+    using enum ladder::Technique;
+    return t == unique_loop_1 || t == unique_loop_2 || t == unique_loop_3_naked || t == unique_loop_3_hidden ||
+           t == unique_loop_4 || t == bug_1 || t == bug_2 || t == bug_3 || t == bug_4;
+}
+
+// The puzzles published at 4.5 take a unique rectangle: without the
+// uniqueness techniques the path takes none, finds another way, and keeps
+// the solution on the way. Every technique tried after the rectangles
+// rates 4.5 or more, so that way is no easier.
+TEST(SePath, LeavesTheUniquenessTechniquesOutWhenAsked) {
+    int with_uniqueness = 0;
+    for (const RatedPuzzle& rated : bank_up_to(45)) {
+        if (rated.er != 45) continue;
+        const CandidateGrid start = *CandidateGrid::from_puzzle(rated.puzzle);
+        const ladder::SeRating on = ladder::rate_se(start);
+        with_uniqueness += std::any_of(on.steps.begin(), on.steps.end(),
+                                       [](const ladder::Step& s) { return is_uniqueness(s.technique); });
+        const ladder::SeRating off = ladder::rate_se(start, {.uniqueness = false});
+        ASSERT_TRUE(off.solved) << rated.puzzle;
+        EXPECT_GE(off.er, on.er) << rated.puzzle;
+        const Grid solution = solution_of(rated.puzzle);
+        for (const ladder::Step& step : off.steps) {
+            EXPECT_FALSE(is_uniqueness(step.technique)) << rated.puzzle;
+            for (const ladder::CellDigit& e : step.eliminations)
+                EXPECT_NE(solution[cell_x(e.cell)][cell_y(e.cell)], e.digit) << rated.puzzle;
+        }
+    }
+    EXPECT_GT(with_uniqueness, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Collections, SePathSteps,
