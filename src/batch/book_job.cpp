@@ -1,6 +1,7 @@
 #include "batch/book_job.h"
 
 #include "rating/rating_result.h"
+#include "shell/workbench.h"
 #include "solver/exact_search.h"
 
 namespace kelno::batch {

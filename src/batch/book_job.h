@@ -6,7 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "batch/job.h"
+#include "batch/item.h"
+#include "solver/grid_types.h"
+
+namespace kelno {
+class Workbench;
+}
 
 namespace kelno::batch {
 

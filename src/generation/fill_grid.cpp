@@ -14,7 +14,7 @@ namespace {
 void start_from_empty_grid(Workbench& bench) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            bench.empty_cells[9 * x + y] = static_cast<Int>(10 * x + y);
+            bench.empty_cells[cell_of(x, y)] = empty_cell_code(x, y);
             bench.puzzle[x][y] = 0;
             bench.cand[x][y][0] = 0;
             for (int d = 1; d <= 9; ++d) bench.cand[x][y][d] = 1;
@@ -127,7 +127,7 @@ void grow(Workbench& bench, Growth& growth) {
     do {
         const Int chosen = growth.empty_cell(generation::random_below(bench, growth.empty_count()));
         bench.set_image_range();
-        generation::walk_orbit(bench, chosen / 10, chosen % 10, [&](int x, int y) {
+        generation::walk_orbit(bench, empty_code_x(chosen), empty_code_y(chosen), [&](int x, int y) {
             bench.puzzle[x][y] =
                 bench.fill_from_solution == 0 ? random_candidate(bench, growth, x, y) : bench.aux_grid[x][y][0];
             growth.add_clue(x, y);

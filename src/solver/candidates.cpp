@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "solver/engine.h"
-#include "solver/unit_geometry.h"
 
 namespace kelno {
 

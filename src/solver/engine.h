@@ -15,6 +15,12 @@
 
 namespace kelno {
 
+// An empty cell as the driver lists it in empty_cells: 10x + y, which the
+// generator reads back as the cell to fill.
+constexpr Int empty_cell_code(int x, int y) { return static_cast<Int>(10 * x + y); }
+constexpr int empty_code_x(Int code) { return code / 10; }
+constexpr int empty_code_y(Int code) { return code % 10; }
+
 // What the fast core keeps from one question to the next, held by the
 // caller that asks them (solver/fast/).
 namespace fast {
@@ -75,6 +81,8 @@ public:
     Int solve_count = 0;
     Int previous_count = 0;
     Int pass_count = 0;
+    // The empty cells as codes 10x + y (empty_cell_code), the first
+    // empty_count of them in use.
     std::array<Int, 81> empty_cells{};
     Int empty_count = 0;
 

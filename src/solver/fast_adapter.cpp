@@ -68,7 +68,7 @@ void take_fast_board(Engine& engine, const fast::Board& board, bool counting) {
         engine.empty_count = 0;
         for (int c = 0; c < 81; ++c) {
             if (board.placed[c] != 0) continue;
-            engine.empty_cells[engine.empty_count++] = static_cast<Int>(10 * cell_x(c) + cell_y(c));
+            engine.empty_cells[engine.empty_count++] = empty_cell_code(cell_x(c), cell_y(c));
         }
     } else {
         engine.solve_count = static_cast<Int>(board.flag_count());

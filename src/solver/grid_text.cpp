@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "solver/grid_bits.h"
+
 namespace kelno {
 
 namespace {
@@ -38,7 +40,7 @@ static_assert(sizeof(CellWords) == sizeof(Grid));
 
 [[gnu::noinline]] void transpose_to_text(const CellBytes& characters, char* text) {
     for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y) text[9 * y + x] = static_cast<char>(characters[9 * x + y]);
+        for (int y = 0; y < 9; ++y) text[9 * y + x] = static_cast<char>(characters[cell_of(x, y)]);
 }
 
 }  // namespace

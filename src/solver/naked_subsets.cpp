@@ -4,7 +4,6 @@
 #include "solver/engine.h"
 #include "solver/subset_enumeration.h"
 #include "solver/techniques.h"
-#include "solver/unit_geometry.h"
 
 namespace kelno {
 

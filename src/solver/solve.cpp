@@ -39,7 +39,7 @@ void Engine::solve_from_givens() {
                 } else if (cand[x][y][0] != 0) {
                     ++solve_count;
                 } else {
-                    empty_cells[empty_count++] = static_cast<Int>(10 * x + y);
+                    empty_cells[empty_count++] = empty_cell_code(x, y);
                 }
             }
         }

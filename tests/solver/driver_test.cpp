@@ -103,7 +103,7 @@ TEST(Driver, CountingModeListsTheEmptyCells) {
     std::vector<Int> expected;
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            if (engine.cand[x][y][0] == 0) expected.push_back(static_cast<Int>(10 * x + y));
+            if (engine.cand[x][y][0] == 0) expected.push_back(empty_cell_code(x, y));
         }
     }
     ASSERT_EQ(engine.empty_count, static_cast<Int>(expected.size()));

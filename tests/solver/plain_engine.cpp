@@ -43,7 +43,7 @@ void PlainEngine::solve() {
                 } else if (cand[x][y][0] != 0) {
                     ++solve_count;
                 } else {
-                    empty_cells[empty_count++] = static_cast<Int>(10 * x + y);
+                    empty_cells[empty_count++] = empty_cell_code(x, y);
                 }
             }
         }

@@ -62,13 +62,13 @@ void where_from_givens(Board& board, const std::array<std::array<Mask, 10>, 3>& 
             box_columns[t] = spread_box_columns[(columns >> (3 * t)) & 7];
         }
         for (const int x : bits_of(static_cast<Mask>(columns))) {
-            note(column_unit(x), d, static_cast<Mask>(empty[column_unit(x)] & column_cells[x / 3]));
+            note(unit_of_column(x), d, static_cast<Mask>(empty[unit_of_column(x)] & column_cells[x / 3]));
         }
         for (const int y : bits_of(static_cast<Mask>(rows))) {
-            note(row_unit(y), d, static_cast<Mask>(empty[row_unit(y)] & row_cells[y / 3]));
+            note(unit_of_row(y), d, static_cast<Mask>(empty[unit_of_row(y)] & row_cells[y / 3]));
         }
         for (const int b : bits_of(static_cast<Mask>(boxes))) {
-            note(box_unit(b), d, static_cast<Mask>(empty[box_unit(b)] & box_rows[b % 3] & box_columns[b / 3]));
+            note(unit_of_box(b), d, static_cast<Mask>(empty[unit_of_box(b)] & box_rows[b % 3] & box_columns[b / 3]));
         }
     }
 }

@@ -37,8 +37,8 @@ void fish_on(Board& board, int d, int n, const std::array<Mask, 9>& lines, CellA
 void fish_of(Board& board, int d, int n) {
     std::array<Mask, 9> columns{}, rows{};
     for (int i = 0; i < 9; ++i) {
-        columns[i] = board.where[column_unit(i)][d];
-        rows[i] = board.where[row_unit(i)][d];
+        columns[i] = board.where[unit_of_column(i)][d];
+        rows[i] = board.where[unit_of_row(i)][d];
     }
     fish_on(board, d, n, columns, [](int x, int y) { return cell_of(x, y); });
     fish_on(board, d, n, rows, [](int y, int x) { return cell_of(x, y); });

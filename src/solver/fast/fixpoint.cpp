@@ -34,7 +34,7 @@ Mask Fixpoint::wide_digits(const Board& board, int n) {
 
 // Pointing starts from the boxes, claiming from the lines.
 std::uint32_t Fixpoint::locked_units(unsigned off) {
-    constexpr std::uint32_t lines = (1u << box_unit(0)) - 1;
+    constexpr std::uint32_t lines = (1u << unit_of_box(0)) - 1;
     std::uint32_t units = all_units;
     if (((off >> technique_of_letter('b')) & 1u) != 0) units &= lines;
     if (((off >> technique_of_letter('g')) & 1u) != 0) units &= ~lines;

@@ -55,11 +55,11 @@ void box_to_lines(Board& board, int b) {
     const Mask off_stack = static_cast<Mask>(all_positions & ~(7 << (3 * stack)));
     const Mask off_band = static_cast<Mask>(all_positions & ~(7 << (3 * band)));
     for (int d = 1; d <= 9; ++d) {
-        const Mask w = board.where[box_unit(b)][d];
+        const Mask w = board.where[unit_of_box(b)][d];
         const int row = third_of[w], column = box_column_of[w];
         const bool is_spread = spread(w);
-        clear_positions(board, row_unit(3 * band + std::max(row, 0)), d, off_stack, is_spread & (row >= 0));
-        clear_positions(board, column_unit(3 * stack + std::max(column, 0)), d, off_band, is_spread & (column >= 0));
+        clear_positions(board, unit_of_row(3 * band + std::max(row, 0)), d, off_stack, is_spread & (row >= 0));
+        clear_positions(board, unit_of_column(3 * stack + std::max(column, 0)), d, off_band, is_spread & (column >= 0));
     }
 }
 
@@ -68,27 +68,27 @@ void box_to_lines(Board& board, int b) {
 void column_to_boxes(Board& board, int x) {
     const Mask off_column = static_cast<Mask>(all_positions & ~(0x49 << (x % 3)));
     for (int d = 1; d <= 9; ++d) {
-        const Mask w = board.where[column_unit(x)][d];
+        const Mask w = board.where[unit_of_column(x)][d];
         const int band = third_of[w];
-        clear_positions(board, box_unit(3 * (x / 3) + std::max(band, 0)), d, off_column, spread(w) & (band >= 0));
+        clear_positions(board, unit_of_box(3 * (x / 3) + std::max(band, 0)), d, off_column, spread(w) & (band >= 0));
     }
 }
 
 void row_to_boxes(Board& board, int y) {
     const Mask off_row = static_cast<Mask>(all_positions & ~(7 << (3 * (y % 3))));
     for (int d = 1; d <= 9; ++d) {
-        const Mask w = board.where[row_unit(y)][d];
+        const Mask w = board.where[unit_of_row(y)][d];
         const int stack = third_of[w];
-        clear_positions(board, box_unit(3 * std::max(stack, 0) + y / 3), d, off_row, spread(w) & (stack >= 0));
+        clear_positions(board, unit_of_box(3 * std::max(stack, 0) + y / 3), d, off_row, spread(w) & (stack >= 0));
     }
 }
 
 }  // namespace
 
 void locked_candidates(Board& board, std::uint32_t units) {
-    for (const int b : bits_of(units >> box_unit(0))) box_to_lines(board, b);
-    for (const int x : bits_of((units >> column_unit(0)) & all_positions)) column_to_boxes(board, x);
-    for (const int y : bits_of((units >> row_unit(0)) & all_positions)) row_to_boxes(board, y);
+    for (const int b : bits_of(units >> unit_of_box(0))) box_to_lines(board, b);
+    for (const int x : bits_of((units >> unit_of_column(0)) & all_positions)) column_to_boxes(board, x);
+    for (const int y : bits_of((units >> unit_of_row(0)) & all_positions)) row_to_boxes(board, y);
 }
 
 }  // namespace kelno::fast

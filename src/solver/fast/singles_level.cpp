@@ -144,9 +144,9 @@ bool SinglesLevel::find_singles(Mask digits) {
             twice |= once & cand[d][j];
             once |= cand[d][j];
         }
-        const std::uint64_t open = lane_tables.nine[j] & ~placed[j];
-        if ((open & ~once) != 0) return false;
-        for (const int b : bits_of(once & ~twice & open)) {
+        const std::uint64_t open_cells = lane_tables.nine[j] & ~placed[j];
+        if ((open_cells & ~once) != 0) return false;
+        for (const int b : bits_of(once & ~twice & open_cells)) {
             // The cell's one digit, without a branch per digit.
             int d = 0;
             for (int e = 1; e <= 9; ++e) d += e * static_cast<int>((cand[e][j] >> b) & 1);

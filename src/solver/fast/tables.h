@@ -11,9 +11,9 @@
 namespace kelno::fast {
 
 // The unit numbers of column x, row y and box b.
-constexpr int column_unit(int x) { return unit_number(UnitKind::column_unit, x); }
-constexpr int row_unit(int y) { return unit_number(UnitKind::row_unit, y); }
-constexpr int box_unit(int b) { return unit_number(UnitKind::box_unit, b); }
+constexpr int unit_of_column(int x) { return unit_number(UnitKind::column_unit, x); }
+constexpr int unit_of_row(int y) { return unit_number(UnitKind::row_unit, y); }
+constexpr int unit_of_box(int b) { return unit_number(UnitKind::box_unit, b); }
 
 using UnitCells = std::array<std::uint8_t, 9>;
 
@@ -51,7 +51,7 @@ inline constexpr std::array<std::uint32_t, 81> units_of = [] {
     std::array<std::uint32_t, 81> units{};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            units[cell_of(x, y)] = (1u << column_unit(x)) | (1u << row_unit(y)) | (1u << box_unit(box_of(x, y)));
+            units[cell_of(x, y)] = (1u << unit_of_column(x)) | (1u << unit_of_row(y)) | (1u << unit_of_box(box_of(x, y)));
         }
     }
     return units;
