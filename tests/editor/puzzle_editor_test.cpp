@@ -180,9 +180,9 @@ TEST_F(Editor, ArrowKeysTypeNothingIntoAFileName) {
 
 TEST_F(Editor, TechniqueLetterTogglesAndStartsNothing) {
     edit(easy_puzzle, "s\x1b");
-    EXPECT_EQ(bench.tech[7][tech_on], 0);
-    EXPECT_EQ(test::switched_on(bench), 10);
-    EXPECT_EQ(bench.activity, 2);
+    EXPECT_EQ(bench.tech[technique_of_letter('s')][tech_on], 0);
+    EXPECT_EQ(test::switched_on(bench), technique_count - 1);
+    EXPECT_EQ(bench.activity, activity_editor);
     EXPECT_EQ(scenario.row(2).substr(0, 38), "type number to fill cell '0' clears it");
     EXPECT_EQ(scenario.platform.screen().text_colour_at(14, 33), 8);  // the legend shows "s" off
     EXPECT_EQ(scenario.row(14).substr(32, 7), "s  sf:n");

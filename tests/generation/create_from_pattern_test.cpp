@@ -98,17 +98,22 @@ TEST(PatternSearch, SixteenCellsAreRefused) {
     EXPECT_EQ(lab.platform.solves, 0);
 }
 
+// A 17-clue pattern is searched in full: here every sweep fills all its
+// cells without making the puzzle unique, so after "n" twice no puzzle is
+// found and the grid left holds a digit on each pattern cell and on no
+// other, with more than one solution.
 TEST(PatternSearch, SeventeenCellsAreSearched) {
     const Grid puzzle = grid_from_text(read_puzzles("17_clue.txt", 1).front());
     Lab lab;
     lab.bench.puzzle = puzzle;
-    // Stuck: "n" twice gives up. Found: the rating screen ignores "n".
     lab.keys(std::string("snn") + escape);
     lab.bench.create_from_pattern();
     EXPECT_EQ(lab.bench.clue_count, 17);
     EXPECT_GT(lab.platform.solves, 17);
-    EXPECT_GT(clues_of(lab.bench.puzzle), 0);
-    EXPECT_TRUE(only_on_pattern(lab.bench.puzzle, puzzle));
+    EXPECT_EQ(lab.platform.screens.back(),
+              std::make_pair(padded("no puzzle found"), padded("search again with the same pattern?")));
+    EXPECT_TRUE(fills_pattern(lab.bench.puzzle, puzzle));
+    EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 2);
     EXPECT_EQ(lab.bench.symmetry, 0) << "the pattern choice keeps the symmetry";
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "generation_fixture.h"
@@ -22,7 +23,7 @@ std::vector<std::string> records_of(const std::string& text) {
 }
 
 // Position of the one changed given in search order: column, row, digit.
-std::tuple<int, int, int> change_of(const std::string& original, const std::string& variant) {
+std::optional<std::tuple<int, int, int>> change_of(const std::string& original, const std::string& variant) {
     int changed = -1;
     for (int i = 0; i < 81; ++i) {
         if (original[i] == variant[i]) continue;
@@ -30,8 +31,8 @@ std::tuple<int, int, int> change_of(const std::string& original, const std::stri
         EXPECT_NE(original[i], '0') << "only givens change";
         changed = i;
     }
-    EXPECT_GE(changed, 0);
-    return {changed % 9, changed / 9, variant[changed] - '0'};
+    if (changed < 0) return std::nullopt;
+    return std::tuple{changed % 9, changed / 9, variant[changed] - '0'};
 }
 
 TEST(Variants, EachDiffersInOneGivenAndIsCompletedInSearchOrder) {
@@ -49,8 +50,9 @@ TEST(Variants, EachDiffersInOneGivenAndIsCompletedInSearchOrder) {
         std::tuple<int, int, int> previous{-1, -1, -1};
         for (const std::string& record : records) {
             const auto change = change_of(original, record);
-            EXPECT_LT(previous, change) << "search order";
-            previous = change;
+            ASSERT_TRUE(change.has_value()) << "a variant changes one given: " << record;
+            EXPECT_LT(previous, *change) << "search order";
+            previous = *change;
             const Grid variant = grid_from_text(record);
             EXPECT_TRUE(completed_at(variant, 2));
             EXPECT_EQ(count_solutions(variant, 2), 1);

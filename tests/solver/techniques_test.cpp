@@ -257,18 +257,22 @@ TEST(Techniques, TargetsWithoutTheCandidateAreNoFind) {
 }
 
 // The rating's levels as the technique table gives them: each level's
-// rating_level is its highest technique (the singles -2, the end 13, three
-// apart as the rating steps), every technique lies in the level of its
-// stars, and a level's rating_level gives its stars back.
+// rating_level is its highest technique (the singles below every
+// technique, then the locked candidates and the X-Wing, Swordfish and
+// Jellyfish, each ending its level, the end three past the last), every
+// technique lies in the level of its stars, and a level's rating_level
+// gives its stars back.
 TEST(Techniques, TheTableGivesTheRatingsLevels) {
-    const int levels[] = {-2, 1, 4, 7, 10};
+    const int levels[] = {singles_rating_level, technique_of_letter('g'), fish_technique(2), fish_technique(3),
+                          fish_technique(4)};
+    EXPECT_LT(singles_rating_level, 0);
     for (int stars = 1; stars <= most_stars; ++stars) {
         const int level = rating_level_of_stars(stars);
         EXPECT_EQ(level, levels[stars - 1]) << stars;
         EXPECT_EQ(stars_of_rating_level(level), stars) << stars;
     }
     EXPECT_EQ(most_stars, 5);
-    EXPECT_EQ(past_last_rating_level, 13);
+    EXPECT_EQ(past_last_rating_level, fish_technique(4) + 3);
     EXPECT_EQ(stars_of_rating_level(past_last_rating_level), 0);
     for (int t = 0; t < technique_count; ++t) {
         const int stars = techniques[t].stars;
