@@ -5,6 +5,7 @@
 // candidate that no possible choice uses goes.
 #include <algorithm>
 
+#include "ladder/cell_bits.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 
@@ -15,7 +16,7 @@ namespace {
 struct Base {
     int cell;
     std::vector<int> excluders;  // in reading order
-    std::array<bool, cell_count> excludes{};
+    CellBits excludes;
 };
 
 // The cells with candidates that see no naked single, each with the cells
@@ -25,7 +26,7 @@ std::vector<Base> bases(const CandidateGrid& grid, int size) {
     for (int i = 0; i < cell_count; ++i) {
         const int cell = reading_cell(i);
         if (count_of(grid.candidates(cell)) < 2) continue;
-        Base base{cell, {}};
+        Base base{cell, {}, {}};
         bool sees_single = false;
         for (int j = 0; j < cell_count; ++j) {
             const int other = reading_cell(j);
@@ -34,7 +35,7 @@ std::vector<Base> bases(const CandidateGrid& grid, int size) {
             sees_single = sees_single || n == 1;
             if (n >= 2 && n <= size) {
                 base.excluders.push_back(other);
-                base.excludes[other] = true;
+                base.excludes.set(other);
             }
         }
         if (!sees_single && !base.excluders.empty()) all.push_back(std::move(base));
@@ -89,8 +90,11 @@ private:
 };
 
 bool try_cells(const CandidateGrid& grid, const std::vector<const Base*>& chosen, StepSink& sink) {
-    std::vector<int> common = chosen.front()->excluders;
-    for (const Base* b : chosen) std::erase_if(common, [&](int c) { return !b->excludes[c]; });
+    CellBits shared = chosen.front()->excludes;
+    for (const Base* b : chosen) shared &= b->excludes;
+    std::vector<int> common;
+    for (const int c : chosen.front()->excluders)
+        if (shared.has(c)) common.push_back(c);
     if (common.size() < 2) return false;
     std::vector<int> cells;
     for (const Base* b : chosen) cells.push_back(b->cell);

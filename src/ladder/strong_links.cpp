@@ -6,6 +6,7 @@
 // the turbot fish, with grouped links the empty rectangle among them.
 #include <algorithm>
 
+#include "ladder/cell_bits.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -14,12 +15,6 @@
 namespace kelno::ladder {
 
 namespace {
-
-bool in_unit(int cell, int unit) { return unit_of(cell, unit / 9) == unit; }
-
-bool sees_all(int cell, const CellGroup& group) {
-    return std::all_of(group.begin(), group.end(), [cell](int c) { return sees(cell, c); });
-}
 
 // Lines of one kind rate lowest, a box or both kinds of line one tenth
 // more, a box with both kinds two tenths more, a grouped link three.
@@ -37,22 +32,24 @@ int chain_difficulty(Technique technique, const std::vector<const StrongLink*>& 
     return box && row && column ? base + 2 : base + 1;
 }
 
-// The cells of a link's places, as two words of 81 bits.
-using CellBits = std::array<std::uint64_t, 2>;
-
+// The cells of a link's places.
 CellBits place_cells(const StrongLink& link) {
-    CellBits bits{};
-    for (const int p : bits_of(link.places)) {
-        const int c = unit_cells[link.unit][p];
-        bits[static_cast<std::size_t>(c / 64)] |= std::uint64_t{1} << (c % 64);
-    }
+    CellBits bits;
+    for (const int p : bits_of(link.places)) bits.set(unit_cells[link.unit][p]);
     return bits;
+}
+
+CellBits seen_by_all(const CellGroup& group) {
+    CellBits seen = peer_bits[group.cells[0]];
+    for (const int c : group) seen &= peer_bits[c];
+    return seen;
 }
 
 class ChainSearch {
 public:
     ChainSearch(const CandidateGrid& grid, int d, int size, Technique technique, std::vector<Step>& found)
-        : grid_(grid), d_(d), size_(size), technique_(technique), links_(strong_links_of(grid, d)), found_(found) {
+        : grid_(grid), d_(d), size_(size), technique_(technique), links_(strong_links_of(grid, d)),
+          holders_(digit_cells(grid, d)), found_(found) {
         for (const StrongLink& link : links_) places_.push_back(place_cells(link));
         // For each end, the ends of other links that share a unit with it,
         // in the order of the links.
@@ -76,8 +73,8 @@ private:
     // links before it.
     void extend(std::size_t index, int near_end, CellBits used) {
         const CellBits& mine = places_[index];
-        if ((used[0] & mine[0]) != 0 || (used[1] & mine[1]) != 0) return;
-        used = {used[0] | mine[0], used[1] | mine[1]};
+        if (used.meets(mine)) return;
+        used |= mine;
         const StrongLink& link = links_[index];
         chain_.push_back(&link);
         near_.push_back(&link.ends[near_end]);
@@ -95,18 +92,24 @@ private:
     }
 
     // The links' units, and for an open chain the units that join them.
-    bool in_pattern_unit(int cell, bool loop) const {
+    CellBits pattern_units(bool loop) const {
+        CellBits units;
         for (std::size_t i = 0; i < chain_.size(); ++i) {
-            if (in_unit(cell, chain_[i]->unit)) return true;
-            if (!loop && i > 0 && in_unit(cell, shared_unit(*far_[i - 1], *near_[i]))) return true;
+            units |= unit_bits[chain_[i]->unit];
+            if (!loop && i > 0) units |= unit_bits[shared_unit(*far_[i - 1], *near_[i])];
         }
-        return false;
+        return units;
     }
 
-    void remove_seeing(Step& step, const CellGroup& a, const CellGroup& b, bool loop) const {
+    void remove_seeing(Step& step, const CellGroup& a, const CellGroup& b, const CellBits& pattern) const {
+        CellBits losing = holders_;
+        losing &= seen_by_all(a);
+        losing &= seen_by_all(b);
+        losing = losing.without(pattern);
+        if (!losing.any()) return;
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
-            if (!grid_.has(cell, d_) || !sees_all(cell, a) || !sees_all(cell, b) || in_pattern_unit(cell, loop)) continue;
+            if (!losing.has(cell)) continue;
             const CellDigit removed{static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d_)};
             if (std::find(step.eliminations.begin(), step.eliminations.end(), removed) == step.eliminations.end())
                 step.eliminations.push_back(removed);
@@ -131,9 +134,10 @@ private:
             if (i > 0) step.links.push_back({cells_of(*far_[i - 1]), cells_of(*near_[i]), false});
             step.links.push_back({cells_of(*near_[i]), cells_of(*far_[i]), true});
         }
-        remove_seeing(step, start, end, loop);
+        const CellBits pattern = pattern_units(loop);
+        remove_seeing(step, start, end, pattern);
         if (loop) {
-            for (std::size_t i = 1; i < chain_.size(); ++i) remove_seeing(step, *far_[i - 1], *near_[i], true);
+            for (std::size_t i = 1; i < chain_.size(); ++i) remove_seeing(step, *far_[i - 1], *near_[i], pattern);
         }
         if (!step.eliminations.empty()) found_.push_back(std::move(step));
     }
@@ -143,6 +147,7 @@ private:
     int size_;
     Technique technique_;
     std::vector<StrongLink> links_;
+    CellBits holders_;  // the cells holding the digit
     std::vector<CellBits> places_;
     std::vector<std::vector<int>> joins_;
     std::vector<Step>& found_;
