@@ -72,7 +72,6 @@ public:
     int value(int cell) const { return values_[cell]; }
     Mask candidates(int cell) const { return candidates_[cell]; }
     bool has(int cell, int d) const { return (candidates_[cell] & bit(d)) != 0; }
-    int open_cells() const { return open_; }
     bool solved() const { return open_ == 0; }
     // The positions 0..8 of unit u where d is a candidate.
     Mask positions(int unit, int d) const { return places_[unit][d]; }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "ladder/searches.h"
 #include "ladder/se_order.h"
-#include "ladder/step.h"
 
 namespace kelno::ladder {
 
@@ -56,33 +56,20 @@ RuleSteps generalized_intersections(const CandidateGrid& now, const CandidateGri
     return steps;
 }
 
+// The path's hidden pairs; their parents are the pair's digits gone from
+// the unit's other cells.
 RuleSteps hidden_pairs(const CandidateGrid& now, const CandidateGrid& start) {
+    StepSink found(false);
+    find_hidden_subsets(now, 2, false, UnitWidth::se, found);
     RuleSteps steps;
-    for (const int unit : region_order) {
-        if (now.open_in(unit) <= 4) continue;
-        for_each_combination(2, 9, [&](Mask members) {
-            const Mask digits = static_cast<Mask>(members << 1);
-            Mask at = 0;
-            for (const int d : bits_of(digits)) {
-                const Mask places = now.positions(unit, d);
-                if (count_of(places) < 2) return false;
-                at = static_cast<Mask>(at | places);
-            }
-            if (count_of(at) != 2) return false;
-            RuleStep step;
-            for (const int p : bits_of(at)) {
-                const int c = unit_cells[unit][p];
-                for (const int d : bits_of(static_cast<Mask>(now.candidates(c) & ~digits))) add_removal(step, c, d);
-            }
-            if (step.removed.empty()) return false;
-            for (int p = 0; p < 9; ++p) {
-                if ((at & bit(p)) != 0) continue;
-                for (const int d : bits_of(digits))
-                    if (start.has(unit_cells[unit][p], d)) add_parent(step, unit_cells[unit][p], d);
-            }
-            steps.push_back(std::move(step));
-            return false;
-        });
+    for (const Step& pair : found.steps()) {
+        RuleStep step{pair.eliminations, {}};
+        for (const int c : unit_cells[pair.units.front()]) {
+            if (std::find(pair.cells.begin(), pair.cells.end(), c) != pair.cells.end()) continue;
+            for (const int d : bits_of(pair.digits))
+                if (start.has(c, d)) add_parent(step, c, d);
+        }
+        steps.push_back(std::move(step));
     }
     return steps;
 }
@@ -122,39 +109,23 @@ RuleSteps generalized_naked_pairs(const CandidateGrid& now, const CandidateGrid&
     return steps;
 }
 
+// The path's X-Wings; their parents are the digit's places gone from the
+// base lines outside the cover lines.
 RuleSteps x_wings(const CandidateGrid& now, const CandidateGrid& start) {
+    StepSink found(false);
+    find_fish(now, 2, found);
     RuleSteps steps;
-    std::array<int, 10> placed{};
-    for (int c = 0; c < cell_count; ++c) ++placed[now.value(c)];
-    for (const int base_kind : {column_unit, row_unit}) {
-        const int cover_kind = base_kind == column_unit ? row_unit : column_unit;
-        for_each_combination(2, 9, [&](Mask base) {
-            for (int d = 1; d <= 9; ++d) {
-                if (placed[d] + 4 > 9) continue;
-                Mask cover = 0;
-                bool each_two = true;
-                for (const int i : bits_of(base)) {
-                    const Mask at = now.positions(unit_number(base_kind, i), d);
-                    each_two = each_two && count_of(at) >= 2;
-                    cover = static_cast<Mask>(cover | at);
-                }
-                if (!each_two || count_of(cover) != 2) continue;
-                RuleStep step;
-                for (const int i : bits_of(cover))
-                    for (int p = 0; p < 9; ++p)
-                        if ((base & bit(p)) == 0 && now.has(unit_cells[unit_number(cover_kind, i)][p], d))
-                            add_removal(step, unit_cells[unit_number(cover_kind, i)][p], d);
-                if (step.removed.empty()) continue;
-                for (const int i : bits_of(base)) {
-                    for (int p = 0; p < 9; ++p) {
-                        const int c = unit_cells[unit_number(base_kind, i)][p];
-                        if ((cover & bit(p)) == 0 && lost(now, start, c, d)) add_parent(step, c, d);
-                    }
-                }
-                steps.push_back(std::move(step));
+    for (const Step& wing : found.steps()) {
+        RuleStep step{wing.eliminations, {}};
+        const int d = lowest_bit(wing.digits);
+        const int cover_kind = wing.units[2] / 9;
+        for (std::size_t b = 0; b < 2; ++b) {
+            for (const int c : unit_cells[wing.units[b]]) {
+                const int cover = unit_of(c, cover_kind);
+                if (cover != wing.units[2] && cover != wing.units[3] && lost(now, start, c, d)) add_parent(step, c, d);
             }
-            return false;
-        });
+        }
+        steps.push_back(std::move(step));
     }
     return steps;
 }

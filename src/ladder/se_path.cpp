@@ -64,20 +64,6 @@ std::optional<Step> next_step(const CandidateGrid& grid, PathOptions options) {
     return std::nullopt;
 }
 
-std::vector<Step> easiest_steps(const CandidateGrid& grid, PathOptions options) {
-    for (const Search search : searches) {
-        if (!options.uniqueness && needs_uniqueness(search)) continue;
-        StepSink sink(false);
-        search(grid, sink);
-        if (sink.empty()) continue;
-        std::vector<Step> steps = sink.steps();
-        const int easiest = steps.front().difficulty;
-        std::erase_if(steps, [easiest](const Step& s) { return s.difficulty != easiest; });
-        return steps;
-    }
-    return {};
-}
-
 void apply(CandidateGrid& grid, const Step& step) {
     for (const CellDigit& e : step.eliminations) grid.eliminate(e.cell, e.digit);
     for (const CellDigit& p : step.placements) grid.place(p.cell, p.digit);

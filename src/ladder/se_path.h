@@ -29,8 +29,6 @@ struct PathOptions {
 };
 
 std::optional<Step> next_step(const CandidateGrid& grid, PathOptions options = {});
-// Every step of the easiest technique that has one, in the order found.
-std::vector<Step> easiest_steps(const CandidateGrid& grid, PathOptions options = {});
 void apply(CandidateGrid& grid, const Step& step);
 SeRating rate_se(CandidateGrid grid, PathOptions options = {});
 

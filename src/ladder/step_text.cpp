@@ -30,13 +30,20 @@ std::vector<std::int8_t> in_reading_order(std::span<const std::int8_t> cells) {
     return sorted;
 }
 
+// A unit's number as people read it, 1 to 9: boxes in reading order,
+// where the numbering of grid_bits.h runs down the stacks.
+int reading_number(int unit) {
+    const int i = unit % 9;
+    return unit / 9 == box_unit ? 3 * (i % 3) + i / 3 + 1 : i + 1;
+}
+
 std::string units_text(const Step& step, std::size_t first, std::size_t count) {
     std::string out;
     for (std::size_t i = first; i < first + count && i < step.units.size(); ++i) {
         if (!out.empty()) out += ',';
         const int unit = step.units[i];
         out += "crb"[unit / 9];
-        out += digit_char(unit / 9 == box_unit ? 3 * (unit % 9 % 3) + unit % 9 / 3 + 1 : unit % 9 + 1);
+        out += digit_char(reading_number(unit));
     }
     return out;
 }
@@ -129,11 +136,10 @@ std::string cell_name(int cell) {
 }
 
 std::string unit_name(int unit) {
-    const int i = unit % 9;
     switch (unit / 9) {
-    case column_unit: return std::string("column ") + digit_char(i + 1);
-    case row_unit: return std::string("row ") + digit_char(i + 1);
-    default: return std::string("b") + digit_char(3 * (i % 3) + i / 3 + 1);
+    case column_unit: return std::string("column ") + digit_char(reading_number(unit));
+    case row_unit: return std::string("row ") + digit_char(reading_number(unit));
+    default: return std::string("b") + digit_char(reading_number(unit));
     }
 }
 

@@ -116,6 +116,10 @@ inline constexpr std::array<TechniqueInfo, 48> technique_table{{
     {"4 Strong Links", 58},
 }};
 
+// A row for every technique: four_strong_links is the last of the enum.
+static_assert(!technique_table.back().name.empty() &&
+              technique_table.size() == static_cast<std::size_t>(Technique::four_strong_links) + 1);
+
 constexpr const TechniqueInfo& info(Technique t) { return technique_table[static_cast<std::size_t>(t)]; }
 
 }  // namespace kelno::ladder
