@@ -35,10 +35,10 @@ collections_log="$build/fallbacks-collections.log"
 : >"$collections_log"
 KELNO_FALLBACK_LOG="$tests_log" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
     -R 'FastCore|ExactSearchDifferential|WideExactSearch'
-# The puzzle collections, not the technique cases (a file of another form).
+# The puzzle collections, not the technique case libraries (files of another form).
 set --
 for file in "$repo"/tests/data/*.txt; do
-    case "$file" in */technique_cases.txt) ;; *) set -- "$@" "$file" ;; esac
+    case "$file" in */technique_cases.txt | */hodoku_reglib_1.3.txt) ;; *) set -- "$@" "$file" ;; esac
 done
 for command in rate variants; do
     KELNO_FALLBACK_LOG="$collections_log" "$build/kelno-batch" "$command" --quiet "$@" >/dev/null
