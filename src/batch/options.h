@@ -10,12 +10,13 @@
 
 namespace kelno::batch {
 
-enum class Command { rate, solve, generate, create, variants, redundant, explain };
+enum class Command { rate, solve, generate, create, variants, redundant, explain, convert };
 
 struct Options {
     Command command = Command::rate;
     std::vector<std::string> files;  // none, or "-", is standard input
-    Format format;
+    std::optional<formats::Kind> input_format;  // none: each record's kind is found
+    Format format;  // its form: solve's grids, convert's records
     unsigned threads = 1;
     bool quiet = false;
     bool count = false;        // solve: count solutions by the exact search

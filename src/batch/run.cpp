@@ -68,7 +68,8 @@ public:
         Counter counter{options_.puzzles};
         long total = options_.puzzles;
         if (options_.command != Command::generate) {
-            files = std::make_unique<InputFiles>(options_.files, stop_.wake());
+            const Reading reading{options_.input_format, options_.command == Command::convert};
+            files = std::make_unique<InputFiles>(options_.files, stop_.wake(), reading);
             total = show_progress_ ? files->count_lines() : 0;
         }
         progress_ = std::make_unique<Progress>(err_, show_progress_, total, files ? "lines" : "puzzles");
@@ -158,6 +159,7 @@ private:
 void append_entry_output(const Job& job, Workbench& bench, const Entry& entry, const Format& format, Chunk& chunk) {
     std::string problem = entry.problem;
     const std::size_t start = chunk.output.size();
+    if (problem.empty() && !job.columns().uses_candidates) note_unused_candidates(chunk, entry);
     if (problem.empty()) {
         try {
             RecordWriter out(chunk.output, format, job.columns());
@@ -173,7 +175,7 @@ void append_entry_output(const Job& job, Workbench& bench, const Entry& entry, c
     if (problem.empty()) return;
     chunk.output.resize(start);
     const LineError error{std::string(entry.file), entry.item.line, problem};
-    chunk.output += formatted_error(format, job.columns(), error);
+    if (job.columns().error_records) chunk.output += formatted_error(format, job.columns(), error);
     note_bad_line(chunk, error.file, error.line, error.problem);
 }
 

@@ -1,0 +1,24 @@
+#include "batch/convert_job.h"
+
+#include "formats/writers.h"
+
+namespace kelno::batch {
+
+ConvertJob::ConvertJob(const Format& format)
+    : format_(format),
+      columns_{.list = {{"puzzle", ColumnKind::text}}, .error_records = false, .uses_candidates = true} {}
+
+// The record writer ends the record with its line end; the form's text has
+// its own last one too.
+void ConvertJob::run(Workbench&, const Item& item, RecordWriter& out) const {
+    const std::string_view line_end = format_.crlf ? "\r\n" : "\n";
+    formats::Record plain;
+    std::copy(item.text.begin(), item.text.end(), plain.cells.begin());
+    std::string text = formats::written(item.record ? *item.record : plain, format_.form, line_end);
+    text.resize(text.size() - line_end.size());
+    out.begin(item.line);
+    out.value(text);
+    out.end();
+}
+
+}  // namespace kelno::batch
