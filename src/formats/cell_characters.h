@@ -6,7 +6,7 @@ namespace kelno::formats {
 inline bool is_given_character(char c) { return c >= '1' && c <= '9'; }
 
 // The tools write an empty cell as "0" or "." mostly, some as "*", "_",
-// "-" or "x".
+// "-" or "x" (a line of 81 then has only one of those).
 inline bool is_empty_character(char c) {
     return c == '0' || c == '.' || c == '*' || c == '_' || c == '-' || c == 'x' || c == 'X';
 }

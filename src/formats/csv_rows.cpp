@@ -55,7 +55,7 @@ bool read_field(std::string_view field, Cells& cells, std::string& problem) {
 
 }  // namespace
 
-std::optional<CsvHeader> csv_header(std::string_view text) {
+std::optional<CsvHeader> csv_header(std::string_view text, bool sure) {
     CsvHeader header;
     header.delimiter = delimiter_of(text);
     for (const std::string_view field : csv_fields(text, header.delimiter)) {
@@ -64,7 +64,7 @@ std::optional<CsvHeader> csv_header(std::string_view text) {
         if (!header.puzzle_column && names_puzzles(name)) header.puzzle_column = header.names.size();
         header.names.emplace_back(name);
     }
-    if (header.names.size() == 1 && !header.puzzle_column) return std::nullopt;
+    if (header.names.size() == 1 && !header.puzzle_column && !sure) return std::nullopt;
     return header;
 }
 
@@ -91,8 +91,9 @@ bool read_csv_row(std::string_view text, const CsvHeader& header, Record& record
             problem = "no column " + std::to_string(column + 1) + " (\"" + header.names[column] + "\"), the puzzle's";
             return false;
         }
+        // A puzzle at the start of its row is told of as a puzzle line is.
         if (!read_field(fields[column], record.cells, problem)) {
-            problem = "column " + std::to_string(column + 1) + " (\"" + header.names[column] + "\"): " + problem;
+            if (column > 0) problem = "column " + std::to_string(column + 1) + " (\"" + header.names[column] + "\"): " + problem;
             return false;
         }
     } else {

@@ -23,9 +23,9 @@ struct CsvHeader {
 // A header row names its columns: every field is a name (a letter first,
 // then letters, digits, blanks and "_-.()"), and a row of one field is a
 // header only when it names the puzzle column, so that a line of words is
-// never taken for one. The delimiter is the first of ",", ";" and tab that
-// the row holds.
-std::optional<CsvHeader> csv_header(std::string_view text);
+// never taken for one, unless `sure` (the file is known to be CSV). The
+// delimiter is the first of ",", ";" and tab that the row holds.
+std::optional<CsvHeader> csv_header(std::string_view text, bool sure = false);
 
 // The fields of a row as written (double quotes kept), split at the
 // delimiter outside double quotes.

@@ -53,12 +53,21 @@ bool is_skipped_line(const LineView& line) {
     return line.text.find_first_not_of(" \t") == std::string_view::npos || line.text.front() == '#';
 }
 
+// A line that writes its empty cells with "*", "_", "-" or "x" writes them
+// all so, as the tools do: "x-wing" is no puzzle's start.
 bool read_cells_line(const LineView& line, Cells& cells, std::string& extra, std::string& problem) {
     const std::size_t checked = std::min({line.length, line.text.size(), cell_count});
-    const auto wrong = std::find_if_not(line.text.begin(), line.text.begin() + checked, is_cell_character);
-    if (wrong != line.text.begin() + checked) {
-        problem = character_at(line.leading + (wrong - line.text.begin())) + shown(*wrong) + ", not a digit or '.'";
-        return false;
+    const auto begin = line.text.begin();
+    const auto usual = [](char c) { return is_given_character(c) || c == '0' || c == '.'; };
+    const auto wrong = std::find_if_not(begin, begin + checked, usual);
+    if (wrong != begin + checked) {
+        const char empty = *wrong;
+        const bool one_other = is_empty_character(empty) &&
+                               std::all_of(wrong, begin + checked, [&](char c) { return usual(c) || c == empty; });
+        if (!one_other) {
+            problem = character_at(line.leading + (wrong - begin)) + shown(empty) + ", not a digit or '.'";
+            return false;
+        }
     }
     if (line.length < cell_count) {
         problem = "only " + std::to_string(line.length) + " characters, a puzzle has 81";
@@ -74,9 +83,9 @@ bool read_candidate_string(const LineView& line, CandidateMasks& candidates, std
     const std::size_t checked = std::min({line.length, line.text.size(), candidate_string_length});
     for (std::size_t at = 0; at < checked; ++at) {
         if (is_candidate_place(line.text[at], at % 9)) continue;
-        problem = character_at(line.leading + at) + shown(line.text[at]) + ", not '.', '0' or " +
-                  std::to_string(at % 9 + 1) + " in place " + std::to_string(at % 9 + 1) + " of cell " +
-                  std::to_string(at / 9 + 1);
+        const std::string digit(1, static_cast<char>('1' + at % 9));
+        problem = character_at(line.leading + at) + shown(line.text[at]) + ", where a candidate string has '" + digit +
+                  "', '.' or '0' (place " + digit + " of cell " + std::to_string(at / 9 + 1) + ")";
         return false;
     }
     if (line.length < candidate_string_length) {

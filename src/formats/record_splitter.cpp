@@ -141,7 +141,13 @@ void RecordSplitter::start(const LineView& line, long number, std::vector<Outcom
     const bool first_content = !content_seen_;
     content_seen_ = true;
     if (take_single_line(line, number, out)) return;
-    if (first_content && allows(Kind::csv) && (header_ = csv_header(line.text))) return;
+    if (first_content && allows(Kind::csv) && (header_ = csv_header(line.text, forced_ == Kind::csv))) return;
+    if (first_content && forced_ == Kind::csv) {
+        // The rows are read all the same, each's puzzle where it is found.
+        header_ = CsvHeader{};
+        out.push_back(refused(number, "not a header row naming the columns"));
+        return;
+    }
     const bool grids = allows(Kind::grid) || allows(Kind::pm);
     Row row{grid_row(line.text), candidate_row(line.text)};
     if (grids && (row.cells || row.candidates || is_box_line(line.text))) {
@@ -162,13 +168,12 @@ std::string RecordSplitter::refusal_of(const LineView& line) const {
     CandidateMasks masks;
     switch (forced_.value_or(Kind::line)) {
     case Kind::line:
+    case Kind::csv:
         read_cells_line(line, cells, extra, problem);
         return problem;
     case Kind::pm729:
         read_candidate_string(line, masks, extra, problem);
         return problem;
-    case Kind::csv:
-        return "not a header row naming the columns";
     case Kind::grid:
     case Kind::pm:
         break;

@@ -33,7 +33,7 @@ TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
         const char* help;
     } cases[] = {
         {"frobnicate a.txt", "unknown subcommand \"frobnicate\"", "kelno-batch --help"},
-        {"", "a subcommand is required: rate, solve, generate, create, explain, variants, redundant or book", "kelno-batch --help"},
+        {"", "a subcommand is required: rate, solve, generate, create, explain, variants, redundant, book or convert", "kelno-batch --help"},
         {"--bogus", "unknown option \"--bogus\"", "kelno-batch --help"},
         {"rate --bogus", "the following argument was not expected: --bogus", "kelno-batch rate --help"},
         {"rate --csv --json", "--csv excludes --json", "kelno-batch rate --help"},
@@ -164,19 +164,26 @@ TEST(CommandLine, EachSubcommandsHelpListsExactlyItsOwnOptions) {
         options.insert(own.begin(), own.end());
         return options;
     };
+    // Every subcommand that reads puzzles can be told their kind.
+    const auto reading = [&with](std::initializer_list<const char*> own) {
+        std::set<std::string> options = with(own);
+        options.insert("--input-format");
+        return options;
+    };
     const struct {
         const char* subcommand;
         std::set<std::string> options;
     } cases[] = {
-        {"rate", with({"--stats", "--summary"})},
-        {"solve", with({"--count"})},
+        {"rate", reading({"--stats", "--summary"})},
+        {"solve", reading({"--count", "--format"})},
         {"generate", with({"--difficulty", "--symmetry", "--count", "--seed", "--stars", "--needs"})},
-        {"create", with({"--restarts", "--seed", "--stars", "--needs"})},
-        {"explain", with({"--techniques"})},
-        {"variants", with({})},
-        {"redundant", with({"--symmetry"})},
+        {"create", reading({"--restarts", "--seed", "--stars", "--needs"})},
+        {"explain", reading({"--techniques"})},
+        {"variants", reading({})},
+        {"redundant", reading({"--symmetry"})},
         {"book", {"-h", "--help", "-o", "--output", "--per-page", "--paper", "--title", "--solutions", "--rating",
-                  "--threads", "--quiet"}},
+                  "--threads", "--quiet", "--input-format"}},
+        {"convert", {"-h", "--help", "--to", "--crlf", "--threads", "--quiet", "--input-format"}},
     };
     const ToolRun tool_help = run_batch("--help");
     ASSERT_EQ(tool_help.status, 0);
