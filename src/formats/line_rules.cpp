@@ -29,10 +29,6 @@ bool ends_well(const LineView& line, std::size_t size, std::string& extra, std::
     return true;
 }
 
-bool is_candidate_place(char c, std::size_t place) {
-    return c == '.' || c == '0' || c == static_cast<char>('1' + place);
-}
-
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
@@ -78,13 +74,27 @@ bool read_cells_line(const LineView& line, Cells& cells, std::string& extra, std
     return true;
 }
 
+// Whether a candidate is there is as likely as not: the places are read
+// with no branch on them, and searched one by one only for the message.
 bool read_candidate_string(const LineView& line, CandidateMasks& candidates, std::string& extra,
                            std::string& problem) {
     const std::size_t checked = std::min({line.length, line.text.size(), candidate_string_length});
-    for (std::size_t at = 0; at < checked; ++at) {
-        if (is_candidate_place(line.text[at], at % 9)) continue;
-        const std::string digit(1, static_cast<char>('1' + at % 9));
-        problem = character_at(line.leading + at) + shown(line.text[at]) + ", where a candidate string has '" + digit +
+    const char* const text = line.text.data();
+    unsigned wrong = checked < candidate_string_length;
+    for (std::size_t cell = 0; cell < cell_count && !wrong; ++cell) {
+        unsigned mask = 0;
+        for (unsigned place = 0; place < 9; ++place) {
+            const char c = text[9 * cell + place];
+            const bool candidate = c == static_cast<char>('1' + place);
+            mask |= static_cast<unsigned>(candidate) << (place + 1);
+            wrong |= static_cast<unsigned>(!candidate & (c != '.') & (c != '0'));
+        }
+        candidates[cell] = static_cast<std::uint16_t>(mask);
+    }
+    for (std::size_t at = 0; wrong && at < checked; ++at) {
+        const char digit = static_cast<char>('1' + at % 9);
+        if (text[at] == digit || text[at] == '.' || text[at] == '0') continue;
+        problem = character_at(line.leading + at) + shown(text[at]) + ", where a candidate string has '" + digit +
                   "', '.' or '0' (place " + digit + " of cell " + std::to_string(at / 9 + 1) + ")";
         return false;
     }
@@ -92,14 +102,7 @@ bool read_candidate_string(const LineView& line, CandidateMasks& candidates, std
         problem = "only " + std::to_string(line.length) + " characters, a candidate string has 729";
         return false;
     }
-    if (!ends_well(line, candidate_string_length, extra, problem, "the candidates")) return false;
-    for (std::size_t cell = 0; cell < cell_count; ++cell) {
-        std::uint16_t mask = 0;
-        for (std::size_t place = 0; place < 9; ++place)
-            if (line.text[cell * 9 + place] == static_cast<char>('1' + place)) mask |= 1u << (place + 1);
-        candidates[cell] = mask;
-    }
-    return true;
+    return ends_well(line, candidate_string_length, extra, problem, "the candidates");
 }
 
 std::optional<std::array<char, 9>> grid_row(std::string_view text) {
