@@ -29,12 +29,6 @@ bool ends_well(const LineView& line, std::size_t size, std::string& extra, std::
     return true;
 }
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-    return text;
-}
-
 }  // namespace
 
 std::string shown(char c) {
@@ -140,10 +134,12 @@ std::optional<std::array<std::uint16_t, 9>> candidate_row(std::string_view text)
     return row;
 }
 
+// Blanks between the dashes ("- - - + - - -") draw a line all the same.
 bool is_box_line(std::string_view text) {
-    text = trimmed(text);
-    const bool drawn = text.find_first_not_of(" \t-=+|:.'*") == std::string_view::npos;
-    return drawn && (text.find("---") != std::string_view::npos || text.find("===") != std::string_view::npos);
+    if (text.find_first_not_of(" \t-=+|:.'*") != std::string_view::npos) return false;
+    std::string drawn(text);
+    std::erase_if(drawn, is_blank);
+    return drawn.find("---") != std::string::npos || drawn.find("===") != std::string::npos;
 }
 
 Cells cells_of_candidates(const CandidateMasks& candidates) {

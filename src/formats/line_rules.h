@@ -47,8 +47,8 @@ std::optional<std::array<char, 9>> grid_row(std::string_view text);
 std::optional<std::array<std::uint16_t, 9>> candidate_row(std::string_view text);
 
 // A box line of a drawn grid: "-", "=", "+", bars and corners (".", ":",
-// "'", "*"), with a run of three dashes or equals signs at least, as in
-// "---+---+---" or "+-------+-------+-------+".
+// "'", "*"), with a run of three dashes or equals signs at least, blanks
+// left out, as in "---+---+---", "+-------+-------+" or "- - - + - - -".
 bool is_box_line(std::string_view text);
 
 // A byte as a reader of a message can see it, also when it is binary.

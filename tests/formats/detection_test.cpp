@@ -120,6 +120,7 @@ TEST(Detection, FindsEachKindWithNoHint) {
         {drawn + rows_of([](const std::string& r) { return "| " + spaced_row(r) + " |"; }, drawn) + drawn,
          {{2, as_grid}}},
         {rows_of(spaced_row, "------+-------+------\n"), {{1, as_grid}}},
+        {rows_of(spaced_row, "- - - + - - - + - - -\n"), {{1, as_grid}}},
         {"#Aauthor\n#Dsome words\n" + rows_of(plain_row) + "\n" + rows_of(barred_row, box) + "# next\n" +
              rows_of(plain_row),
          {{3, as_grid}, {13, as_grid}, {25, as_grid}}},

@@ -93,7 +93,9 @@ TEST(RoundTrip, APlainPuzzleAsACandidateGridKeepsItsGivens) {
         const std::vector<Record> back = read_back(written(record, Kind::pm, "\n"));
         ASSERT_EQ(back.size(), 1u);
         for (std::size_t cell = 0; cell < cell_count; ++cell) {
-            if (record.cells[cell] != '0') EXPECT_EQ(back[0].cells[cell], record.cells[cell]);
+            if (record.cells[cell] != '0') {
+                EXPECT_EQ(back[0].cells[cell], record.cells[cell]);
+            }
             const bool single = std::popcount(candidates_left_by(record.cells)[cell]) == 1;
             EXPECT_EQ(back[0].cells[cell] != '0', record.cells[cell] != '0' || single);
         }
