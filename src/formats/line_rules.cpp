@@ -68,6 +68,15 @@ bool read_cells_line(const LineView& line, Cells& cells, std::string& extra, std
     return true;
 }
 
+bool has_candidate_places(const LineView& line) {
+    if (line.length < candidate_string_length || line.text.size() < candidate_string_length) return false;
+    for (std::size_t at = 0; at < candidate_string_length; ++at) {
+        const char c = line.text[at];
+        if (c != static_cast<char>('1' + at % 9) && c != '.' && c != '0') return false;
+    }
+    return true;
+}
+
 // Whether a candidate is there is as likely as not: the places are read
 // with no branch on them, and searched one by one only for the message.
 bool read_candidate_string(const LineView& line, CandidateMasks& candidates, std::string& extra,
@@ -94,6 +103,13 @@ bool read_candidate_string(const LineView& line, CandidateMasks& candidates, std
     }
     if (line.length < candidate_string_length) {
         problem = "only " + std::to_string(line.length) + " characters, a candidate string has 729";
+        return false;
+    }
+    // A cell of no candidate is no position of a puzzle, and no candidate
+    // grid could show it.
+    const auto none = std::find(candidates.begin(), candidates.end(), 0);
+    if (none != candidates.end()) {
+        problem = "cell " + std::to_string(none - candidates.begin() + 1) + " has no candidate";
         return false;
     }
     return ends_well(line, candidate_string_length, extra, problem, "the candidates");

@@ -38,6 +38,10 @@ bool read_cells_line(const LineView& line, Cells& cells, std::string& extra, std
 bool read_candidate_string(const LineView& line, CandidateMasks& candidates, std::string& extra,
                            std::string& problem);
 
+// 729 characters at least, each of the first 729 the digit of its place,
+// "." or "0": a candidate string, whatever else may be wrong with it.
+bool has_candidate_places(const LineView& line);
+
 // A row of a 9-line grid: nine cell characters once blanks, tabs and the
 // box bars "|" and ":" are left out.
 std::optional<std::array<char, 9>> grid_row(std::string_view text);

@@ -160,13 +160,15 @@ void RecordSplitter::start(const LineView& line, long number, std::vector<Outcom
 }
 
 // Why a line that starts no record is none: for the kind asked for, or else
-// as a puzzle line, the kind nearly every file holds.
+// as a puzzle line, the kind nearly every file holds, unless it is plainly a
+// candidate string.
 std::string RecordSplitter::refusal_of(const LineView& line) const {
     std::string problem;
     std::string extra;
     Cells cells;
     CandidateMasks masks;
-    switch (forced_.value_or(Kind::line)) {
+    const Kind likely = has_candidate_places(line) ? Kind::pm729 : Kind::line;
+    switch (forced_.value_or(likely)) {
     case Kind::line:
     case Kind::csv:
         read_cells_line(line, cells, extra, problem);

@@ -84,7 +84,8 @@ std::string candidate_grid_text(const CandidateMasks& candidates, std::string_vi
     std::array<std::array<std::string, 9>, 9> cells;
     std::array<std::size_t, 9> widths{};
     for (std::size_t cell = 0; cell < cell_count; ++cell) {
-        cells[cell / 9][cell % 9] = digits_of(candidates[cell]);
+        // A cell left with no candidate (a solve that met a contradiction).
+        cells[cell / 9][cell % 9] = candidates[cell] == 0 ? "-" : digits_of(candidates[cell]);
         widths[cell % 9] = std::max({widths[cell % 9], cells[cell / 9][cell % 9].size(), std::size_t{1}});
     }
     const std::string border = box_line(widths);

@@ -22,8 +22,8 @@ std::string line_text(const Cells& cells);
 // each line ended by `line_end`.
 std::string grid_text(const Cells& cells, std::string_view line_end);
 // The candidate grid as the explainers print it: every cell's candidates
-// as a run of digits, the columns as wide as their widest cell, the boxes
-// drawn with "|", "-" and "+".
+// as a run of digits ("-" for none), the columns as wide as their widest
+// cell, the boxes drawn with "|", "-" and "+".
 std::string candidate_grid_text(const CandidateMasks& candidates, std::string_view line_end);
 // 729 characters: for each cell, place k the digit k + 1 when it is a
 // candidate, "." when it is not.

@@ -180,6 +180,9 @@ TEST(Detection, RefusesWhatIsNoneOfThemNamingTheLine) {
         {"id,puzzle\n1," + puzzle.substr(1) + "\n2\n",
          {{2, "column 2 (\"puzzle\"): only 80 characters, a puzzle has 81"}, {3, "no column 2 (\"puzzle\"), the puzzle's"}}},
         {"a,b\n1,2\n", {{2, "no column holds a puzzle"}}},
+        {"........." + candidate_string(candidates_by_rows()).substr(9) + "\n", {{1, "cell 1 has no candidate"}}},
+        {candidate_string(candidates_by_rows()) + "1\n",
+         {{1, "character 730 is '1', not a blank, a tab or a comma after the 729 of the candidates"}}},
     };
     for (const auto& c : cases) expect_found(c.text, c.expected);
 }
