@@ -1,7 +1,9 @@
 // The format library on any text: whatever it reads as a record has cells of
 // "0" to "9" (the givens of its candidates when it has them), and written
-// in each form it reads back as one record of that form, the same puzzle:
-// the same givens, the same candidates, the same text after a line.
+// in each form it reads back as one record of that form (a candidate grid
+// of single digits as a 9-line grid), the same puzzle: the same givens, the
+// same candidates, the same text after a line.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,10 +37,13 @@ void check_form(const Record& record, Kind form) {
         kelno::formats::read_records(kelno::formats::written(record, form, "\n"));
     if (back.size() != 1 || !back[0].problem.empty()) mismatch("a written record does not read back as one");
     const Record& again = back[0].record;
-    if (again.kind != form) mismatch("a written record reads back as another kind");
+    // A candidate grid of single digits only is a 9-line grid.
+    const bool solved = again.kind == Kind::grid && form == Kind::pm &&
+                        std::find(again.cells.begin(), again.cells.end(), '0') == again.cells.end();
+    if (again.kind != form && !solved) mismatch("a written record reads back as another kind");
     if (form == Kind::line || form == Kind::grid) {
         if (again.cells != record.cells) mismatch("the givens changed");
-    } else if (again.candidates != kelno::formats::candidates_of(record)) {
+    } else if (kelno::formats::candidates_of(again) != kelno::formats::candidates_of(record)) {
         mismatch("the candidates changed");
     }
     if ((form == Kind::line || form == Kind::pm729) && again.extra != record.extra) mismatch("the text after changed");
@@ -53,7 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const kelno::formats::Outcome& outcome : kelno::formats::read_records(text)) {
         if (!outcome.problem.empty()) continue;
         check_cells(outcome.record);
-        for (const Kind form : {Kind::line, Kind::grid, Kind::pm, Kind::pm729}) check_form(outcome.record, form);
+        for (const Kind form : {Kind::line, Kind::grid}) check_form(outcome.record, form);
+        // The givens of a broken puzzle can leave a cell no candidate.
+        if (kelno::formats::cell_without_candidates(kelno::formats::candidates_of(outcome.record))) continue;
+        for (const Kind form : {Kind::pm, Kind::pm729}) check_form(outcome.record, form);
     }
     return 0;
 }

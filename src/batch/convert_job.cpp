@@ -14,7 +14,12 @@ void ConvertJob::run(Workbench&, const Item& item, RecordWriter& out) const {
     const std::string_view line_end = format_.crlf ? "\r\n" : "\n";
     formats::Record plain;
     std::copy(item.text.begin(), item.text.end(), plain.cells.begin());
-    std::string text = formats::written(item.record ? *item.record : plain, format_.form, line_end);
+    const formats::Record& record = item.record ? *item.record : plain;
+    const bool candidates = format_.form == formats::Kind::pm || format_.form == formats::Kind::pm729;
+    if (const auto cell = formats::cell_without_candidates(formats::candidates_of(record)); candidates && cell)
+        throw RecordRefusal("r" + std::to_string(*cell / 9 + 1) + "c" + std::to_string(*cell % 9 + 1) +
+                            " has no candidate left by the givens, which no candidate form can show");
+    std::string text = formats::written(record, format_.form, line_end);
     text.resize(text.size() - line_end.size());
     out.begin(item.line);
     out.value(text);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,12 @@ struct Columns {
     bool error_records = true;
     // The job works from a candidate grid's candidates, not its givens alone.
     bool uses_candidates = false;
+};
+
+// What a job throws for a record it cannot write: the record's line is
+// then a bad line, told with this reason.
+struct RecordRefusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // Where a bad line came from, and why it is not a puzzle.

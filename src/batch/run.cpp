@@ -164,6 +164,8 @@ void append_entry_output(const Job& job, Workbench& bench, const Entry& entry, c
         try {
             RecordWriter out(chunk.output, format, job.columns());
             job.run(bench, Item(entry.item), out);
+        } catch (const RecordRefusal& refusal) {
+            problem = refusal.what();
         } catch (const std::exception& exception) {
             problem = std::string("failed: ") + exception.what();
         } catch (const ProgramEnd&) {

@@ -65,6 +65,12 @@ CandidateMasks candidates_of(const Record& record) {
     return record.candidates ? *record.candidates : candidates_left_by(record.cells);
 }
 
+std::optional<std::size_t> cell_without_candidates(const CandidateMasks& candidates) {
+    const auto none = std::find(candidates.begin(), candidates.end(), 0);
+    if (none == candidates.end()) return std::nullopt;
+    return static_cast<std::size_t>(none - candidates.begin());
+}
+
 std::string line_text(const Cells& cells) { return std::string(cells.begin(), cells.end()); }
 
 std::string grid_text(const Cells& cells, std::string_view line_end) {

@@ -2,6 +2,7 @@
 // what is written reads back as the same puzzle.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace kelno::formats {
 CandidateMasks candidates_left_by(const Cells& cells);
 // A record's own candidates, or else those its givens leave.
 CandidateMasks candidates_of(const Record& record);
+
+// The first cell (from 0) that has no candidate, as the givens of a broken
+// puzzle can leave one: no candidate form can show it.
+std::optional<std::size_t> cell_without_candidates(const CandidateMasks& candidates);
 
 // 81 characters, "0" for an empty cell.
 std::string line_text(const Cells& cells);

@@ -97,6 +97,23 @@ TEST(ConvertTool, TellsWhatIsNoPuzzleByItsLine) {
               "kelno-batch: bad.txt:3: a grid of 2 rows, cut short at line 5; a grid has 9\n");
 }
 
+// Givens that leave a cell no candidate can be written as givens only.
+TEST(ConvertTool, ABrokenPuzzleHasNoCandidateForm) {
+    Scenario scenario;
+    const std::string broken = "012345678900000000" + std::string(63, '0');
+    write_text("broken.txt", broken + "\n" + first + "\n");
+    EXPECT_EQ(run_batch("convert --to grid broken.txt").status, 0);
+    for (const std::string form : {"pm", "pm729"}) {
+        const ToolRun run = run_batch("convert --to " + form + " broken.txt");
+        EXPECT_EQ(run.status, 1) << form;
+        EXPECT_EQ(run.err,
+                  "kelno-batch: broken.txt:1: r1c1 has no candidate left by the givens, which no candidate form can "
+                  "show\n")
+            << form;
+        EXPECT_EQ(lines_of(run.out).size(), form == "pm" ? 14u : 1u) << form;
+    }
+}
+
 TEST(ConvertTool, AForcedKindRefusesTheOthers) {
     Scenario scenario;
     write_text("mixed.txt", mixed_file());

@@ -259,6 +259,21 @@ TEST(StreamTool, EachLineIsAnsweredAsItComes) {
     }
 }
 
+// A grid of several lines is answered at its ninth row, with no need of
+// the line after it.
+TEST(StreamTool, AGridIsAnsweredAtItsLastRow) {
+    Scenario scenario;
+    Coprocess tool({"rate"});
+    for (std::size_t y = 0; y < 9; ++y) {
+        if (y == 3 || y == 6) tool.send("---+---+---\n");
+        tool.send(puzzle.substr(9 * y, 3) + "|" + puzzle.substr(9 * y + 3, 3) + "|" + puzzle.substr(9 * y + 6, 3) + "\n");
+    }
+    EXPECT_EQ(tool.line().rfind(puzzle + " solved", 0), 0u);
+    tool.send(puzzle + "\n");
+    EXPECT_EQ(tool.line().rfind(puzzle + " solved", 0), 0u);
+    EXPECT_EQ(tool.finish(), 0);
+}
+
 // The large public CSV datasets: a header row, then puzzle,solution lines;
 // people write blanks before a puzzle. A header row is skipped only as a
 // file's first line.
