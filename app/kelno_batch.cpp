@@ -95,16 +95,22 @@ std::string_view named_subcommand(int argc, char** argv) {
     return {};
 }
 
-// A written form by its name, from `names` (the kinds of formats/record.h).
+// A written form by its name, from `names` (the kinds of formats/record.h),
+// refused as the generator's difficulties are.
 CLI::Option* add_form(CLI::App* command, const std::string& name, const std::vector<std::string>& names,
                       std::function<void(kelno::formats::Kind)> store, const std::string& description) {
-    std::string listed;
-    for (const std::string& form : names) listed += (listed.empty() ? "" : "|") + form;
-    return command
-        ->add_option_function<std::string>(
-            name, [store](const std::string& form) { store(*kelno::formats::kind_of_name(form)); }, description)
-        ->type_name(listed)
-        ->check(CLI::IsMember(names).description(""));
+    std::string bars;
+    std::string words;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        bars += (i > 0 ? "|" : "") + names[i];
+        words += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    }
+    const auto read = [name, names, words, store](const std::string& form) {
+        if (std::find(names.begin(), names.end(), form) == names.end())
+            throw CLI::ValidationError(name, "\"" + form + "\" is not " + words);
+        store(*kelno::formats::kind_of_name(form));
+    };
+    return command->add_option_function<std::string>(name, read, description)->type_name(bars);
 }
 
 const std::vector<std::string> written_forms{"line", "grid", "pm", "pm729"};
@@ -361,12 +367,14 @@ int main(int argc, char** argv) {
     CLI::App* solve =
         add_command(app, named, "solve", "the grid the solver reaches with every technique", options, flags);
     if (is_named(solve)) {
-        solve->add_flag("--count", options.count,
-                        "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");
+        CLI::Option* count =
+            solve->add_flag("--count", options.count,
+                            "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");
         add_form(
             solve, "--format", written_forms, [&options](kelno::formats::Kind form) { options.format.form = form; },
             "the reached grid as an 81-character line (default), a 9-line grid, the candidate grid or its "
-            "729-character string");
+            "729-character string")
+            ->excludes(count);
     }
 
     CLI::App* generate = add_command(app, named, "generate", "new puzzles made as the menu's generator makes them",

@@ -50,6 +50,11 @@ TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
         {"create --restarts -1", "--restarts: \"-1\" is not a whole number from 0 to 1048576",
          "kelno-batch create --help"},
         {"redundant", "--symmetry is required", "kelno-batch redundant --help"},
+        {"convert --to csv", "--to: \"csv\" is not line, grid, pm or pm729", "kelno-batch convert --help"},
+        {"rate --input-format sdk", "--input-format: \"sdk\" is not line, grid, pm, pm729 or csv",
+         "kelno-batch rate --help"},
+        {"solve --count --format grid", "--count excludes --format", "kelno-batch solve --help"},
+        {"convert --csv", "the following argument was not expected: --csv", "kelno-batch convert --help"},
     };
     for (const auto& c : cases) expect_refused(c.arguments, c.message, c.help);
 }
