@@ -1,0 +1,15 @@
+// The techniques beyond the SE scale, which explain a path but never rate
+// one: the full ladder takes one of them where it is easier than the
+// scale's own next step.
+#pragma once
+
+#include "ladder/candidate_grid.h"
+#include "ladder/step.h"
+
+namespace kelno::ladder {
+
+// The first beyond-SE step easier than `below` (tenths), the searches
+// tried in the order of their difficulties.
+void find_beyond_se(const CandidateGrid& grid, int below, StepSink& sink);
+
+}  // namespace kelno::ladder

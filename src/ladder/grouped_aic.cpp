@@ -1,0 +1,218 @@
+// Grouped alternating inference chains. A node is a digit in one cell, or
+// in a group of cells of one box and one line that a strong link ends in.
+// Strong links: a bivalue cell's two digits, a unit's digit in two places
+// or two groups. Weak links: two digits of one cell, one digit in two
+// nodes that all see each other. A chain that starts and ends with strong
+// links, alternating, proves that one of its two ends is true: should the
+// first be false, each strong link turns the next true, each weak link the
+// next false. So a cell seeing both ends loses their digit; ends of two
+// digits in cells that see each other take each the other's digit out.
+#include <algorithm>
+
+#include "ladder/chain_potentials.h"
+#include "ladder/ranked_steps.h"
+#include "ladder/searches.h"
+#include "ladder/victims.h"
+
+namespace kelno::ladder {
+
+namespace {
+
+struct Node {
+    std::vector<std::int8_t> cells;
+    CellBits members;
+    CellBits seen;  // the cells that see all of them
+    int d = 0;
+};
+
+class ChainGraph {
+public:
+    explicit ChainGraph(const CandidateGrid& grid) : grid_(grid) {
+        for (int i = 0; i < cell_count; ++i) {
+            const int cell = reading_cell(i);
+            for (const int d : bits_of(grid.candidates(cell))) node_of({static_cast<std::int8_t>(cell)}, d);
+        }
+        for (int u = 0; u < unit_count; ++u)
+            for (int d = 1; d <= 9; ++d) join_in_unit(u, d);
+        for (int i = 0; i < cell_count; ++i) join_in_cell(i);
+        weak_.resize(nodes_.size());
+        for (std::size_t a = 0; a < nodes_.size(); ++a)
+            for (std::size_t b = 0; b < nodes_.size(); ++b)
+                if (a != b && sees_all(nodes_[a], nodes_[b])) weak_[a].push_back(static_cast<int>(b));
+    }
+
+    const std::vector<Node>& nodes() const { return nodes_; }
+    const std::vector<int>& strong(int n) const { return strong_[static_cast<std::size_t>(n)]; }
+    const std::vector<int>& weak(int n) const { return weak_[static_cast<std::size_t>(n)]; }
+
+private:
+    // The node of a digit in cells (only those that hold it), made once.
+    int node_of(std::vector<std::int8_t> cells, int d) {
+        std::erase_if(cells, [&](int c) { return !grid_.has(c, d); });
+        std::sort(cells.begin(), cells.end());
+        for (std::size_t n = 0; n < nodes_.size(); ++n)
+            if (nodes_[n].d == d && nodes_[n].cells == cells) return static_cast<int>(n);
+        Node node{cells, {}, seen_by_every(cells), d};
+        for (const int c : cells) node.members.set(c);
+        nodes_.push_back(std::move(node));
+        strong_.emplace_back();
+        return static_cast<int>(nodes_.size()) - 1;
+    }
+
+    void add_strong(int a, int b) {
+        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
+            auto& list = strong_[static_cast<std::size_t>(from)];
+            if (std::find(list.begin(), list.end(), to) == list.end()) list.push_back(to);
+        }
+    }
+
+    // A node's cells: one, or several of one box and one line.
+    static bool one_node(const std::vector<std::int8_t>& cells) {
+        const auto all_in = [&](int kind) {
+            for (const int c : cells)
+                if (unit_of(c, kind) != unit_of(cells.front(), kind)) return false;
+            return true;
+        };
+        return cells.size() == 1 || (all_in(box_unit) && (all_in(row_unit) || all_in(column_unit)));
+    }
+
+    // Every split of the digit's places in the unit into two nodes: a box's
+    // places on a row and a column of it split both ways, as each is read.
+    void join_in_unit(int unit, int d) {
+        const Mask at = grid_.positions(unit, d);
+        if (count_of(at) < 2) return;
+        const Mask first = static_cast<Mask>(at & -at);
+        for (Mask part = static_cast<Mask>((at - 1) & at); ; part = static_cast<Mask>((part - 1) & at)) {
+            const Mask one = static_cast<Mask>(part | first);
+            if (one != at) {
+                std::vector<std::int8_t> a, b;
+                for (const int p : bits_of(at)) ((one & bit(p)) != 0 ? a : b).push_back(unit_cells[unit][p]);
+                if (one_node(a) && one_node(b)) add_strong(node_of(a, d), node_of(b, d));
+            }
+            if (part == 0) break;
+        }
+    }
+
+    void join_in_cell(int i) {
+        const int cell = reading_cell(i);
+        const Mask m = grid_.candidates(cell);
+        if (count_of(m) != 2) return;
+        const int x = lowest_bit(m);
+        const int y = lowest_bit(static_cast<Mask>(m & (m - 1)));
+        add_strong(node_of({static_cast<std::int8_t>(cell)}, x), node_of({static_cast<std::int8_t>(cell)}, y));
+    }
+
+    // Not both: two digits of one cell, or one digit in nodes apart that
+    // all see each other.
+    static bool sees_all(const Node& a, const Node& b) {
+        if (a.d != b.d) return a.cells.size() == 1 && a.cells == b.cells;
+        if (a.members.meets(b.members)) return false;
+        return !b.members.without(a.seen).any();
+    }
+
+    const CandidateGrid& grid_;
+    std::vector<Node> nodes_;
+    std::vector<std::vector<int>> strong_;
+    std::vector<std::vector<int>> weak_;
+};
+
+// One of two nodes holds its digit: what that removes.
+void remove_for_ends(const CandidateGrid& grid, const Node& s, const Node& t, Step& step) {
+    if (s.d == t.d) {
+        CellBits losing = s.seen;
+        losing &= t.seen;
+        remove_digit(step, grid, losing, s.d);
+        return;
+    }
+    if (s.cells.size() != 1 || t.cells.size() != 1) return;
+    const int a = s.cells.front();
+    const int b = t.cells.front();
+    if (a == b) {
+        for (const int d : bits_of(static_cast<Mask>(grid.candidates(a) & ~bit(s.d) & ~bit(t.d)))) {
+            CellBits only;
+            only.set(a);
+            remove_digit(step, grid, only, d);
+        }
+        return;
+    }
+    if (!sees(a, b)) return;
+    CellBits at_a, at_b;
+    at_a.set(a);
+    at_b.set(b);
+    remove_digit(step, grid, at_a, t.d);
+    remove_digit(step, grid, at_b, s.d);
+}
+
+// From `start` off: the shortest alternating walk to every node turned on,
+// as the state (node, on) each was reached from.
+class Walk {
+public:
+    Walk(const ChainGraph& graph, int start) : parent_(2 * graph.nodes().size(), -1) {
+        const int first = 2 * start;
+        parent_[static_cast<std::size_t>(first)] = first;
+        std::vector<int> pending{first};
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            const int state = pending[i];
+            const bool on = state % 2 == 1;
+            for (const int next : on ? graph.weak(state / 2) : graph.strong(state / 2)) {
+                const int to = 2 * next + (on ? 0 : 1);
+                if (parent_[static_cast<std::size_t>(to)] >= 0) continue;
+                parent_[static_cast<std::size_t>(to)] = state;
+                pending.push_back(to);
+            }
+        }
+    }
+
+    bool reached_on(int node) const { return parent_[static_cast<std::size_t>(2 * node + 1)] >= 0; }
+
+    // The nodes from the start to `node`, turned on at the end.
+    std::vector<int> path_to(int node) const {
+        std::vector<int> states{2 * node + 1};
+        while (parent_[static_cast<std::size_t>(states.back())] != states.back())
+            states.push_back(parent_[static_cast<std::size_t>(states.back())]);
+        std::reverse(states.begin(), states.end());
+        for (int& s : states) s /= 2;
+        return states;
+    }
+
+private:
+    std::vector<int> parent_;
+};
+
+Step chain_step(const CandidateGrid& grid, const ChainGraph& graph, const std::vector<int>& path) {
+    const std::vector<Node>& nodes = graph.nodes();
+    Step step;
+    step.technique = Technique::grouped_aic;
+    step.difficulty = info(step.technique).difficulty + length_difficulty(static_cast<int>(path.size()));
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const Node& node = nodes[static_cast<std::size_t>(path[i])];
+        step.digits = static_cast<Mask>(step.digits | bit(node.d));
+        step.cells.insert(step.cells.end(), node.cells.begin(), node.cells.end());
+        if (i == 0) continue;
+        const Node& before = nodes[static_cast<std::size_t>(path[i - 1])];
+        step.links.push_back({before.cells, node.cells, i % 2 == 1, static_cast<std::int8_t>(before.d),
+                              static_cast<std::int8_t>(node.d)});
+    }
+    remove_for_ends(grid, nodes[static_cast<std::size_t>(path.front())], nodes[static_cast<std::size_t>(path.back())], step);
+    return step;
+}
+
+}  // namespace
+
+void find_grouped_aics(const CandidateGrid& grid, StepSink& sink) {
+    const ChainGraph graph(grid);
+    const int count = static_cast<int>(graph.nodes().size());
+    std::vector<RankedStep> found;
+    for (int s = 0; s < count; ++s) {
+        const Walk walk(graph, s);
+        for (int t = s + 1; t < count; ++t) {
+            if (!walk.reached_on(t)) continue;
+            const std::vector<int> path = walk.path_to(t);
+            Step step = chain_step(grid, graph, path);
+            if (!step.eliminations.empty()) found.push_back({std::move(step), static_cast<int>(path.size()), 0});
+        }
+    }
+    hand_over(found, sink);
+}
+
+}  // namespace kelno::ladder
