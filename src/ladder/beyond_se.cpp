@@ -8,12 +8,6 @@ namespace kelno::ladder {
 
 namespace {
 
-struct BeyondSearch {
-    void (*search)(const CandidateGrid&, StepSink&);
-    // The easiest step the search hands over.
-    Technique technique;
-};
-
 template <Technique t>
 void single_digit(const CandidateGrid& g, StepSink& s) {
     find_single_digit_patterns(g, t, s);
@@ -31,7 +25,7 @@ void colours(const CandidateGrid& g, StepSink& s) {
 
 using enum Technique;
 
-constexpr auto beyond_searches = std::to_array<BeyondSearch>({
+constexpr auto in_order = std::to_array<BeyondSearch>({
     {finned<2, false>, finned_x_wing},
     {finned<2, true>, sashimi_x_wing},
     {single_digit<skyscraper>, skyscraper},
@@ -53,8 +47,10 @@ constexpr auto beyond_searches = std::to_array<BeyondSearch>({
 
 }  // namespace
 
+std::span<const BeyondSearch> beyond_searches() { return in_order; }
+
 void find_beyond_se(const CandidateGrid& grid, int below, StepSink& sink) {
-    for (const BeyondSearch& b : beyond_searches) {
+    for (const BeyondSearch& b : in_order) {
         if (info(b.technique).difficulty >= below) return;
         StepSink found;
         b.search(grid, found);

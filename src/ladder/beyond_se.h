@@ -3,10 +3,21 @@
 // scale's own next step.
 #pragma once
 
+#include <span>
+
 #include "ladder/candidate_grid.h"
 #include "ladder/step.h"
 
 namespace kelno::ladder {
+
+struct BeyondSearch {
+    void (*search)(const CandidateGrid&, StepSink&);
+    // The technique of its steps, and with that the easiest it hands over.
+    Technique technique;
+};
+
+// One search per technique, in the order of their difficulties.
+std::span<const BeyondSearch> beyond_searches();
 
 // The first beyond-SE step easier than `below` (tenths), the searches
 // tried in the order of their difficulties.
