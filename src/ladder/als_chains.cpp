@@ -8,6 +8,7 @@
 // seeing all their holders, and each restricted digit the cells seeing all
 // of its. ALS-XY-Wing: a pivot set C joined to A by x and to B by y: if A
 // lacks z, A holds x, C then lacks x and holds y, B lacks y and holds z.
+// As the field does, the removals leave the sets' own cells alone.
 #include <algorithm>
 
 #include "ladder/searches.h"
@@ -83,8 +84,7 @@ CellBits seen_in_both(const Als& a, const Als& b, int d) {
     return both;
 }
 
-Step als_step(Technique technique, std::initializer_list<const Als*> sets, Mask restricted) {
-    Step step;
+void name_sets(Step& step, Technique technique, std::initializer_list<const Als*> sets, Mask restricted) {
     step.technique = technique;
     step.difficulty = info(technique).difficulty;
     step.digits = restricted;
@@ -95,11 +95,11 @@ Step als_step(Technique technique, std::initializer_list<const Als*> sets, Mask 
         if (before != nullptr) step.links.push_back({before->cells, set->cells, false});
         before = set;
     }
-    return step;
 }
 
 Step xz_step(const CandidateGrid& grid, const Als& a, const Als& b, Mask rcc) {
-    Step step = als_step(Technique::als_xz, {&a, &b}, rcc);
+    Step step;
+    name_sets(step, Technique::als_xz, {&a, &b}, rcc);
     const Mask common = static_cast<Mask>(a.digits & b.digits);
     if (count_of(rcc) == 1) {
         for (const int z : bits_of(static_cast<Mask>(common & ~rcc))) remove_digit(step, grid, seen_in_both(a, b, z), z);
@@ -143,10 +143,13 @@ void find_als_xy_wings(const CandidateGrid& grid, StepSink& sink) {
                 if (a->members.meets(b->members)) continue;
                 for (const int x : bits_of(a_rcc)) {
                     for (const int y : bits_of(static_cast<Mask>(b_rcc & ~bit(x)))) {
-                        Step step = als_step(Technique::als_xy_wing, {a, &pivot, b}, static_cast<Mask>(bit(x) | bit(y)));
+                        Step step;
                         const Mask zs = static_cast<Mask>(a->digits & b->digits & ~bit(x) & ~bit(y));
-                        for (const int z : bits_of(zs)) remove_digit(step, grid, seen_in_both(*a, *b, z), z);
-                        if (!step.eliminations.empty() && sink.add(std::move(step))) return;
+                        for (const int z : bits_of(zs))
+                            remove_digit(step, grid, seen_in_both(*a, *b, z).without(pivot.members), z);
+                        if (step.eliminations.empty()) continue;
+                        name_sets(step, Technique::als_xy_wing, {a, &pivot, b}, static_cast<Mask>(bit(x) | bit(y)));
+                        if (sink.add(std::move(step))) return;
                     }
                 }
             }

@@ -179,9 +179,9 @@ private:
     std::vector<int> parent_;
 };
 
-Step chain_step(const CandidateGrid& grid, const ChainGraph& graph, const std::vector<int>& path) {
+// The chain along `path`, its ends' removals already in `step`.
+void chain_step(const ChainGraph& graph, const std::vector<int>& path, Step& step) {
     const std::vector<Node>& nodes = graph.nodes();
-    Step step;
     step.technique = Technique::grouped_aic;
     step.difficulty = info(step.technique).difficulty + length_difficulty(static_cast<int>(path.size()));
     for (std::size_t i = 0; i < path.size(); ++i) {
@@ -193,8 +193,6 @@ Step chain_step(const CandidateGrid& grid, const ChainGraph& graph, const std::v
         step.links.push_back({before.cells, node.cells, i % 2 == 1, static_cast<std::int8_t>(before.d),
                               static_cast<std::int8_t>(node.d)});
     }
-    remove_for_ends(grid, nodes[static_cast<std::size_t>(path.front())], nodes[static_cast<std::size_t>(path.back())], step);
-    return step;
 }
 
 }  // namespace
@@ -207,9 +205,14 @@ void find_grouped_aics(const CandidateGrid& grid, StepSink& sink) {
         const Walk walk(graph, s);
         for (int t = s + 1; t < count; ++t) {
             if (!walk.reached_on(t)) continue;
+            Step step;
+            remove_for_ends(grid, graph.nodes()[static_cast<std::size_t>(s)], graph.nodes()[static_cast<std::size_t>(t)], step);
+            if (step.eliminations.empty()) continue;
             const std::vector<int> path = walk.path_to(t);
-            Step step = chain_step(grid, graph, path);
-            if (!step.eliminations.empty()) found.push_back({std::move(step), static_cast<int>(path.size()), 0});
+            // A lone strong link is an intersection or a subset, not a chain.
+            if (path.size() < 4) continue;
+            chain_step(graph, path, step);
+            found.push_back({std::move(step), static_cast<int>(path.size()), 0});
         }
     }
     hand_over(found, sink);
