@@ -1,6 +1,8 @@
 // Almost locked sets (n cells of one unit holding n + 1 digits) joined by
 // restricted common digits: a digit both sets hold whose holders in the
 // one all see its holders in the other, so that at most one set has it.
+// The ALS-XY-Wing's sets may share cells where their restricted digits are
+// not, though wings of apart sets come first: they read more easily.
 // ALS-XZ: two sets and a restricted digit x; should x be in neither, each
 // set is locked on its other digits, so any other common digit z is in one
 // of them and cells seeing every z of both lose it. With two restricted
@@ -67,12 +69,14 @@ std::vector<Als> all_als(const CandidateGrid& grid) {
     return sets;
 }
 
-// The digits restricted between two sets of no common cell.
+// The digits restricted between two sets: every holder in the one sees
+// every holder in the other, and none is in both sets.
 Mask restricted_common(const Als& a, const Als& b) {
-    if (a.members.meets(b.members)) return 0;
+    if (same_cells(a, b)) return 0;
     Mask rcc = 0;
     for (const int d : bits_of(static_cast<Mask>(a.digits & b.digits))) {
         const auto i = static_cast<std::size_t>(d);
+        if (a.holders[i].meets(b.members) || b.holders[i].meets(a.members)) continue;
         if (!a.holders[i].without(b.seen[i]).any()) rcc = static_cast<Mask>(rcc | bit(d));
     }
     return rcc;
@@ -122,6 +126,7 @@ void find_als_xz(const CandidateGrid& grid, StepSink& sink) {
     const std::vector<Als> sets = all_als(grid);
     for (std::size_t i = 0; i < sets.size(); ++i) {
         for (std::size_t j = i + 1; j < sets.size(); ++j) {
+            if (sets[i].members.meets(sets[j].members)) continue;
             const Mask rcc = restricted_common(sets[i], sets[j]);
             if (rcc == 0 || count_of(rcc) > 2) continue;
             Step step = xz_step(grid, sets[i], sets[j], rcc);
@@ -130,8 +135,13 @@ void find_als_xz(const CandidateGrid& grid, StepSink& sink) {
     }
 }
 
-void find_als_xy_wings(const CandidateGrid& grid, StepSink& sink) {
-    const std::vector<Als> sets = all_als(grid);
+namespace {
+
+bool overlap(const Als& pivot, const Als& a, const Als& b) {
+    return pivot.members.meets(a.members) || pivot.members.meets(b.members) || a.members.meets(b.members);
+}
+
+bool find_wings(const CandidateGrid& grid, const std::vector<Als>& sets, bool overlapping, StepSink& sink) {
     for (const Als& pivot : sets) {
         std::vector<std::pair<const Als*, Mask>> joined;
         for (const Als& other : sets)
@@ -140,7 +150,7 @@ void find_als_xy_wings(const CandidateGrid& grid, StepSink& sink) {
             const auto [a, a_rcc] = joined[i];
             for (std::size_t j = i + 1; j < joined.size(); ++j) {
                 const auto [b, b_rcc] = joined[j];
-                if (a->members.meets(b->members)) continue;
+                if (overlap(pivot, *a, *b) != overlapping) continue;
                 for (const int x : bits_of(a_rcc)) {
                     for (const int y : bits_of(static_cast<Mask>(b_rcc & ~bit(x)))) {
                         Step step;
@@ -149,12 +159,21 @@ void find_als_xy_wings(const CandidateGrid& grid, StepSink& sink) {
                             remove_digit(step, grid, seen_in_both(*a, *b, z).without(pivot.members), z);
                         if (step.eliminations.empty()) continue;
                         name_sets(step, Technique::als_xy_wing, {a, &pivot, b}, static_cast<Mask>(bit(x) | bit(y)));
-                        if (sink.add(std::move(step))) return;
+                        if (sink.add(std::move(step))) return true;
                     }
                 }
             }
         }
     }
+    return false;
+}
+
+}  // namespace
+
+void find_als_xy_wings(const CandidateGrid& grid, StepSink& sink) {
+    const std::vector<Als> sets = all_als(grid);
+    if (find_wings(grid, sets, false, sink)) return;
+    find_wings(grid, sets, true, sink);
 }
 
 }  // namespace kelno::ladder

@@ -70,10 +70,8 @@ const TechniqueCases techniques[] = {
     {"0801", "xyz_wing", [](const auto& g, auto& s) { ladder::find_xy_wings(g, true, s); }},
 };
 
-// Beyond the scale. The library's ALS-XY-Wings "with overlap" share cells
-// between two sets, which the ladder's do not; its grouped AICs "with ALS"
-// take almost locked sets as nodes, which the ladder's chains do not.
-constexpr const char* with_overlap = "-2";
+// Beyond the scale. The library's grouped AICs "with ALS" take almost
+// locked sets as nodes, which the ladder's chains do not.
 constexpr const char* with_als = "-3 -4";
 
 template <ladder::Technique t>
@@ -112,7 +110,7 @@ const TechniqueCases beyond_techniques[] = {
     {"0711", "grouped_aic", ladder::find_grouped_aics, with_als},
     {"0803", "w_wing", ladder::find_w_wings},
     {"0901", "als_xz", ladder::find_als_xz},
-    {"0902", "als_xy_wing", ladder::find_als_xy_wings, with_overlap},
+    {"0902", "als_xy_wing", ladder::find_als_xy_wings},
     {"1101", "sue_de_coq", ladder::find_sue_de_coq},
 };
 
