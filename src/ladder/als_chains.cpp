@@ -50,6 +50,18 @@ Als als_of(const CandidateGrid& grid, int unit, Mask positions) {
 
 bool same_cells(const Als& a, const Als& b) { return a.cells.size() == b.cells.size() && !a.members.without(b.members).any(); }
 
+// The first unit, in the numbering's order, that holds all the positions'
+// cells: a set is taken in that unit only.
+int first_unit_of(int unit, Mask positions) {
+    for (const int kind : {column_unit, row_unit, box_unit}) {
+        const int first = unit_of(unit_cells[unit][lowest_bit(positions)], kind);
+        bool all = true;
+        for (const int p : bits_of(positions)) all = all && unit_of(unit_cells[unit][p], kind) == first;
+        if (all) return first;
+    }
+    return unit;
+}
+
 // Every set of every unit, each set of cells once.
 std::vector<Als> all_als(const CandidateGrid& grid) {
     std::vector<Als> sets;
@@ -60,10 +72,8 @@ std::vector<Als> all_als(const CandidateGrid& grid) {
         for (Mask m = open; m != 0; m = static_cast<Mask>((m - 1) & open)) {
             Mask digits = 0;
             for (const int p : bits_of(m)) digits = static_cast<Mask>(digits | grid.candidates(unit_cells[unit][p]));
-            if (count_of(digits) != count_of(m) + 1) continue;
-            Als als = als_of(grid, unit, m);
-            if (std::none_of(sets.begin(), sets.end(), [&](const Als& o) { return same_cells(o, als); }))
-                sets.push_back(std::move(als));
+            if (count_of(digits) != count_of(m) + 1 || first_unit_of(unit, m) != unit) continue;
+            sets.push_back(als_of(grid, unit, m));
         }
     }
     return sets;

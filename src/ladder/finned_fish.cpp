@@ -33,19 +33,27 @@ int cover_kind_of(int base_kind) { return base_kind == column_unit ? row_unit : 
 // The fins' cells, or nothing when they are none or span boxes; `sashimi`
 // when a base line keeps a single place in the cover.
 std::optional<std::vector<std::int8_t>> fins_of(const CandidateGrid& grid, const Fish& fish, bool& sashimi) {
-    std::vector<std::int8_t> fins;
     sashimi = false;
+    int fin_box = -1;
     for (const int i : bits_of(fish.base)) {
         const int line = unit_number(fish.base_kind, i);
         const Mask at = grid.positions(line, fish.d);
         const int inside = count_of(static_cast<Mask>(at & fish.cover));
         if (inside == 0) return std::nullopt;
         sashimi = sashimi || inside == 1;
-        for (const int p : bits_of(static_cast<Mask>(at & ~fish.cover))) fins.push_back(unit_cells[line][p]);
+        for (const int p : bits_of(static_cast<Mask>(at & ~fish.cover))) {
+            const int box = box_index_of(unit_cells[line][p]);
+            if (fin_box >= 0 && box != fin_box) return std::nullopt;
+            fin_box = box;
+        }
     }
-    if (fins.empty()) return std::nullopt;
-    for (const int c : fins)
-        if (box_index_of(c) != box_index_of(fins.front())) return std::nullopt;
+    if (fin_box < 0) return std::nullopt;
+    std::vector<std::int8_t> fins;
+    for (const int i : bits_of(fish.base)) {
+        const int line = unit_number(fish.base_kind, i);
+        for (const int p : bits_of(static_cast<Mask>(grid.positions(line, fish.d) & ~fish.cover)))
+            fins.push_back(unit_cells[line][p]);
+    }
     return fins;
 }
 
@@ -72,7 +80,13 @@ bool scan(const CandidateGrid& grid, int size, bool sashimi_only, int base_kind,
     return for_each_combination(size, 9, [&](Mask base) {
         for (int d = 1; d <= 9; ++d) {
             Mask places = 0;
-            for (const int i : bits_of(base)) places = static_cast<Mask>(places | grid.positions(unit_number(base_kind, i), d));
+            bool open = true;
+            for (const int i : bits_of(base)) {
+                const Mask at = grid.positions(unit_number(base_kind, i), d);
+                open = open && at != 0;
+                places = static_cast<Mask>(places | at);
+            }
+            if (!open) continue;
             std::vector<int> spots;
             for (const int p : bits_of(places)) spots.push_back(p);
             if (static_cast<int>(spots.size()) <= size) continue;
