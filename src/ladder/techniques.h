@@ -1,6 +1,7 @@
 // The ladder's techniques in the order the SE-scale path tries them, with
 // their names and base difficulties on that scale (tenths); a step's own
-// difficulty may add to its technique's, as the strong links do.
+// difficulty may add to its technique's, as the strong links do. Those
+// from skyscraper on lie beyond the scale: they explain, never rate.
 #pragma once
 
 #include <array>
