@@ -18,7 +18,7 @@ constexpr const char* not_found = "not_found";
 // Each puzzle draws from a generator of its own, so nothing of the puzzles
 // before it, or of which thread runs it, changes its draws.
 void seed_for(Workbench& bench, std::uint64_t seed, std::size_t ordinal) {
-    bench.platform.seed_random_64(item_seed(seed, ordinal));
+    bench.random.seed_64(item_seed(seed, ordinal));
 }
 
 // Kept: the stars asked for, if any, and every technique asked for needed.

@@ -10,7 +10,7 @@
 #include "rating/needed_techniques.h"
 #include "rating/solution_path.h"
 #include "batch/solving_jobs.h"
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 #include "solver/grid_text.h"
 
 namespace kelno::batch {

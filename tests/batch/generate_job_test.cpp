@@ -39,7 +39,7 @@ bool needs_all(Workbench& bench, unsigned needs) {
 
 // Every draw explained, with nothing screened first.
 Kept first_draw_needing(Workbench& bench, std::uint64_t seed, unsigned needs) {
-    bench.platform.seed_random_64(batch::item_seed(seed, 0));
+    bench.random.seed_64(batch::item_seed(seed, 0));
     Kept kept;
     while (true) {
         bench.symmetry = 0;
