@@ -22,6 +22,6 @@ int run(const Options& options, std::FILE* out, std::FILE* err);
 // that fails on a puzzle (it never should) is reported the same way, so that
 // the run still ends with every other result: whatever the job throws (see
 // Job::run) ends in the record and never leaves this function.
-void run_entry(const Job& job, Workbench& bench, const Entry& entry, const Format& format, Chunk& chunk);
+void run_entry(const Job& job, Worker& worker, const Entry& entry, const Format& format, Chunk& chunk);
 
 }  // namespace kelno::batch

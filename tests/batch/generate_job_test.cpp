@@ -63,9 +63,9 @@ TEST(GenerateJob, TheRatingScreenKeepsTheDrawThatExplainingEveryDrawKeeps) {
     for (const auto& c : cases) {
         Scenario reference;
         const Kept expected = first_draw_needing(reference.bench, c.seed, c.needs);
-        Scenario screened;
+        batch::Worker screened;
         const batch::GenerateJob job(hard, std::nullopt, c.seed, {0, c.needs});
-        const auto out = job_values(job, screened.bench, batch::Item{});
+        const auto out = job_values(job, screened, batch::Item{});
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0][0], expected.puzzle) << c.needs;
         EXPECT_EQ(out[0][1], std::to_string(expected.attempts)) << c.needs;
