@@ -7,8 +7,15 @@
 // first be false, each strong link turns the next true, each weak link the
 // next false. So a cell seeing both ends loses their digit; ends of two
 // digits in cells that see each other take each the other's digit out.
+// Inside a chain an almost locked set links its digits: should its cells
+// lack one digit (every holder of it seen by a true node), they hold each
+// other, so its holders of each other digit hold it. Chains through such a
+// set rate a tenth more, so that those without come first.
 #include <algorithm>
 
+#include <map>
+
+#include "ladder/almost_locked_sets.h"
 #include "ladder/chain_potentials.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
@@ -35,35 +42,73 @@ public:
         for (int u = 0; u < unit_count; ++u)
             for (int d = 1; d <= 9; ++d) join_in_unit(u, d);
         for (int i = 0; i < cell_count; ++i) join_in_cell(i);
-        weak_.resize(nodes_.size());
-        for (std::size_t a = 0; a < nodes_.size(); ++a)
-            for (std::size_t b = 0; b < nodes_.size(); ++b)
-                if (a != b && sees_all(nodes_[a], nodes_[b])) weak_[a].push_back(static_cast<int>(b));
+        plain_count_ = static_cast<int>(nodes_.size());
+        for (const Als& set : all_als(grid))
+            if (set.cells.size() >= 2 && static_cast<int>(set.cells.size()) <= largest_set) join_in_set(set);
+        join_weak();
     }
 
     const std::vector<Node>& nodes() const { return nodes_; }
+    // The nodes of cells and groups; those past them are the sets' holders.
+    int plain_count() const { return plain_count_; }
     const std::vector<int>& strong(int n) const { return strong_[static_cast<std::size_t>(n)]; }
+    const std::vector<int>& through_set(int n) const { return through_set_[static_cast<std::size_t>(n)]; }
     const std::vector<int>& weak(int n) const { return weak_[static_cast<std::size_t>(n)]; }
+    bool plain_strong(int a, int b) const {
+        const auto& list = strong(a);
+        return std::find(list.begin(), list.end(), b) != list.end();
+    }
 
 private:
     // The node of a digit in cells (only those that hold it), made once.
     int node_of(std::vector<std::int8_t> cells, int d) {
         std::erase_if(cells, [&](int c) { return !grid_.has(c, d); });
         std::sort(cells.begin(), cells.end());
-        for (std::size_t n = 0; n < nodes_.size(); ++n)
-            if (nodes_[n].d == d && nodes_[n].cells == cells) return static_cast<int>(n);
+        const auto [at, made] = index_.try_emplace({d, cells}, static_cast<int>(nodes_.size()));
+        if (!made) return at->second;
         Node node{cells, {}, seen_by_every(cells), d};
         for (const int c : cells) node.members.set(c);
         nodes_.push_back(std::move(node));
         strong_.emplace_back();
-        return static_cast<int>(nodes_.size()) - 1;
+        through_set_.emplace_back();
+        return at->second;
     }
 
-    void add_strong(int a, int b) {
+    static void link(std::vector<std::vector<int>>& lists, int a, int b) {
         for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
-            auto& list = strong_[static_cast<std::size_t>(from)];
+            auto& list = lists[static_cast<std::size_t>(from)];
             if (std::find(list.begin(), list.end(), to) == list.end()) list.push_back(to);
         }
+    }
+
+    void add_strong(int a, int b) { link(strong_, a, b); }
+
+    void join_in_set(const Als& set) {
+        std::vector<int> holders;
+        for (const int d : bits_of(set.digits)) {
+            std::vector<std::int8_t> cells;
+            for (const int c : set.cells)
+                if (set.holders[static_cast<std::size_t>(d)].has(c)) cells.push_back(static_cast<std::int8_t>(c));
+            holders.push_back(node_of(cells, d));
+        }
+        for (std::size_t i = 0; i < holders.size(); ++i)
+            for (std::size_t j = i + 1; j < holders.size(); ++j) link(through_set_, holders[i], holders[j]);
+    }
+
+    // By digit, then the two digits of each cell.
+    void join_weak() {
+        weak_.resize(nodes_.size());
+        std::array<std::vector<int>, 10> by_digit;
+        for (std::size_t n = 0; n < nodes_.size(); ++n) by_digit[static_cast<std::size_t>(nodes_[n].d)].push_back(static_cast<int>(n));
+        for (const std::vector<int>& same : by_digit)
+            for (const int a : same)
+                for (const int b : same)
+                    if (a != b && sees_all(nodes_[static_cast<std::size_t>(a)], nodes_[static_cast<std::size_t>(b)]))
+                        weak_[static_cast<std::size_t>(a)].push_back(b);
+        for (int a = 0; a < plain_count_; ++a)
+            for (int b = 0; b < plain_count_; ++b)
+                if (a != b && in_one_cell(nodes_[static_cast<std::size_t>(a)], nodes_[static_cast<std::size_t>(b)]))
+                    weak_[static_cast<std::size_t>(a)].push_back(b);
     }
 
     // A node's cells: one, or several of one box and one line.
@@ -102,17 +147,24 @@ private:
         add_strong(node_of({static_cast<std::int8_t>(cell)}, x), node_of({static_cast<std::int8_t>(cell)}, y));
     }
 
-    // Not both: two digits of one cell, or one digit in nodes apart that
-    // all see each other.
+    // Not both: one digit in nodes apart that all see each other, or two
+    // digits of one cell.
     static bool sees_all(const Node& a, const Node& b) {
-        if (a.d != b.d) return a.cells.size() == 1 && a.cells == b.cells;
-        if (a.members.meets(b.members)) return false;
-        return !b.members.without(a.seen).any();
+        return !a.members.meets(b.members) && !b.members.without(a.seen).any();
     }
+    static bool in_one_cell(const Node& a, const Node& b) {
+        return a.d != b.d && a.cells.size() == 1 && a.cells == b.cells;
+    }
+
+    // Sets of more cells add more nodes and links than chains gain.
+    static constexpr int largest_set = 5;
 
     const CandidateGrid& grid_;
     std::vector<Node> nodes_;
+    std::map<std::pair<int, std::vector<std::int8_t>>, int> index_;
+    int plain_count_ = 0;
     std::vector<std::vector<int>> strong_;
+    std::vector<std::vector<int>> through_set_;
     std::vector<std::vector<int>> weak_;
 };
 
@@ -154,12 +206,16 @@ public:
         for (std::size_t i = 0; i < pending.size(); ++i) {
             const int state = pending[i];
             const bool on = state % 2 == 1;
-            for (const int next : on ? graph.weak(state / 2) : graph.strong(state / 2)) {
-                const int to = 2 * next + (on ? 0 : 1);
-                if (parent_[static_cast<std::size_t>(to)] >= 0) continue;
-                parent_[static_cast<std::size_t>(to)] = state;
-                pending.push_back(to);
-            }
+            const auto visit = [&](const std::vector<int>& nexts) {
+                for (const int next : nexts) {
+                    const int to = 2 * next + (on ? 0 : 1);
+                    if (parent_[static_cast<std::size_t>(to)] >= 0) continue;
+                    parent_[static_cast<std::size_t>(to)] = state;
+                    pending.push_back(to);
+                }
+            };
+            visit(on ? graph.weak(state / 2) : graph.strong(state / 2));
+            if (!on) visit(graph.through_set(state / 2));
         }
     }
 
@@ -183,7 +239,9 @@ private:
 void chain_step(const ChainGraph& graph, const std::vector<int>& path, Step& step) {
     const std::vector<Node>& nodes = graph.nodes();
     step.technique = Technique::grouped_aic;
-    step.difficulty = info(step.technique).difficulty + length_difficulty(static_cast<int>(path.size()));
+    bool through_set = false;
+    for (std::size_t i = 1; i < path.size(); i += 2) through_set = through_set || !graph.plain_strong(path[i - 1], path[i]);
+    step.difficulty = info(step.technique).difficulty + length_difficulty(static_cast<int>(path.size())) + through_set;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const Node& node = nodes[static_cast<std::size_t>(path[i])];
         step.digits = static_cast<Mask>(step.digits | bit(node.d));
@@ -199,9 +257,11 @@ void chain_step(const ChainGraph& graph, const std::vector<int>& path, Step& ste
 
 void find_grouped_aics(const CandidateGrid& grid, StepSink& sink) {
     const ChainGraph graph(grid);
+    // Chains start at a cell or group and may end at a set's holders.
+    const int starts = graph.plain_count();
     const int count = static_cast<int>(graph.nodes().size());
     std::vector<RankedStep> found;
-    for (int s = 0; s < count; ++s) {
+    for (int s = 0; s < starts; ++s) {
         const Walk walk(graph, s);
         for (int t = s + 1; t < count; ++t) {
             if (!walk.reached_on(t)) continue;

@@ -70,10 +70,7 @@ const TechniqueCases techniques[] = {
     {"0801", "xyz_wing", [](const auto& g, auto& s) { ladder::find_xy_wings(g, true, s); }},
 };
 
-// Beyond the scale. The library's grouped AICs "with ALS" take almost
-// locked sets as nodes, which the ladder's chains do not.
-constexpr const char* with_als = "-3 -4";
-
+// Beyond the scale.
 template <ladder::Technique t>
 void single_digit(const CandidateGrid& g, StepSink& s) {
     ladder::find_single_digit_patterns(g, t, s);
@@ -107,7 +104,7 @@ const TechniqueCases beyond_techniques[] = {
     {"0701", "x_chain", ladder::find_grouped_aics},
     {"0702", "xy_chain", ladder::find_grouped_aics},
     {"0708", "aic", ladder::find_grouped_aics},
-    {"0711", "grouped_aic", ladder::find_grouped_aics, with_als},
+    {"0711", "grouped_aic", ladder::find_grouped_aics},
     {"0803", "w_wing", ladder::find_w_wings},
     {"0901", "als_xz", ladder::find_als_xz},
     {"0902", "als_xy_wing", ladder::find_als_xy_wings},
