@@ -11,8 +11,6 @@
 // of its. ALS-XY-Wing: a pivot set C joined to A by x and to B by y: if A
 // lacks z, A holds x, C then lacks x and holds y, B lacks y and holds z.
 // As the field does, the removals leave the sets' own cells alone.
-#include <algorithm>
-
 #include "ladder/almost_locked_sets.h"
 #include "ladder/searches.h"
 #include "ladder/victims.h"
@@ -72,6 +70,46 @@ Step xz_step(const CandidateGrid& grid, const Als& a, const Als& b, Mask rcc) {
     return step;
 }
 
+bool overlap(const Als& pivot, const Als& a, const Als& b) {
+    return pivot.members.meets(a.members) || pivot.members.meets(b.members) || a.members.meets(b.members);
+}
+
+struct Joined {
+    const Als* set;
+    Mask restricted;
+};
+
+// The wings of a pivot and two sets joined to it, x restricted to the one
+// and y to the other.
+bool wings_of(const CandidateGrid& grid, const Als& pivot, const Joined& a, const Joined& b, StepSink& sink) {
+    for (const int x : bits_of(a.restricted)) {
+        for (const int y : bits_of(static_cast<Mask>(b.restricted & ~bit(x)))) {
+            Step step;
+            const Mask zs = static_cast<Mask>(a.set->digits & b.set->digits & ~bit(x) & ~bit(y));
+            for (const int z : bits_of(zs))
+                remove_digit(step, grid, seen_in_both(*a.set, *b.set, z).without(pivot.members), z);
+            if (step.eliminations.empty()) continue;
+            name_sets(step, Technique::als_xy_wing, {a.set, &pivot, b.set}, static_cast<Mask>(bit(x) | bit(y)));
+            if (sink.add(std::move(step))) return true;
+        }
+    }
+    return false;
+}
+
+bool find_wings(const CandidateGrid& grid, const std::vector<Als>& sets, bool overlapping, StepSink& sink) {
+    for (const Als& pivot : sets) {
+        std::vector<Joined> joined;
+        for (const Als& other : sets)
+            if (const Mask rcc = restricted_common(pivot, other); rcc != 0) joined.push_back({&other, rcc});
+        for (std::size_t i = 0; i < joined.size(); ++i)
+            for (std::size_t j = i + 1; j < joined.size(); ++j)
+                if (overlap(pivot, *joined[i].set, *joined[j].set) == overlapping &&
+                    wings_of(grid, pivot, joined[i], joined[j], sink))
+                    return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void find_als_xz(const CandidateGrid& grid, StepSink& sink) {
@@ -86,41 +124,6 @@ void find_als_xz(const CandidateGrid& grid, StepSink& sink) {
         }
     }
 }
-
-namespace {
-
-bool overlap(const Als& pivot, const Als& a, const Als& b) {
-    return pivot.members.meets(a.members) || pivot.members.meets(b.members) || a.members.meets(b.members);
-}
-
-bool find_wings(const CandidateGrid& grid, const std::vector<Als>& sets, bool overlapping, StepSink& sink) {
-    for (const Als& pivot : sets) {
-        std::vector<std::pair<const Als*, Mask>> joined;
-        for (const Als& other : sets)
-            if (const Mask rcc = restricted_common(pivot, other); rcc != 0) joined.emplace_back(&other, rcc);
-        for (std::size_t i = 0; i < joined.size(); ++i) {
-            const auto [a, a_rcc] = joined[i];
-            for (std::size_t j = i + 1; j < joined.size(); ++j) {
-                const auto [b, b_rcc] = joined[j];
-                if (overlap(pivot, *a, *b) != overlapping) continue;
-                for (const int x : bits_of(a_rcc)) {
-                    for (const int y : bits_of(static_cast<Mask>(b_rcc & ~bit(x)))) {
-                        Step step;
-                        const Mask zs = static_cast<Mask>(a->digits & b->digits & ~bit(x) & ~bit(y));
-                        for (const int z : bits_of(zs))
-                            remove_digit(step, grid, seen_in_both(*a, *b, z).without(pivot.members), z);
-                        if (step.eliminations.empty()) continue;
-                        name_sets(step, Technique::als_xy_wing, {a, &pivot, b}, static_cast<Mask>(bit(x) | bit(y)));
-                        if (sink.add(std::move(step))) return true;
-                    }
-                }
-            }
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 void find_als_xy_wings(const CandidateGrid& grid, StepSink& sink) {
     const std::vector<Als> sets = all_als(grid);
