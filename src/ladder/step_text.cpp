@@ -103,6 +103,13 @@ std::string beyond_text(const Step& step) {
         return name + ' ' + digits + ' ' + sets_text(step);
     case Technique::grouped_aic:
         return name + ' ' + digit_chain_text(step.links);
+    case Technique::w_wing: {
+        // "W-Wing 6,9 in r4c7,r7c6 linked by 9 r4c5=r78c5"
+        const ChainLink& link = step.links[1];
+        return name + ' ' + digits + " in " + cell_name(step.cells[0]) + ',' + cell_name(step.cells[1]) +
+               " linked by " + digit_char(link.from_digit) + ' ' + compressed_cells(link.from) + '=' +
+               compressed_cells(link.to);
+    }
     default:
         return name + ' ' + digits + ' ' + chain_text(step.links);
     }

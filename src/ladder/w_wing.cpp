@@ -23,9 +23,10 @@ Step w_wing_step(const CandidateGrid& grid, int a, int b, int x, const CellGroup
     step.difficulty = info(step.technique).difficulty;
     step.digits = static_cast<Mask>(bit(x) | bit(y));
     step.cells = {static_cast<std::int8_t>(a), static_cast<std::int8_t>(b)};
-    step.links = {{{static_cast<std::int8_t>(a)}, {to_a.begin(), to_a.end()}, false},
-                  {{to_a.begin(), to_a.end()}, {to_b.begin(), to_b.end()}, true},
-                  {{to_b.begin(), to_b.end()}, {static_cast<std::int8_t>(b)}, false}};
+    const auto digit = static_cast<std::int8_t>(x);
+    step.links = {{{static_cast<std::int8_t>(a)}, {to_a.begin(), to_a.end()}, false, digit, digit},
+                  {{to_a.begin(), to_a.end()}, {to_b.begin(), to_b.end()}, true, digit, digit},
+                  {{to_b.begin(), to_b.end()}, {static_cast<std::int8_t>(b)}, false, digit, digit}};
     CellBits losing = peer_bits[a];
     losing &= peer_bits[b];
     remove_digit(step, grid, losing, y);
