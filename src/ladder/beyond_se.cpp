@@ -49,12 +49,12 @@ constexpr auto in_order = std::to_array<BeyondSearch>({
 
 std::span<const BeyondSearch> beyond_searches() { return in_order; }
 
-void find_beyond_se(const CandidateGrid& grid, int below, StepSink& sink) {
+void find_beyond_se(const CandidateGrid& grid, int at_most, StepSink& sink) {
     for (const BeyondSearch& b : in_order) {
-        if (info(b.technique).difficulty >= below) return;
+        if (info(b.technique).difficulty > at_most) return;
         StepSink found;
         b.search(grid, found);
-        if (found.empty() || found.steps().front().difficulty >= below) continue;
+        if (found.empty() || found.steps().front().difficulty > at_most) continue;
         if (sink.add(found.steps().front())) return;
     }
 }

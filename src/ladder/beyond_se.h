@@ -1,6 +1,7 @@
 // The techniques beyond the SE scale, which explain a path but never rate
-// one: the full ladder takes one of them where it is easier than the
-// scale's own next step.
+// one: the full ladder takes one of them where it is no harder than the
+// scale's own next step, so that of two steps of one difficulty the named
+// pattern (a skyscraper, say, for the scale's "2 Strong Links") is shown.
 #pragma once
 
 #include <span>
@@ -19,8 +20,8 @@ struct BeyondSearch {
 // One search per technique, in the order of their difficulties.
 std::span<const BeyondSearch> beyond_searches();
 
-// The first beyond-SE step easier than `below` (tenths), the searches
-// tried in the order of their difficulties.
-void find_beyond_se(const CandidateGrid& grid, int below, StepSink& sink);
+// The first beyond-SE step of at most `at_most` tenths, the searches tried
+// in the order of their difficulties.
+void find_beyond_se(const CandidateGrid& grid, int at_most, StepSink& sink);
 
 }  // namespace kelno::ladder

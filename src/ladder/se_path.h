@@ -27,8 +27,8 @@ struct PathOptions {
     // one solution; without them the path keeps every solution of any.
     bool uniqueness = true;
     // The full ladder, for explanation: a technique beyond the scale
-    // (beyond_se.h) is taken where it is easier than the scale's next step.
-    // A path with it on is no SE rating.
+    // (beyond_se.h) is taken where it is no harder than the scale's next
+    // step. A path with it on is no SE rating.
     bool beyond_se = false;
 };
 

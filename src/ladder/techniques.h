@@ -135,7 +135,7 @@ inline constexpr std::array<TechniqueInfo, 65> technique_table{{
     {"4 Strong Links", 58},
     {"Skyscraper", 40},
     {"2-String Kite", 41},
-    {"Turbot Fish", 42},
+    {"Turbot Fish", 41},
     {"Empty Rectangle", 43},
     {"W-Wing", 44},
     {"Simple Colours Trap", 45},

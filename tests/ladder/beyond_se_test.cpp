@@ -156,8 +156,8 @@ TEST_P(BeyondSteps, KeepTheUniqueSolution) {
 }
 
 // The full ladder goes the scale's way but where a technique beyond it is
-// easier than the scale's next step; the scale's path takes none of them.
-TEST(FullLadder, TakesABeyondStepOnlyWhereItIsEasier) {
+// no harder than the scale's next step; the scale's path takes none.
+TEST(FullLadder, TakesABeyondStepOnlyWhereItIsNoHarder) {
     int beyond = 0;
     for (const std::string& puzzle : read_puzzles("sudoku_exchange_by_se.txt", 0, 400 * differential_stride(5))) {
         const CandidateGrid start = *CandidateGrid::from_puzzle(puzzle);
@@ -172,7 +172,7 @@ TEST(FullLadder, TakesABeyondStepOnlyWhereItIsEasier) {
             if (ladder::beyond_se(step.technique)) {
                 ++beyond;
                 const std::optional<Step> instead = ladder::next_step(grid);
-                ASSERT_TRUE(!instead || instead->difficulty > step.difficulty) << puzzle << ": " << ladder::step_text(step);
+                ASSERT_TRUE(!instead || instead->difficulty >= step.difficulty) << puzzle << ": " << ladder::step_text(step);
             }
             ladder::apply(grid, step);
         }
