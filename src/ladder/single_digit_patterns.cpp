@@ -84,7 +84,7 @@ void find_single_digit_patterns(const CandidateGrid& grid, Technique technique, 
         const std::vector<StrongLink> links = strong_links_of(grid, d);
         for (std::size_t i = 0; i < links.size(); ++i) {
             for (std::size_t j = i + 1; j < links.size(); ++j) {
-                if ((places_of(links[i]).meets(places_of(links[j])))) continue;
+                if (places_of(links[i]).meets(places_of(links[j]))) continue;
                 for (const int e : {0, 1}) {
                     for (const int f : {0, 1}) {
                         const CellGroup& a = links[i].ends[static_cast<std::size_t>(e)];

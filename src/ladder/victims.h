@@ -2,8 +2,6 @@
 // set, and those cells' candidates taken into a step in reading order.
 #pragma once
 
-#include <span>
-
 #include "ladder/cell_bits.h"
 #include "ladder/se_order.h"
 #include "ladder/step.h"
