@@ -10,7 +10,7 @@ ConvertJob::ConvertJob(const Format& format)
 
 // The record writer ends the record with its line end; the form's text has
 // its own last one too.
-void ConvertJob::run(Workbench&, const Item& item, RecordWriter& out) const {
+void ConvertJob::run(Worker&, const Item& item, RecordWriter& out) const {
     const std::string_view line_end = format_.crlf ? "\r\n" : "\n";
     formats::Record plain;
     std::copy(item.text.begin(), item.text.end(), plain.cells.begin());

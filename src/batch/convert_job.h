@@ -13,7 +13,7 @@ public:
     explicit ConvertJob(const Format& format);
     const Columns& columns() const override { return columns_; }
     std::size_t chunk_size() const override { return 256; }
-    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
 
 private:
     Format format_;

@@ -33,7 +33,7 @@ TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
         const char* help;
     } cases[] = {
         {"frobnicate a.txt", "unknown subcommand \"frobnicate\"", "kelno-batch --help"},
-        {"", "a subcommand is required: rate, solve, generate, create, explain, variants, redundant, book or convert", "kelno-batch --help"},
+        {"", "a subcommand is required: rate, solve, generate, create, explain, hint, variants, redundant, book or convert", "kelno-batch --help"},
         {"--bogus", "unknown option \"--bogus\"", "kelno-batch --help"},
         {"rate --bogus", "the following argument was not expected: --bogus", "kelno-batch rate --help"},
         {"rate --csv --json", "--csv excludes --json", "kelno-batch rate --help"},
@@ -179,11 +179,12 @@ TEST(CommandLine, EachSubcommandsHelpListsExactlyItsOwnOptions) {
         const char* subcommand;
         std::set<std::string> options;
     } cases[] = {
-        {"rate", reading({"--stats", "--summary"})},
+        {"rate", reading({"--stats", "--summary", "--scale", "--no-uniqueness"})},
         {"solve", reading({"--count", "--format"})},
         {"generate", with({"--difficulty", "--symmetry", "--count", "--seed", "--stars", "--needs"})},
         {"create", reading({"--restarts", "--seed", "--stars", "--needs"})},
-        {"explain", reading({"--techniques"})},
+        {"explain", reading({"--techniques", "--ladder", "--no-uniqueness"})},
+        {"hint", reading({"--level", "--no-uniqueness"})},
         {"variants", reading({})},
         {"redundant", reading({"--symmetry"})},
         {"book", {"-h", "--help", "-o", "--output", "--per-page", "--paper", "--title", "--solutions", "--rating",
