@@ -7,8 +7,9 @@
 #   scripts/compare-batch-outputs.sh OLD-kelno-batch NEW-kelno-batch [LINES]
 #
 # The slow subcommands (explain, variants, redundant, create, book) read
-# the first LINES lines of each collection (default 1000); the others read
-# all of it. At most 3 threads, as the machine is shared.
+# the first LINES lines of each collection (default 1000), the second
+# ladder's (rate --scale se, explain --ladder se, hint) a tenth of that;
+# the others read all of it. At most 3 threads, as the machine is shared.
 set -u
 old=$(realpath "$1")
 new=$(realpath "$2")
@@ -40,6 +41,12 @@ run() {
 for file in "$data"/*.txt; do
     base=$(basename "$file")
     head -n "$lines" "$file" > "$work/head.txt"
+    head -n "$((lines / 10))" "$file" > "$work/tenth.txt"
+    for format in "" --csv; do
+        run "$base" "$work/tenth.txt" rate --scale se $format
+        run "$base" "$work/tenth.txt" explain --ladder se $format
+        run "$base" "$work/tenth.txt" hint --level 3 $format
+    done
     for format in "" --csv --json "--csv --crlf"; do
         run "$base" "$file" rate $format
         run "$base" "$file" rate --stats $format
