@@ -371,7 +371,7 @@ int main(int argc, char** argv) {
     Options options;
     options.threads = kelno::batch::usable_cores();
     FormatFlags flags;
-    CLI::App app{"Kelno Sudoku's features over files of puzzles, one puzzle a line", "kelno-batch"};
+    CLI::App app{"Kelno Sudoku's features over files of puzzles, in the written forms of the field", "kelno-batch"};
     app.set_version_flag("--version", version_text);
     app.require_subcommand(1);
 

@@ -62,16 +62,17 @@ bool RecordSplitter::go_on_with_grid(const LineView& line, long number, std::vec
 
 void RecordSplitter::cut_grid_short(const std::string& where, std::vector<Outcome>& out) {
     // Box lines alone are a drawing, not a grid.
-    if (!rows_.empty())
-        out.push_back(refused(grid_line_, "a grid of " + std::to_string(rows_.size()) + (rows_.size() == 1 ? " row" : " rows") +
-                                              ", cut short " + where + "; a grid has 9"));
+    if (!rows_.empty()) {
+        const std::string rows = std::to_string(rows_.size()) + (rows_.size() == 1 ? " row" : " rows");
+        out.push_back(refused(grid_line_, "a grid of " + rows + ", cut short " + where + "; a grid has 9"));
+    }
     rows_.clear();
     pending_ = false;
 }
 
 // Rows of single digits are rows of both; a grid whose every row is a row of
 // candidates, one cell at least with more than one, is a candidate grid.
-void RecordSplitter::complete_grid(std::vector<Outcome>& out) {
+std::optional<Kind> RecordSplitter::kind_of_rows() const {
     const auto all = [this](auto has) { return std::all_of(rows_.begin(), rows_.end(), has); };
     const bool cells = all([](const Row& row) { return row.cells.has_value(); });
     const bool candidates = all([](const Row& row) { return row.candidates.has_value(); });
@@ -79,31 +80,40 @@ void RecordSplitter::complete_grid(std::vector<Outcome>& out) {
         return row.candidates && std::any_of(row.candidates->begin(), row.candidates->end(),
                                              [](std::uint16_t mask) { return std::popcount(mask) > 1; });
     });
+    if (candidates && (several || !cells || forced_ == Kind::pm)) return Kind::pm;
+    if (cells) return Kind::grid;
+    return std::nullopt;
+}
+
+Record RecordSplitter::record_of_rows(Kind kind) const {
     Record record;
+    record.kind = kind;
     record.line = grid_line_;
-    record.kind = candidates && (several || !cells || forced_ == Kind::pm) ? Kind::pm : Kind::grid;
-    const long line = grid_line_;
-    const std::vector<Row> rows = std::move(rows_);
+    if (kind == Kind::grid) {
+        for (std::size_t y = 0; y < 9; ++y)
+            std::copy(rows_[y].cells->begin(), rows_[y].cells->end(), record.cells.begin() + 9 * y);
+        return record;
+    }
+    CandidateMasks masks{};
+    for (std::size_t y = 0; y < 9; ++y)
+        std::copy(rows_[y].candidates->begin(), rows_[y].candidates->end(), masks.begin() + 9 * y);
+    record.cells = cells_of_candidates(masks);
+    record.candidates = masks;
+    return record;
+}
+
+void RecordSplitter::complete_grid(std::vector<Outcome>& out) {
+    const std::optional<Kind> kind = kind_of_rows();
+    if (!kind) {
+        out.push_back(refused(grid_line_, "a grid whose rows are partly a 9-line grid's and partly a candidate grid's"));
+    } else if (!allows(*kind)) {
+        out.push_back(refused(grid_line_, std::string(name_of_grid(*kind)) + ", not " + std::string(name_of_grid(*forced_))));
+    } else {
+        out.push_back(taken(record_of_rows(*kind)));
+    }
     rows_.clear();
     pending_ = false;
     after_grid_ = true;
-    if (!cells && !candidates) {
-        out.push_back(refused(line, "a grid whose rows are partly a 9-line grid's and partly a candidate grid's"));
-        return;
-    }
-    if (!allows(record.kind)) {
-        out.push_back(refused(line, std::string(name_of_grid(record.kind)) + ", not " + std::string(name_of_grid(*forced_))));
-        return;
-    }
-    if (record.kind == Kind::pm) {
-        CandidateMasks masks{};
-        for (std::size_t y = 0; y < 9; ++y) std::copy(rows[y].candidates->begin(), rows[y].candidates->end(), masks.begin() + 9 * y);
-        record.cells = cells_of_candidates(masks);
-        record.candidates = masks;
-    } else {
-        for (std::size_t y = 0; y < 9; ++y) std::copy(rows[y].cells->begin(), rows[y].cells->end(), record.cells.begin() + 9 * y);
-    }
-    out.push_back(taken(std::move(record)));
 }
 
 bool RecordSplitter::take_single_line(const LineView& line, long number, std::vector<Outcome>& out) {

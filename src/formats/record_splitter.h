@@ -48,6 +48,8 @@ private:
     void start(const LineView& line, long number, std::vector<Outcome>& out);
     bool take_single_line(const LineView& line, long number, std::vector<Outcome>& out);
     bool go_on_with_grid(const LineView& line, long number, std::vector<Outcome>& out);
+    std::optional<Kind> kind_of_rows() const;
+    Record record_of_rows(Kind kind) const;
     void complete_grid(std::vector<Outcome>& out);
     void cut_grid_short(const std::string& where, std::vector<Outcome>& out);
     std::string refusal_of(const LineView& line) const;
