@@ -61,6 +61,9 @@ public:
     virtual void keep_alive() {}
 
     // --- numbered text files (1 for reading, 2 for writing) ---
+    // Names are of the current directory, but for the one path given here:
+    // the file named on the command line, which may lie anywhere.
+    void allow_reading(const std::string& path) { readable_path_ = path; }
     void open_input(int number, const std::string& name);
     void open_output(int number, const std::string& name);
     void open_append(int number, const std::string& name);
@@ -108,6 +111,7 @@ private:
 
     Framebuffer screen_;
     std::array<TextFile, 3> files_{};
+    std::string readable_path_;
     std::mt19937 random_{0};
     std::optional<std::uint64_t> fixed_seed_;
     bool answering_ = false;

@@ -34,6 +34,12 @@ public:
         return c;
     }
     void put_back(int c) { std::ungetc(c, handle_); }
+    // The rest of a line, up to its line feed or Ctrl-Z, which stays unread.
+    void skip_rest_of_line() {
+        int c = next();
+        while (c != EOF && c != '\n' && c != ctrl_z) c = next();
+        if (c == ctrl_z) put_back(c);
+    }
     void keep(int c) {
         if (kept_ < record_kept) record_[kept_++] = static_cast<char>(c);
     }
@@ -97,6 +103,24 @@ void plain_record(RecordScan& scan) {
     }
 }
 
+void line_record(RecordScan& scan) {
+    int c = scan.next();
+    while (c == ' ' || c == '\t') c = scan.next();
+    const bool quoted = c == '"';
+    if (quoted) c = scan.next();
+    for (; c != EOF && c != '\n'; c = scan.next()) {
+        if (c == ctrl_z) {
+            scan.put_back(c);
+            return;
+        }
+        if (quoted && c == '"') {
+            scan.skip_rest_of_line();
+            return;
+        }
+        if (quoted || c != '\t') scan.keep(c);
+    }
+}
+
 }  // namespace
 
 bool at_end_of_records(std::FILE* handle) {
@@ -114,6 +138,47 @@ std::string next_record(std::FILE* handle, const std::function<void()>& keep_ali
         plain_record(scan);
     }
     return scan.take();
+}
+
+bool holds_puzzle_lines(std::FILE* handle, const std::function<void()>& keep_alive) {
+    RecordScan scan(handle, keep_alive);
+    std::size_t length = 0;
+    bool whole_lines = false;
+    bool fits = true;
+    for (int c = scan.next(); fits; c = scan.next()) {
+        if (c == EOF || c == ctrl_z) break;
+        if (c == '\r' || (c == '\n' && length < puzzle_line_length)) fits = false;
+        if (c == '\n') {
+            whole_lines = true;
+            length = 0;
+        } else {
+            ++length;
+        }
+    }
+    // The last line needs no line feed; a file that ends at once holds none.
+    fits = fits && (length == 0 ? whole_lines : length >= puzzle_line_length);
+    // A failed read is the caller's to see, which rewinding would hide.
+    if (!std::ferror(handle)) std::rewind(handle);
+    return fits;
+}
+
+std::string next_line_record(std::FILE* handle, const std::function<void()>& keep_alive) {
+    RecordScan scan(handle, keep_alive);
+    line_record(scan);
+    return scan.take();
+}
+
+long count_records(std::FILE* handle, long most, const std::function<void()>& keep_alive) {
+    const bool lines = holds_puzzle_lines(handle, keep_alive);
+    long count = 1;
+    while (!at_end_of_records(handle) && count != most && !std::ferror(handle)) {
+        if (lines)
+            next_line_record(handle, keep_alive);
+        else
+            next_record(handle, keep_alive);
+        if (!at_end_of_records(handle)) ++count;
+    }
+    return count;
 }
 
 }  // namespace kelno
