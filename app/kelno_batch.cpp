@@ -22,7 +22,7 @@
 #include "batch/stop_signals.h"
 #include "batch/worker_pool.h"
 #include "generation/symmetry_menu.h"
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 #include "solver/techniques.h"
 
 namespace {

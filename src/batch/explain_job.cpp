@@ -186,7 +186,8 @@ const Columns& ExplainJob::columns() const {
     return notation_ == Notation::json ? json_columns : text_columns;
 }
 
-void ExplainJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
+void ExplainJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
+    Workbench& bench = worker.bench;
     bench.puzzle = item.grid;
     const SolutionPath path = explain_solution(bench, techniques_);
     if (notation_ == Notation::json) {
