@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/puzzle_count.h"
 #include "files/typed_number.h"
 #include "platform/colours.h"
 #include "shell/keys.h"
@@ -14,7 +15,6 @@ namespace kelno {
 namespace {
 
 constexpr int puzzle_file = 1;
-constexpr Int most_puzzles = 30000;
 
 constexpr std::array<std::string_view, 3> failure_key_lines = {
     "press 'l' to load another file",
