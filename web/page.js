@@ -9,6 +9,8 @@ var folder = "/kelno";
 var recoveryName = "recovery.txt";
 var recoveryCopy = "kelno-recovery.txt";
 var pastedName = "pasted.txt";
+// The loader counts no further (src/files/puzzle_count.h).
+var mostPuzzles = 30000;
 // The file the program is started on, kept over the reload that starts it.
 var startFileKey = "kelno-start-file";
 var screenWidth = 320;
@@ -335,8 +337,10 @@ function callWithText(name, text) {
 // The loader's count, so that a collection of LF lines is seen to be read
 // a puzzle a line.
 function countText(name) {
+  if (page.state === "loading") return "";
   var count = callWithText("kelno_puzzle_count", name);
   if (count < 0) return "";
+  if (count === mostPuzzles) return ", " + count + " puzzles or more (the program reaches the first " + count + ")";
   return ", " + count + (count === 1 ? " puzzle" : " puzzles");
 }
 
@@ -355,6 +359,10 @@ function startProgramOn(name) {
 }
 
 function loadPasted(text) {
+  if (page.state === "loading") {
+    showStatus("the program is still starting: paste the puzzle again in a moment");
+    return;
+  }
   var puzzle = UTF8ToString(callWithText("kelno_pasted_puzzle", text));
   if (!puzzle) {
     showStatus("No puzzle in what was pasted: one line of 81 characters, \"1\" to \"9\" and \"0\" or \".\" " +
