@@ -1,6 +1,7 @@
 #include "platform/record_reader.h"
 
 #include <array>
+#include <cstring>
 
 namespace kelno {
 
@@ -121,6 +122,44 @@ void line_record(RecordScan& scan) {
     }
 }
 
+// The test of a whole file for puzzle lines, read in blocks: a file of them
+// is read twice, and the test is the cheaper, a search for the few
+// characters that count rather than a look at every one.
+constexpr std::size_t test_block = 1 << 14;
+
+class LineTest {
+public:
+    // Until a carriage return, a short line or Ctrl-Z is met.
+    bool open() const { return fits_ && !ended_; }
+    void take(const char* block, std::size_t size) {
+        if (const void* end = std::memchr(block, ctrl_z, size)) {
+            ended_ = true;
+            size = static_cast<std::size_t>(static_cast<const char*>(end) - block);
+        }
+        if (std::memchr(block, '\r', size) != nullptr) fits_ = false;
+        for (const char* line = block; fits_;) {
+            const void* feed = std::memchr(line, '\n', size - static_cast<std::size_t>(line - block));
+            if (feed == nullptr) {
+                length_ += size - static_cast<std::size_t>(line - block);
+                return;
+            }
+            length_ += static_cast<std::size_t>(static_cast<const char*>(feed) - line);
+            fits_ = length_ >= puzzle_line_length;
+            whole_lines_ = true;
+            length_ = 0;
+            line = static_cast<const char*>(feed) + 1;
+        }
+    }
+    // The last line needs no line feed; a file that ends at once holds none.
+    bool passed() const { return fits_ && (length_ == 0 ? whole_lines_ : length_ >= puzzle_line_length); }
+
+private:
+    std::size_t length_ = 0;
+    bool whole_lines_ = false;
+    bool fits_ = true;
+    bool ended_ = false;
+};
+
 }  // namespace
 
 bool at_end_of_records(std::FILE* handle) {
@@ -141,25 +180,16 @@ std::string next_record(std::FILE* handle, const std::function<void()>& keep_ali
 }
 
 bool holds_puzzle_lines(std::FILE* handle, const std::function<void()>& keep_alive) {
-    RecordScan scan(handle, keep_alive);
-    std::size_t length = 0;
-    bool whole_lines = false;
-    bool fits = true;
-    for (int c = scan.next(); fits; c = scan.next()) {
-        if (c == EOF || c == ctrl_z) break;
-        if (c == '\r' || (c == '\n' && length < puzzle_line_length)) fits = false;
-        if (c == '\n') {
-            whole_lines = true;
-            length = 0;
-        } else {
-            ++length;
-        }
+    std::array<char, test_block> block;
+    LineTest test;
+    for (std::size_t got = block.size(); test.open() && got == block.size();) {
+        keep_alive();
+        got = std::fread(block.data(), 1, block.size(), handle);
+        test.take(block.data(), got);
     }
-    // The last line needs no line feed; a file that ends at once holds none.
-    fits = fits && (length == 0 ? whole_lines : length >= puzzle_line_length);
     // A failed read is the caller's to see, which rewinding would hide.
     if (!std::ferror(handle)) std::rewind(handle);
-    return fits;
+    return test.passed();
 }
 
 std::string next_line_record(std::FILE* handle, const std::function<void()>& keep_alive) {

@@ -88,6 +88,12 @@ const RecordCase line_cases[] = {
     {"and a short last line", ones + "\n" + "12", {ones + "1"}},
     {"a 9-line grid is one record", repeated("123456789\n", 9), {repeated("123456789", 9)}},
     {"a line one short of a puzzle", std::string(80, '3') + "\n" + twos + "\n", {std::string(80, '3') + "22"}},
+    // The whole file is tested, in blocks of some kilobytes.
+    {"lines far into the file", repeated(ones + "\n", 300), std::vector<std::string>(300, ones)},
+    {"a line longer than a block", std::string(40000, '7') + "\n" + ones, {std::string(82, '7'), ones}},
+    {"a short line far into the file", repeated(ones + "\n", 300) + "short\n" + twos, {std::string(82, '1')}},
+    {"a carriage return far into the file", repeated(ones + "\n", 300) + "\r\n", {std::string(82, '1')}},
+    {"Ctrl-Z far into the file", repeated(ones + "\n", 300) + "\x1a\r\n", std::vector<std::string>(300, ones)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, RecordReader, ::testing::ValuesIn(line_cases));
