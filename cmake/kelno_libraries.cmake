@@ -30,4 +30,4 @@ kelno_library(kelno_window FOLDERS platform/sdl DEPENDS kelno_platform PkgConfig
 target_link_libraries(kelno_window PRIVATE PkgConfig::ALSA)
 kelno_library(kelno_screenshots FOLDERS platform/png DEPENDS kelno_platform PNG::PNG)
 kelno_library(kelno_book FOLDERS book DEPENDS kelno_vocabulary PkgConfig::CAIRO)
-kelno_library(kelno_batch FOLDERS batch DEPENDS kelno_menu kelno_book Threads::Threads)
+kelno_library(kelno_batch FOLDERS batch DEPENDS kelno_menu kelno_book kelno_ladder Threads::Threads)
