@@ -365,7 +365,7 @@ function loadPasted(text) {
   }
   var puzzle = UTF8ToString(callWithText("kelno_pasted_puzzle", text));
   if (!puzzle) {
-    showStatus("No puzzle in what was pasted: one line of 81 characters, \"1\" to \"9\" and \"0\" or \".\" " +
+    showStatus("no puzzle in what was pasted: one line of 81 characters, \"1\" to \"9\" and \"0\" or \".\" " +
                "for empty cells, is taken.");
     return;
   }

@@ -106,11 +106,11 @@ check("pasted text that holds no puzzle is refused and the program runs on", asy
     for (const text of oneLine) {
       await page.$eval("#paste-text", (field) => { field.value = ""; });
       await pasteIntoField(page, text);
-      assert.match(await status(page), /^No puzzle in what was pasted/, JSON.stringify(text));
+      assert.match(await status(page), /^no puzzle in what was pasted/, JSON.stringify(text));
     }
     for (const text of [...oneLine, `${lines[0]}\n${lines[1]}`]) {
       await pasteOnScreen(page, text);
-      assert.match(await status(page), /^No puzzle in what was pasted/, JSON.stringify(text));
+      assert.match(await status(page), /^no puzzle in what was pasted/, JSON.stringify(text));
     }
     assert.strictEqual(await page.evaluate(() => page.state), "running");
     assert.ok(!(await programFiles(page)).has("pasted.txt"), "pasted.txt was written");
