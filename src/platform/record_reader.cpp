@@ -132,22 +132,22 @@ public:
     // Until a carriage return, a short line or Ctrl-Z is met.
     bool open() const { return fits_ && !ended_; }
     void take(const char* block, std::size_t size) {
-        if (const void* end = std::memchr(block, ctrl_z, size)) {
+        const char* end = block + size;
+        if (const void* stop = std::memchr(block, ctrl_z, size)) {
             ended_ = true;
-            size = static_cast<std::size_t>(static_cast<const char*>(end) - block);
+            end = static_cast<const char*>(stop);
         }
-        if (std::memchr(block, '\r', size) != nullptr) fits_ = false;
+        if (std::memchr(block, '\r', static_cast<std::size_t>(end - block)) != nullptr) fits_ = false;
         for (const char* line = block; fits_;) {
-            const void* feed = std::memchr(line, '\n', size - static_cast<std::size_t>(line - block));
+            const auto* feed = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
             if (feed == nullptr) {
-                length_ += size - static_cast<std::size_t>(line - block);
+                length_ += static_cast<std::size_t>(end - line);
                 return;
             }
-            length_ += static_cast<std::size_t>(static_cast<const char*>(feed) - line);
-            fits_ = length_ >= puzzle_line_length;
+            fits_ = length_ + static_cast<std::size_t>(feed - line) >= puzzle_line_length;
             whole_lines_ = true;
             length_ = 0;
-            line = static_cast<const char*>(feed) + 1;
+            line = feed + 1;
         }
     }
     // The last line needs no line feed; a file that ends at once holds none.
