@@ -275,6 +275,16 @@ TEST(StreamTool, AGridIsAnsweredAtItsLastRow) {
     EXPECT_EQ(tool.finish(), 0);
 }
 
+// From a pipe, the end of the input may come in a read of its own, after
+// the rows of a grid that it cuts short: the grid is told all the same.
+TEST(StreamTool, AGridCutShortByTheEndOfAPipeIsTold) {
+    Scenario scenario;
+    write_text("cut.txt", "4..|...|8.5\n.3.|...|...\n");
+    EXPECT_EQ(status_of("cat cut.txt | " + tool() + " rate > out.txt 2> err.txt"), 1);
+    EXPECT_EQ(file_text("out.txt"), "error\n");
+    EXPECT_EQ(file_text("err.txt"), "kelno-batch: -:1: a grid of 2 rows, cut short by the end of the file; a grid has 9\n");
+}
+
 // The large public CSV datasets: a header row, then puzzle,solution lines;
 // people write blanks before a puzzle. A header row is skipped only as a
 // file's first line.
