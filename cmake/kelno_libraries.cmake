@@ -17,7 +17,7 @@ if(EMSCRIPTEN)
   set(decimal_value_left_out files/decimal_value_from_chars.cpp)
 endif()
 kelno_library(kelno_menu FOLDERS shell screens editor files rating generation
-              DEPENDS kelno_solver kelno_platform
+              DEPENDS kelno_solver kelno_platform kelno_formats
               EXCLUDE ${decimal_value_left_out})
 
 if(EMSCRIPTEN)
