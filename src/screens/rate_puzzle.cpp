@@ -1,18 +1,16 @@
-// Rating: the simplest cumulative group of techniques with which the solver
-// finishes the puzzle, from one star (singles) to five (quads and jellyfish).
+#include "screens/rate_puzzle.h"
+
 #include "rating/rate.h"
-#include "rating/rating_result.h"
+#include "screens/exit_keys.h"
+#include "screens/solver_screen.h"
 #include "shell/keys.h"
 #include "shell/workbench.h"
-#include "solver/techniques.h"
 
 namespace kelno {
 
 namespace {
 
-void print_result(Workbench& bench) {
-    Platform& platform = bench.platform;
-    const RatingResult result = rating_result(bench);
+void print_result(Platform& platform, const RatingResult& result) {
     platform.locate(15, 21);
     platform.print("rating:");
     switch (result.outcome) {
@@ -35,36 +33,14 @@ void print_result(Workbench& bench) {
 
 }  // namespace
 
-RatingResult rating_result(const Workbench& bench) {
-    RatingResult result;
-    if (bench.contradiction != 0) {
-        result.outcome = RatingOutcome::invalid;
-    } else if (bench.rating_level <= last_rating_level) {
-        result.outcome = RatingOutcome::stars;
-        result.stars = stars_of_rating_level(bench.rating_level);
-        if (bench.rating_level == singles_rating_level) result.steps = bench.pass_count;
-    }
-    result.rating_level = bench.rating_level;
-    return result;
-}
-
-void Workbench::find_rating_level() { rating_level = rate(*this, puzzle).rating_level; }
-
-void Workbench::rate_puzzle() {
-    find_rating_level();
-    draw_frame();
-    refresh_board();
-    print_result(*this);
-    show_exit_keys();
-    do key = poll();
-    while (!is_leave_key(key));
-}
-
-void Workbench::show_exit_keys() {
-    platform.locate(16, 20);
-    platform.print_line("press esc for menu");
-    platform.locate(17, 21);
-    platform.print_line("press 'e' to end");
+void rate_puzzle(Workbench& bench) {
+    const RatingResult result = rate(bench, bench.puzzle);
+    draw_frame(bench);
+    refresh_board(bench);
+    print_result(bench.platform, result);
+    show_exit_keys(bench.platform);
+    do bench.key = bench.poll();
+    while (!is_leave_key(bench.key));
 }
 
 }  // namespace kelno
