@@ -4,6 +4,9 @@
 // more candidates than there are cells) would be left with nothing. A
 // candidate that no possible choice uses goes.
 #include <algorithm>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "ladder/cell_bits.h"
 #include "ladder/searches.h"
@@ -43,10 +46,14 @@ std::vector<Base> bases(const CandidateGrid& grid, int size) {
     return all;
 }
 
+// At most three cells, and the excluders they share, at most the 20 peers
+// of one of them.
+using Cells = std::span<const int>;
+
 class Exclusion {
 public:
-    Exclusion(const CandidateGrid& grid, const std::vector<int>& cells, const std::vector<int>& excluders)
-        : grid_(grid), cells_(cells), excluders_(excluders), used_(cells.size(), 0), chosen_(cells.size(), 0) {}
+    Exclusion(const CandidateGrid& grid, Cells cells, Cells excluders)
+        : grid_(grid), cells_(cells), excluders_(excluders) {}
 
     // Every choice of one candidate per cell, each possible one marked.
     void choose(std::size_t i = 0) {
@@ -60,6 +67,12 @@ public:
             chosen_[i] = d;
             choose(i + 1);
         }
+    }
+
+    bool removes() const {
+        for (std::size_t k = 0; k < cells_.size(); ++k)
+            if ((grid_.candidates(cells_[k]) & ~used_[k]) != 0) return true;
+        return false;
     }
 
     void remove_unused(Step& step) const {
@@ -83,31 +96,36 @@ private:
     }
 
     const CandidateGrid& grid_;
-    const std::vector<int>& cells_;
-    const std::vector<int>& excluders_;
-    std::vector<Mask> used_;
-    std::vector<int> chosen_;
+    Cells cells_;
+    Cells excluders_;
+    std::array<Mask, 3> used_{};
+    std::array<int, 3> chosen_{};
 };
 
-bool try_cells(const CandidateGrid& grid, const std::vector<const Base*>& chosen, StepSink& sink) {
-    CellBits shared = chosen.front()->excludes;
+bool try_cells(const CandidateGrid& grid, std::initializer_list<const Base*> chosen, StepSink& sink) {
+    CellBits shared = (*chosen.begin())->excludes;
     for (const Base* b : chosen) shared &= b->excludes;
-    std::vector<int> common;
-    for (const int c : chosen.front()->excluders)
-        if (shared.has(c)) common.push_back(c);
-    if (common.size() < 2) return false;
-    std::vector<int> cells;
-    for (const Base* b : chosen) cells.push_back(b->cell);
+    std::array<int, 20> common_cells{};
+    std::size_t common_count = 0;
+    for (const int c : (*chosen.begin())->excluders)
+        if (shared.has(c)) common_cells[common_count++] = c;
+    if (common_count < 2) return false;
+    const Cells common(common_cells.data(), common_count);
+    std::array<int, 3> cell_list{};
+    std::size_t size = 0;
+    for (const Base* b : chosen) cell_list[size++] = b->cell;
+    const Cells cells(cell_list.data(), size);
     Exclusion exclusion(grid, cells, common);
     exclusion.choose();
+    if (!exclusion.removes()) return false;
     Step step;
-    step.technique = chosen.size() == 2 ? Technique::aligned_pair_exclusion : Technique::aligned_triple_exclusion;
+    step.technique = cells.size() == 2 ? Technique::aligned_pair_exclusion : Technique::aligned_triple_exclusion;
     step.difficulty = info(step.technique).difficulty;
     for (const int c : cells) step.cells.push_back(static_cast<std::int8_t>(c));
     for (const int c : common) step.cells.push_back(static_cast<std::int8_t>(c));
     exclusion.remove_unused(step);
     for (const CellDigit& e : step.eliminations) step.digits = static_cast<Mask>(step.digits | bit(e.digit));
-    return !step.eliminations.empty() && sink.add(std::move(step));
+    return sink.add(std::move(step));
 }
 
 }  // namespace
@@ -119,6 +137,20 @@ void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink)
     std::array<int, cell_count> base_of;
     base_of.fill(-1);
     for (std::size_t i = 0; i < all.size(); ++i) base_of[all[i].cell] = static_cast<int>(i);
+    // Each triple comes up once for each of its pairs; for a sink that
+    // takes the first step, one met before gave none.
+    const std::size_t n = all.size();
+    std::vector<bool> tried(size == 3 && sink.first_only() ? n * n * n : 0);
+    const auto first_time = [&](std::size_t x, std::size_t y, std::size_t z) {
+        if (tried.empty()) return true;
+        if (x > y) std::swap(x, y);
+        if (y > z) std::swap(y, z);
+        if (x > y) std::swap(x, y);
+        const std::size_t index = (x * n + y) * n + z;
+        if (tried[index]) return false;
+        tried[index] = true;
+        return true;
+    };
     for (std::size_t second = 1; second < all.size(); ++second) {
         for (std::size_t first = 0; first < second; ++first) {
             const Base& a = all[first];
@@ -127,17 +159,20 @@ void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink)
                 if (try_cells(grid, {&a, &b}, sink)) return;
                 continue;
             }
-            std::vector<int> twins;
+            std::array<int, 40> twins{};
+            std::size_t twin_count = 0;
             std::array<bool, cell_count> twin{};
             for (const auto* list : {&a.excluders, &b.excluders}) {
                 for (const int c : *list) {
                     if (c == a.cell || c == b.cell || base_of[c] < 0 || twin[c]) continue;
                     twin[c] = true;
-                    twins.push_back(c);
+                    twins[twin_count++] = c;
                 }
             }
-            for (const int c : twins)
-                if (try_cells(grid, {&a, &b, &all[static_cast<std::size_t>(base_of[c])]}, sink)) return;
+            for (std::size_t t = 0; t < twin_count; ++t) {
+                const auto third = static_cast<std::size_t>(base_of[twins[t]]);
+                if (first_time(first, second, third) && try_cells(grid, {&a, &b, &all[third]}, sink)) return;
+            }
         }
     }
 }

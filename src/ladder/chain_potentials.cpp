@@ -1,7 +1,5 @@
 #include "ladder/chain_potentials.h"
 
-#include <deque>
-
 #include "ladder/chain_rules.h"
 
 namespace kelno::ladder {
@@ -146,19 +144,21 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
     CandidateGrid grid = start;
     const bool y_links = how.y_links;
     const bool dynamic = how.dynamic;
-    std::deque<int> pending_on(ons.order().begin(), ons.order().end());
-    std::deque<int> pending_off(offs.order().begin(), offs.order().end());
+    // First in, first out: each list is read from its front index on.
+    std::vector<int> pending_on(ons.order().begin(), ons.order().end());
+    std::vector<int> pending_off(offs.order().begin(), offs.order().end());
+    std::size_t next_on = 0;
+    std::size_t next_off = 0;
     std::vector<int> made;
     for (;;) {
-        if (pending_on.empty() && pending_off.empty()) {
+        if (next_on == pending_on.size() && next_off == pending_off.size()) {
             if (!how.nested) break;
             for (const int off : nested_offs(grid, start, all, offs))
                 if (offs.add(all, off)) pending_off.push_back(off);
-            if (pending_off.empty()) break;
+            if (next_off == pending_off.size()) break;
         }
-        if (!pending_on.empty()) {
-            const int p = pending_on.front();
-            pending_on.pop_front();
+        if (next_on < pending_on.size()) {
+            const int p = pending_on[next_on++];
             on_to_off(grid, all, p, y_links, made);
             for (const int off : made) {
                 const int conjugate = potential_key(all[off].cell, all[off].digit, true);
@@ -167,8 +167,7 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
             }
             continue;
         }
-        const int p = pending_off.front();
-        pending_off.pop_front();
+        const int p = pending_off[next_off++];
         off_to_on(grid, all, p, {y_links, true}, dynamic ? &start : nullptr, offs, made);
         if (dynamic) grid.eliminate(all[p].cell, all[p].digit);
         for (const int on : made) {

@@ -34,39 +34,70 @@ void add_chain(Step& step, const Potentials& all, int end) {
     std::reverse(step.links.begin(), step.links.end());
 }
 
+// What a chain must beat to be wanted: its kind's base difficulty and sort
+// key against what the search keeps. A longer chain of a kind is never
+// wanted before a shorter one, so a walk stops at the first length that
+// is hopeless.
+struct Bound {
+    const RankedSteps& kept;
+    int base;
+    int key;
+
+    // Whether no chain of `complexity` potentials or more is wanted.
+    bool hopeless(int complexity) const {
+        return !kept.wanted(base + length_difficulty(complexity), complexity, key);
+    }
+};
+
 // The searches from one candidate. Their sets are kept from one search to
-// the next for the room they took.
+// the next for the room they took. The walks are breadth first and every
+// potential has one parent, so what a round finds has as many potentials
+// as the round's number (less one for a cycle, back at its source).
 class Walk {
 public:
     explicit Walk(const CandidateGrid& grid) : grid_(grid) {}
 
     Potentials all;
 
-    std::vector<int> cycles_from(int source, ChainRules rules);
-    std::vector<int> forcing_chains_from(int source, bool y_links);
+    std::vector<int> cycles_from(int source, ChainRules rules, const Bound& bound);
+    std::vector<int> forcing_chains_from(int source, bool y_links, const Bound& bound);
 
 private:
     void start() {
         ons_.clear();
         offs_.clear();
+        pending_on_.clear();
+        pending_off_.clear();
+    }
+    // The potentials of the round to follow, moved out of `pending` so that
+    // it takes the next round's; both keep their room.
+    const std::vector<int>& take(std::vector<int>& pending) {
+        round_.swap(pending);
+        pending.clear();
+        return round_;
     }
 
     const CandidateGrid& grid_;
     PotentialSet ons_;
     PotentialSet offs_;
     std::vector<int> made_;
+    std::vector<int> pending_on_;
+    std::vector<int> pending_off_;
+    std::vector<int> round_;
 };
 
-std::vector<int> Walk::cycles_from(int source, ChainRules rules) {
+std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bound) {
     const CandidateGrid& grid = grid_;
     start();
     std::vector<int> cycles;
     ons_.add(all, source);
-    std::vector<int> pending_on{source}, pending_off;
+    std::vector<int>& pending_on = pending_on_;
+    std::vector<int>& pending_off = pending_off_;
+    pending_on.push_back(source);
     // Each round goes one on step and one off step further.
     for (int length = 0; !pending_on.empty() || !pending_off.empty();) {
         ++length;
-        for (const int p : std::exchange(pending_on, {})) {
+        for (const int p : take(pending_on)) {
             on_to_off(grid, all, p, rules.y_links, made_);
             for (const int off : made_) {
                 if (all.has_first_line_ancestor(p, all[off].key())) continue;
@@ -75,7 +106,8 @@ std::vector<int> Walk::cycles_from(int source, ChainRules rules) {
             }
         }
         ++length;
-        for (const int p : std::exchange(pending_off, {})) {
+        if (bound.hopeless(length)) break;
+        for (const int p : take(pending_off)) {
             off_to_on(grid, all, p, rules, nullptr, offs_, made_);
             for (const int on : made_) {
                 if (length >= 4 && all[on].key() == all[source].key()) cycles.push_back(on);
@@ -86,10 +118,12 @@ std::vector<int> Walk::cycles_from(int source, ChainRules rules) {
     return cycles;
 }
 
-std::vector<int> Walk::forcing_chains_from(int source, bool y_links) {
+std::vector<int> Walk::forcing_chains_from(int source, bool y_links, const Bound& bound) {
     const CandidateGrid& grid = grid_;
     start();
     std::vector<int> chains;
+    // The round of the potentials being made; the source is round 0.
+    int round = 0;
     std::array<bool, potential_keys> found{};
     const auto reached = [&](int i) {
         const Potential& p = all[i];
@@ -97,7 +131,8 @@ std::vector<int> Walk::forcing_chains_from(int source, bool y_links) {
         found[static_cast<std::size_t>(p.key())] = true;
         chains.push_back(i);
     };
-    std::vector<int> pending_on, pending_off;
+    std::vector<int>& pending_on = pending_on_;
+    std::vector<int>& pending_off = pending_off_;
     if (all[source].on) {
         ons_.add(all, source);
         pending_on.push_back(source);
@@ -105,15 +140,18 @@ std::vector<int> Walk::forcing_chains_from(int source, bool y_links) {
         offs_.add(all, source);
         pending_off.push_back(source);
     }
+    const auto next_round = [&] { return bound.hopeless(++round + 1); };
     while (!pending_on.empty() || !pending_off.empty()) {
-        for (const int p : std::exchange(pending_on, {})) {
+        if (!pending_on.empty() && next_round()) break;
+        for (const int p : take(pending_on)) {
             on_to_off(grid, all, p, y_links, made_);
             for (const int off : made_) {
                 reached(off);
                 if (offs_.add(all, off)) pending_off.push_back(off);
             }
         }
-        for (const int p : std::exchange(pending_off, {})) {
+        if (!pending_off.empty() && next_round()) break;
+        for (const int p : take(pending_off)) {
             off_to_on(grid, all, p, {y_links, true}, nullptr, offs_, made_);
             for (const int on : made_) {
                 reached(on);
@@ -126,8 +164,7 @@ std::vector<int> Walk::forcing_chains_from(int source, bool y_links) {
 
 // A cycle removes the digit of each of its candidates from the cells
 // outside it that see one on and one off candidate of that digit.
-Step cycle_step(const CandidateGrid& grid, const Potentials& all, int end, ChainRules rules) {
-    const int complexity = all.ancestor_count(end);
+Step cycle_step(const CandidateGrid& grid, const Potentials& all, int end, ChainRules rules, int complexity) {
     const bool both = rules.x_links && rules.y_links;
     Step step = chain_step(both ? Technique::xy_cycle : rules.y_links ? Technique::y_cycle : Technique::x_cycle,
                            both ? 70 : 65, complexity);
@@ -154,10 +191,10 @@ Step cycle_step(const CandidateGrid& grid, const Potentials& all, int end, Chain
 
 // A chain from a candidate to its opposite: on to off removes it, off to
 // on places it.
-Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, ChainRules rules) {
+Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, ChainRules rules, int complexity) {
     const bool both = rules.x_links && rules.y_links;
     Step step = chain_step(both ? Technique::forcing_xy_chain : Technique::forcing_x_chain, both ? 70 : 66,
-                           all.ancestor_count(target));
+                           complexity);
     const Potential& t = all[target];
     if (!t.on) {
         step.eliminations.push_back({t.cell, t.digit});
@@ -169,31 +206,38 @@ Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, 
     return step;
 }
 
-void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk,
-                    std::vector<RankedStep>& found) {
+void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk, RankedSteps& found) {
     if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
+    const bool both = rules.x_links && rules.y_links;
+    const Bound cycles{found, both ? 70 : 65, sort_key(rules)};
+    const Bound forcing{found, both ? 70 : 66, sort_key(rules)};
+    if (cycles.hopeless(1) && (!rules.x_links || forcing.hopeless(1))) return;
     Potentials& all = walk.all;
     all.clear();
     const int on = all.add(cell, d, true);
-    for (const int end : walk.cycles_from(on, rules)) {
-        Step step = cycle_step(grid, all, end, rules);
-        if (!step.eliminations.empty()) found.push_back({std::move(step), all.ancestor_count(end), sort_key(rules)});
+    for (const int end : walk.cycles_from(on, rules, cycles)) {
+        const int complexity = all.ancestor_count(end);
+        if (cycles.hopeless(complexity)) continue;
+        Step step = cycle_step(grid, all, end, rules, complexity);
+        if (!step.eliminations.empty()) found.add({std::move(step), complexity, sort_key(rules)});
     }
     if (!rules.x_links) return;
-    std::vector<int> targets = walk.forcing_chains_from(on, rules.y_links);
+    std::vector<int> targets = walk.forcing_chains_from(on, rules.y_links, forcing);
     const int off = all.add(cell, d, false);
-    const std::vector<int> more = walk.forcing_chains_from(off, rules.y_links);
+    const std::vector<int> more = walk.forcing_chains_from(off, rules.y_links, forcing);
     targets.insert(targets.end(), more.begin(), more.end());
     for (const int target : targets) {
-        Step step = forcing_step(grid, all, target, rules);
-        if (!step.eliminations.empty()) found.push_back({std::move(step), all.ancestor_count(target), sort_key(rules)});
+        const int complexity = all.ancestor_count(target);
+        if (forcing.hopeless(complexity)) continue;
+        Step step = forcing_step(grid, all, target, rules, complexity);
+        if (!step.eliminations.empty()) found.add({std::move(step), complexity, sort_key(rules)});
     }
 }
 
 }  // namespace
 
 void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
-    std::vector<RankedStep> found;
+    RankedSteps found(sink);
     Walk walk(grid);
     for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
         for (int i = 0; i < cell_count; ++i) {
@@ -202,7 +246,7 @@ void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
             for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, walk, found);
         }
     }
-    hand_over(found, sink);
+    found.hand_over(sink);
 }
 
 }  // namespace kelno::ladder
