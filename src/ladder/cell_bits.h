@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "ladder/candidate_grid.h"
@@ -30,6 +31,7 @@ public:
         r.words_[1] &= ~o.words_[1];
         return r;
     }
+    constexpr int count() const { return std::popcount(words_[0]) + std::popcount(words_[1]); }
     constexpr bool meets(const CellBits& o) const {
         return ((words_[0] & o.words_[0]) | (words_[1] & o.words_[1])) != 0;
     }

@@ -71,6 +71,14 @@ private:
     }
     // The potentials of the round to follow, moved out of `pending` so that
     // it takes the next round's; both keep their room.
+    // Marks the potentials before `p` on its first parents, so that
+    // on_line asks in one look what has_first_line_ancestor walks for.
+    void mark_line(int p) {
+        ++line_mark_;
+        for (int q = all.first_parent(p); q >= 0; q = all.first_parent(q))
+            on_line_[static_cast<std::size_t>(all[q].key())] = line_mark_;
+    }
+    bool on_line(int key) const { return on_line_[static_cast<std::size_t>(key)] == line_mark_; }
     const std::vector<int>& take(std::vector<int>& pending) {
         round_.swap(pending);
         pending.clear();
@@ -84,6 +92,8 @@ private:
     std::vector<int> pending_on_;
     std::vector<int> pending_off_;
     std::vector<int> round_;
+    std::array<unsigned, potential_keys> on_line_{};
+    unsigned line_mark_ = 0;
 };
 
 std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bound) {
@@ -99,8 +109,9 @@ std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bo
         ++length;
         for (const int p : take(pending_on)) {
             on_to_off(grid, all, p, rules.y_links, made_);
+            mark_line(p);
             for (const int off : made_) {
-                if (all.has_first_line_ancestor(p, all[off].key())) continue;
+                if (on_line(all[off].key())) continue;
                 pending_off.push_back(off);
                 offs_.add(all, off);
             }

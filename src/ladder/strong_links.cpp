@@ -47,7 +47,7 @@ CellBits seen_by_all(const CellGroup& group) {
 
 class ChainSearch {
 public:
-    ChainSearch(const CandidateGrid& grid, int d, int size, Technique technique, std::vector<Step>& found)
+    ChainSearch(const CandidateGrid& grid, int d, int size, Technique technique, RankedSteps& found)
         : grid_(grid), d_(d), size_(size), technique_(technique), links_(strong_links_of(grid, d)),
           holders_(digit_cells(grid, d)), found_(found) {
         for (const StrongLink& link : links_) places_.push_back(place_cells(link));
@@ -101,11 +101,16 @@ private:
         return units;
     }
 
-    void remove_seeing(Step& step, const CellGroup& a, const CellGroup& b, const CellBits& pattern) const {
+    // The cells outside the pattern, holding the digit, that see both groups.
+    CellBits seeing(const CellGroup& a, const CellGroup& b, const CellBits& pattern) const {
         CellBits losing = holders_;
         losing &= seen_by_all(a);
         losing &= seen_by_all(b);
-        losing = losing.without(pattern);
+        return losing.without(pattern);
+    }
+
+    void remove_seeing(Step& step, const CellGroup& a, const CellGroup& b, const CellBits& pattern) const {
+        const CellBits losing = seeing(a, b, pattern);
         if (!losing.any()) return;
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
@@ -122,9 +127,18 @@ private:
         // Outer ends in one unit close the chain into a loop: every joint is
         // then a weak link that removes from the cells seeing both sides.
         const bool loop = shared_unit(start, end) >= 0;
+        const CellBits pattern = pattern_units(loop);
+        // What it removes decides whether the step is wanted before it is
+        // built.
+        CellBits losing = seeing(start, end, pattern);
+        if (loop) {
+            for (std::size_t i = 1; i < chain_.size(); ++i) losing |= seeing(*far_[i - 1], *near_[i], pattern);
+        }
+        const int difficulty = chain_difficulty(technique_, chain_);
+        if (!losing.any() || !found_.wanted(difficulty, -losing.count(), 0)) return;
         Step step;
         step.technique = technique_;
-        step.difficulty = chain_difficulty(technique_, chain_);
+        step.difficulty = difficulty;
         step.digits = bit(d_);
         const auto cells_of = [](const CellGroup& g) { return std::vector<std::int8_t>(g.begin(), g.end()); };
         for (std::size_t i = 0; i < chain_.size(); ++i) {
@@ -134,12 +148,11 @@ private:
             if (i > 0) step.links.push_back({cells_of(*far_[i - 1]), cells_of(*near_[i]), false});
             step.links.push_back({cells_of(*near_[i]), cells_of(*far_[i]), true});
         }
-        const CellBits pattern = pattern_units(loop);
         remove_seeing(step, start, end, pattern);
         if (loop) {
             for (std::size_t i = 1; i < chain_.size(); ++i) remove_seeing(step, *far_[i - 1], *near_[i], pattern);
         }
-        if (!step.eliminations.empty()) found_.push_back(std::move(step));
+        found_.add(by_removals(std::move(step)));
     }
 
     const CandidateGrid& grid_;
@@ -150,7 +163,7 @@ private:
     CellBits holders_;  // the cells holding the digit
     std::vector<CellBits> places_;
     std::vector<std::vector<int>> joins_;
-    std::vector<Step>& found_;
+    RankedSteps& found_;
     std::vector<const StrongLink*> chain_;
     std::vector<const CellGroup*> near_;
     std::vector<const CellGroup*> far_;
@@ -166,11 +179,9 @@ constexpr Technique chain_technique(int size) {
 // Every chain of the size is found first: the easiest comes first, and of
 // those the one that removes most.
 void find_strong_links(const CandidateGrid& grid, int size, StepSink& sink) {
-    std::vector<Step> found;
+    RankedSteps found(sink);
     for (int d = 1; d <= 9; ++d) ChainSearch(grid, d, size, chain_technique(size), found).run();
-    std::vector<RankedStep> ranked;
-    for (Step& step : found) ranked.push_back(by_removals(std::move(step)));
-    hand_over(ranked, sink);
+    found.hand_over(sink);
 }
 
 }  // namespace kelno::ladder

@@ -32,6 +32,7 @@ private:
     // all add the same one digit.
     void extend(int cell, int extra_allowed, Mask extra, int last_kind) {
         loop_.push_back(static_cast<std::int8_t>(cell));
+        in_loop_[cell] = true;
         for (const int kind : kinds_in_order) {
             if (kind == last_kind) continue;
             for (const int next : unit_cells[unit_of(cell, kind)]) {
@@ -40,18 +41,20 @@ private:
                     continue;
                 }
                 const Mask m = grid_.candidates(next);
-                if ((m & pair_) != pair_ || std::find(loop_.begin(), loop_.end(), next) != loop_.end()) continue;
+                if ((m & pair_) != pair_ || in_loop_[next]) continue;
                 const Mask more = static_cast<Mask>(extra | (m & ~pair_));
                 const bool two = count_of(m) == 2;
                 if (two || count_of(more) == 1 || extra_allowed > 0) extend(next, extra_allowed - (two ? 0 : 1), more, kind);
             }
         }
         loop_.pop_back();
+        in_loop_[cell] = false;
     }
 
     const CandidateGrid& grid_;
     Mask pair_;
     Loop loop_;
+    std::array<bool, cell_count> in_loop_{};
     std::vector<Loop> found_;
 };
 
