@@ -1,5 +1,7 @@
 #include "ladder/chain_potentials.h"
 
+#include <bit>
+
 #include "ladder/chain_rules.h"
 
 namespace kelno::ladder {
@@ -7,6 +9,21 @@ namespace kelno::ladder {
 namespace {
 
 constexpr std::array<int, 3> kinds_in_order{box_unit, row_unit, column_unit};
+
+// Each cell's units and its position in each, in kinds_in_order.
+struct CellUnits {
+    std::array<std::int8_t, 3> unit;
+    std::array<std::int8_t, 3> position;
+};
+inline constexpr std::array<CellUnits, cell_count> units_of_cell = [] {
+    std::array<CellUnits, cell_count> all{};
+    for (int c = 0; c < cell_count; ++c)
+        for (std::size_t k = 0; k < 3; ++k) {
+            all[c].unit[k] = static_cast<std::int8_t>(unit_of(c, kinds_in_order[k]));
+            all[c].position[k] = static_cast<std::int8_t>(position_in_unit(c, kinds_in_order[k]));
+        }
+    return all;
+}();
 
 void add_parents_of_cell(const CandidateGrid& grid, Potentials& all, int on, const CandidateGrid& before,
                          const PotentialSet& offs) {
@@ -60,35 +77,42 @@ bool Potentials::has_first_line_ancestor(int i, int key) const {
     return false;
 }
 
+PotentialSet& PotentialSet::operator=(const PotentialSet& other) {
+    if (this == &other) return *this;
+    held_ = other.held_;
+    order_ = other.order_;
+    for (std::size_t w = 0; w < words; ++w)
+        for (std::uint64_t bits = held_[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t key = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+            at_[key] = other.at_[key];
+        }
+    return *this;
+}
+
 bool PotentialSet::add(const Potentials& all, int i) {
     const int key = all[i].key();
-    int& slot = at_[static_cast<std::size_t>(key)];
-    if (slot >= 0) return false;
-    slot = i;
+    if (contains(key)) return false;
+    hold(key, i);
     order_.push_back(i);
-    keys_.push_back(key);
     return true;
 }
 
-void PotentialSet::retain(const Potentials&, const PotentialSet& other) {
+void PotentialSet::retain(const Potentials& all, const PotentialSet& other) {
     std::size_t kept = 0;
-    for (std::size_t k = 0; k < order_.size(); ++k) {
-        if (other.contains(keys_[k])) {
-            order_[kept] = order_[k];
-            keys_[kept] = keys_[k];
-            ++kept;
+    for (const int i : order_) {
+        const int key = all[i].key();
+        if (other.contains(key)) {
+            order_[kept++] = i;
         } else {
-            at_[static_cast<std::size_t>(keys_[k])] = -1;
+            drop(key);
         }
     }
     order_.resize(kept);
-    keys_.resize(kept);
 }
 
 void PotentialSet::clear() {
-    for (const int key : keys_) at_[static_cast<std::size_t>(key)] = -1;
+    held_.fill(0);
     order_.clear();
-    keys_.clear();
 }
 
 void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, std::vector<int>& made) {
@@ -99,17 +123,16 @@ void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, 
         for (const int other : bits_of(grid.candidates(cell)))
             if (other != d) made.push_back(all.add(cell, other, false, p));
     }
-    std::array<bool, cell_count> added{};
-    added[cell] = true;
-    for (const int kind : kinds_in_order) {
-        const int unit = unit_of(cell, kind);
-        for (const int q : bits_of(grid.positions(unit, d))) {
-            const int c = unit_cells[unit][q];
-            if (added[c]) continue;
-            made.push_back(all.add(c, d, false, p));
-            added[c] = true;
-        }
-    }
+    // The box first; the row and the column then leave out the places in
+    // the box, the cell's own among them.
+    const CellUnits& units = units_of_cell[cell];
+    const std::array<Mask, 3> places{
+        static_cast<Mask>(grid.positions(units.unit[0], d) & ~bit(units.position[0])),
+        static_cast<Mask>(grid.positions(units.unit[1], d) & ~(7u << (3 * (column_of(cell) / 3)))),
+        static_cast<Mask>(grid.positions(units.unit[2], d) & ~(7u << (3 * (row_of(cell) / 3)))),
+    };
+    for (std::size_t k = 0; k < 3; ++k)
+        for (const int q : bits_of(places[k])) made.push_back(all.add(unit_cells[units.unit[k]][q], d, false, p));
 }
 
 void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules, const CandidateGrid* before,
@@ -129,10 +152,11 @@ void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rul
         keep(on);
     }
     if (!rules.x_links) return;
-    for (const int kind : kinds_in_order) {
-        const int unit = unit_of(cell, kind);
-        const Mask others = static_cast<Mask>(grid.positions(unit, d) & ~bit(position_in_unit(cell, kind)));
-        if (count_of(others) != 1) continue;
+    const CellUnits& units = units_of_cell[cell];
+    for (std::size_t k = 0; k < 3; ++k) {
+        const int unit = units.unit[k];
+        const Mask others = static_cast<Mask>(grid.positions(unit, d) & ~bit(units.position[k]));
+        if (others == 0 || (others & (others - 1)) != 0) continue;
         const int on = all.add(unit_cells[unit][lowest_bit(others)], d, true, p);
         if (before != nullptr) add_parents_of_unit(grid, all, on, unit, *before, offs);
         keep(on);

@@ -66,14 +66,23 @@ private:
     std::vector<int> pool_;
 };
 
-// An insertion-ordered set of potentials, at most one per key.
+// An insertion-ordered set of potentials, at most one per key. The
+// searches make and copy many sets of a few hundred members: the keys held
+// are bits, and a key's potential is written and read only while its bit
+// is set, so that making, emptying and copying a set takes the time of its
+// bits and members, not of a word for every key.
 class PotentialSet {
 public:
-    PotentialSet() { at_.fill(-1); }
-    bool contains(int key) const { return at_[static_cast<std::size_t>(key)] >= 0; }
-    // Empties the set in the time its members take, not its keys'.
+    PotentialSet() = default;
+    PotentialSet(const PotentialSet& other) { *this = other; }
+    PotentialSet& operator=(const PotentialSet& other);
+
+    bool contains(int key) const {
+        return ((held_[static_cast<std::size_t>(key) / 64] >> (static_cast<unsigned>(key) % 64)) & 1u) != 0;
+    }
     void clear();
-    int get(int key) const { return at_[static_cast<std::size_t>(key)]; }
+    // The potential of that key, or -1.
+    int get(int key) const { return contains(key) ? at_[static_cast<std::size_t>(key)] : -1; }
     // False when one of that key is in the set already.
     bool add(const Potentials& all, int i);
     // Keeps those whose key the other set holds too.
@@ -81,9 +90,20 @@ public:
     const std::vector<int>& order() const { return order_; }
 
 private:
-    std::array<int, potential_keys> at_{};
+    static constexpr std::size_t words = (potential_keys + 63) / 64;
+
+    void hold(int key, int i) {
+        held_[static_cast<std::size_t>(key) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(key) % 64);
+        at_[static_cast<std::size_t>(key)] = i;
+    }
+    void drop(int key) {
+        held_[static_cast<std::size_t>(key) / 64] &= ~(std::uint64_t{1} << (static_cast<unsigned>(key) % 64));
+    }
+
+    std::array<std::uint64_t, words> held_{};
+    // Left unset on purpose: only the entries of held keys are ever read.
+    std::array<int, potential_keys> at_;
     std::vector<int> order_;
-    std::vector<int> keys_;  // of order_'s members
 };
 
 struct ChainRules {
