@@ -2,28 +2,12 @@
 
 #include <bit>
 
+#include "ladder/chain_links.h"
 #include "ladder/chain_rules.h"
 
 namespace kelno::ladder {
 
 namespace {
-
-constexpr std::array<int, 3> kinds_in_order{box_unit, row_unit, column_unit};
-
-// Each cell's units and its position in each, in kinds_in_order.
-struct CellUnits {
-    std::array<std::int8_t, 3> unit;
-    std::array<std::int8_t, 3> position;
-};
-inline constexpr std::array<CellUnits, cell_count> units_of_cell = [] {
-    std::array<CellUnits, cell_count> all{};
-    for (int c = 0; c < cell_count; ++c)
-        for (std::size_t k = 0; k < 3; ++k) {
-            all[c].unit[k] = static_cast<std::int8_t>(unit_of(c, kinds_in_order[k]));
-            all[c].position[k] = static_cast<std::int8_t>(position_in_unit(c, kinds_in_order[k]));
-        }
-    return all;
-}();
 
 void add_parents_of_cell(const CandidateGrid& grid, Potentials& all, int on, const CandidateGrid& before,
                          const PotentialSet& offs) {
@@ -117,50 +101,25 @@ void PotentialSet::clear() {
 
 void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, std::vector<int>& made) {
     made.clear();
-    const int cell = all[p].cell;
-    const int d = all[p].digit;
-    if (y_links) {
-        for (const int other : bits_of(grid.candidates(cell)))
-            if (other != d) made.push_back(all.add(cell, other, false, p));
-    }
-    // The box first; the row and the column then leave out the places in
-    // the box, the cell's own among them.
-    const CellUnits& units = units_of_cell[cell];
-    const std::array<Mask, 3> places{
-        static_cast<Mask>(grid.positions(units.unit[0], d) & ~bit(units.position[0])),
-        static_cast<Mask>(grid.positions(units.unit[1], d) & ~(7u << (3 * (column_of(cell) / 3)))),
-        static_cast<Mask>(grid.positions(units.unit[2], d) & ~(7u << (3 * (row_of(cell) / 3)))),
-    };
-    for (std::size_t k = 0; k < 3; ++k)
-        for (const int q : bits_of(places[k])) made.push_back(all.add(unit_cells[units.unit[k]][q], d, false, p));
+    for_each_off(grid, all[p].cell, all[p].digit, y_links, [&](int c, int d) { made.push_back(all.add(c, d, false, p)); });
 }
 
 void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules, const CandidateGrid* before,
                const PotentialSet& offs, std::vector<int>& made) {
     made.clear();
-    const auto keep = [&](int i) {
+    for_each_on(grid, all[p].cell, all[p].digit, rules.y_links, rules.x_links, [&](int c, int d, int unit) {
+        const int on = all.add(c, d, true, p);
+        if (before != nullptr) {
+            if (unit < 0) {
+                add_parents_of_cell(grid, all, on, *before, offs);
+            } else {
+                add_parents_of_unit(grid, all, on, unit, *before, offs);
+            }
+        }
         for (const int m : made)
-            if (all[m].key() == all[i].key()) return;
-        made.push_back(i);
-    };
-    const int cell = all[p].cell;
-    const int d = all[p].digit;
-    if (rules.y_links && count_of(grid.candidates(cell)) == 2) {
-        const int other = lowest_bit(static_cast<Mask>(grid.candidates(cell) & ~bit(d)));
-        const int on = all.add(cell, other, true, p);
-        if (before != nullptr) add_parents_of_cell(grid, all, on, *before, offs);
-        keep(on);
-    }
-    if (!rules.x_links) return;
-    const CellUnits& units = units_of_cell[cell];
-    for (std::size_t k = 0; k < 3; ++k) {
-        const int unit = units.unit[k];
-        const Mask others = static_cast<Mask>(grid.positions(unit, d) & ~bit(units.position[k]));
-        if (others == 0 || (others & (others - 1)) != 0) continue;
-        const int on = all.add(unit_cells[unit][lowest_bit(others)], d, true, p);
-        if (before != nullptr) add_parents_of_unit(grid, all, on, unit, *before, offs);
-        keep(on);
-    }
+            if (all[m].key() == all[on].key()) return;
+        made.push_back(on);
+    });
 }
 
 std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, Potentials& all, PotentialSet& ons,

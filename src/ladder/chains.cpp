@@ -5,6 +5,7 @@
 // alone, Y links alone (cycles only) and both are searched in turn.
 #include <algorithm>
 
+#include "ladder/chain_links.h"
 #include "ladder/chain_potentials.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
@@ -79,6 +80,14 @@ private:
             on_line_[static_cast<std::size_t>(all[q].key())] = line_mark_;
     }
     bool on_line(int key) const { return on_line_[static_cast<std::size_t>(key)] == line_mark_; }
+    // An off turns the same on through more than one unit at times: only
+    // the first counts.
+    bool first_met(int key) {
+        for (const int k : met_)
+            if (k == key) return false;
+        met_.push_back(key);
+        return true;
+    }
     const std::vector<int>& take(std::vector<int>& pending) {
         round_.swap(pending);
         pending.clear();
@@ -88,7 +97,7 @@ private:
     const CandidateGrid& grid_;
     PotentialSet ons_;
     PotentialSet offs_;
-    std::vector<int> made_;
+    std::vector<int> met_;
     std::vector<int> pending_on_;
     std::vector<int> pending_off_;
     std::vector<int> round_;
@@ -100,74 +109,82 @@ std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bo
     const CandidateGrid& grid = grid_;
     start();
     std::vector<int> cycles;
+    const int source_key = all[source].key();
     ons_.add(all, source);
     std::vector<int>& pending_on = pending_on_;
     std::vector<int>& pending_off = pending_off_;
     pending_on.push_back(source);
-    // Each round goes one on step and one off step further.
+    // Each round goes one on step and one off step further. An off is
+    // followed on every line that does not hold it already, an on only
+    // where it is first met.
     for (int length = 0; !pending_on.empty() || !pending_off.empty();) {
         ++length;
         for (const int p : take(pending_on)) {
-            on_to_off(grid, all, p, rules.y_links, made_);
             mark_line(p);
-            for (const int off : made_) {
-                if (on_line(all[off].key())) continue;
-                pending_off.push_back(off);
-                offs_.add(all, off);
-            }
+            for_each_off(grid, all[p].cell, all[p].digit, rules.y_links, [&](int c, int d) {
+                if (!on_line(potential_key(c, d, false))) pending_off.push_back(all.add(c, d, false, p));
+            });
         }
         ++length;
         if (bound.hopeless(length)) break;
         for (const int p : take(pending_off)) {
-            off_to_on(grid, all, p, rules, nullptr, offs_, made_);
-            for (const int on : made_) {
-                if (length >= 4 && all[on].key() == all[source].key()) cycles.push_back(on);
-                if (ons_.add(all, on)) pending_on.push_back(on);
-            }
+            met_.clear();
+            for_each_on(grid, all[p].cell, all[p].digit, rules.y_links, rules.x_links, [&](int c, int d, int) {
+                const int key = potential_key(c, d, true);
+                if (!first_met(key)) return;
+                if (key == source_key) {
+                    if (length >= 4) cycles.push_back(all.add(c, d, true, p));
+                } else if (!ons_.contains(key)) {
+                    const int on = all.add(c, d, true, p);
+                    ons_.add(all, on);
+                    pending_on.push_back(on);
+                }
+            });
         }
     }
     return cycles;
 }
 
+// A walk reaches the source's opposite once at most: the key it stops at.
 std::vector<int> Walk::forcing_chains_from(int source, bool y_links, const Bound& bound) {
     const CandidateGrid& grid = grid_;
     start();
     std::vector<int> chains;
-    // The round of the potentials being made; the source is round 0.
-    int round = 0;
-    std::array<bool, potential_keys> found{};
-    const auto reached = [&](int i) {
-        const Potential& p = all[i];
-        if (potential_key(p.cell, p.digit, !p.on) != all[source].key() || found[static_cast<std::size_t>(p.key())]) return;
-        found[static_cast<std::size_t>(p.key())] = true;
-        chains.push_back(i);
+    const Potential& s = all[source];
+    const int target_key = potential_key(s.cell, s.digit, !s.on);
+    // Makes the potential unless its set has one of its key; the first to
+    // reach the target is the chain.
+    const auto reach = [&](PotentialSet& set, std::vector<int>& pending, int c, int d, bool on, int parent) {
+        const int key = potential_key(c, d, on);
+        if (set.contains(key) && (key != target_key || !chains.empty())) return;
+        const int i = all.add(c, d, on, parent);
+        if (key == target_key && chains.empty()) chains.push_back(i);
+        if (set.add(all, i)) pending.push_back(i);
     };
     std::vector<int>& pending_on = pending_on_;
     std::vector<int>& pending_off = pending_off_;
-    if (all[source].on) {
+    if (s.on) {
         ons_.add(all, source);
         pending_on.push_back(source);
     } else {
         offs_.add(all, source);
         pending_off.push_back(source);
     }
+    // The round of the potentials being made; the source is round 0.
+    int round = 0;
     const auto next_round = [&] { return bound.hopeless(++round + 1); };
     while (!pending_on.empty() || !pending_off.empty()) {
         if (!pending_on.empty() && next_round()) break;
         for (const int p : take(pending_on)) {
-            on_to_off(grid, all, p, y_links, made_);
-            for (const int off : made_) {
-                reached(off);
-                if (offs_.add(all, off)) pending_off.push_back(off);
-            }
+            for_each_off(grid, all[p].cell, all[p].digit, y_links,
+                         [&](int c, int d) { reach(offs_, pending_off, c, d, false, p); });
         }
         if (!pending_off.empty() && next_round()) break;
         for (const int p : take(pending_off)) {
-            off_to_on(grid, all, p, {y_links, true}, nullptr, offs_, made_);
-            for (const int on : made_) {
-                reached(on);
-                if (ons_.add(all, on)) pending_on.push_back(on);
-            }
+            met_.clear();
+            for_each_on(grid, all[p].cell, all[p].digit, y_links, true, [&](int c, int d, int) {
+                if (first_met(potential_key(c, d, true))) reach(ons_, pending_on, c, d, true, p);
+            });
         }
     }
     return chains;
