@@ -31,14 +31,14 @@ inline constexpr std::array<CellUnits, cell_count> units_of_cell = [] {
     return all;
 }();
 
-// off(cell, digit) for each candidate that d on in the cell turns off, the
-// cell's own first, then the box's, the row's and the column's places
-// (the row and the column leave out the box's).
+// off(cell, digit, unit) for each candidate that d on in the cell turns
+// off, the cell's own first (unit -1), then the box's, the row's and the
+// column's places (the row and the column leave out the box's).
 template <class Off>
 void for_each_off(const CandidateGrid& grid, int cell, int d, bool y_links, Off off) {
     if (y_links) {
         for (const int other : bits_of(grid.candidates(cell)))
-            if (other != d) off(cell, other);
+            if (other != d) off(cell, other, -1);
     }
     const CellUnits& units = units_of_cell[cell];
     const std::array<Mask, 3> places{
@@ -47,7 +47,7 @@ void for_each_off(const CandidateGrid& grid, int cell, int d, bool y_links, Off 
         static_cast<Mask>(grid.positions(units.unit[2], d) & ~(7u << (3 * (row_of(cell) / 3)))),
     };
     for (std::size_t k = 0; k < 3; ++k)
-        for (const int q : bits_of(places[k])) off(static_cast<int>(unit_cells[units.unit[k]][q]), d);
+        for (const int q : bits_of(places[k])) off(static_cast<int>(unit_cells[units.unit[k]][q]), d, units.unit[k]);
 }
 
 // on(cell, digit, unit) for each candidate that d off in the cell turns on:

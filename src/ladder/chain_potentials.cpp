@@ -1,5 +1,6 @@
 #include "ladder/chain_potentials.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "ladder/chain_links.h"
@@ -40,25 +41,23 @@ void Potentials::add_parent(int i, int parent) {
 }
 
 int Potentials::ancestor_count(int i) const {
-    std::array<bool, potential_keys> seen{};
-    std::vector<int> todo{i};
+    if (++count_mark_ == 0) {
+        counted_.fill(0);
+        count_mark_ = 1;
+    }
+    std::vector<int>& todo = count_todo_;
+    todo.assign(1, i);
     int count = 0;
     while (!todo.empty()) {
         const int p = todo.back();
         todo.pop_back();
-        const int key = (*this)[p].key();
-        if (seen[static_cast<std::size_t>(key)]) continue;
-        seen[static_cast<std::size_t>(key)] = true;
+        unsigned& seen = counted_[static_cast<std::size_t>((*this)[p].key())];
+        if (seen == count_mark_) continue;
+        seen = count_mark_;
         ++count;
         for (const int parent : parents(p)) todo.push_back(parent);
     }
     return count;
-}
-
-bool Potentials::has_first_line_ancestor(int i, int key) const {
-    for (int p = first_parent(i); p >= 0; p = first_parent(p))
-        if ((*this)[p].key() == key) return true;
-    return false;
 }
 
 PotentialSet& PotentialSet::operator=(const PotentialSet& other) {
@@ -99,40 +98,16 @@ void PotentialSet::clear() {
     order_.clear();
 }
 
-void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, std::vector<int>& made) {
-    made.clear();
-    for_each_off(grid, all[p].cell, all[p].digit, y_links, [&](int c, int d) { made.push_back(all.add(c, d, false, p)); });
-}
-
-void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules, const CandidateGrid* before,
-               const PotentialSet& offs, std::vector<int>& made) {
-    made.clear();
-    for_each_on(grid, all[p].cell, all[p].digit, rules.y_links, rules.x_links, [&](int c, int d, int unit) {
-        const int on = all.add(c, d, true, p);
-        if (before != nullptr) {
-            if (unit < 0) {
-                add_parents_of_cell(grid, all, on, *before, offs);
-            } else {
-                add_parents_of_unit(grid, all, on, unit, *before, offs);
-            }
-        }
-        for (const int m : made)
-            if (all[m].key() == all[on].key()) return;
-        made.push_back(on);
-    });
-}
-
 std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, Potentials& all, PotentialSet& ons,
                                                    PotentialSet& offs, Completion how) {
     CandidateGrid grid = start;
-    const bool y_links = how.y_links;
-    const bool dynamic = how.dynamic;
     // First in, first out: each list is read from its front index on.
     std::vector<int> pending_on(ons.order().begin(), ons.order().end());
     std::vector<int> pending_off(offs.order().begin(), offs.order().end());
     std::size_t next_on = 0;
     std::size_t next_off = 0;
-    std::vector<int> made;
+    std::optional<std::pair<int, int>> absurd;
+    std::vector<int> met;  // the ons an off implies, once each
     for (;;) {
         if (next_on == pending_on.size() && next_off == pending_off.size()) {
             if (!how.nested) break;
@@ -140,24 +115,47 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
                 if (offs.add(all, off)) pending_off.push_back(off);
             if (next_off == pending_off.size()) break;
         }
+        // A potential is made only for a candidate that is new to its set or
+        // that contradicts the other one.
         if (next_on < pending_on.size()) {
             const int p = pending_on[next_on++];
-            on_to_off(grid, all, p, y_links, made);
-            for (const int off : made) {
-                const int conjugate = potential_key(all[off].cell, all[off].digit, true);
-                if (ons.contains(conjugate)) return std::pair{ons.get(conjugate), off};
-                if (offs.add(all, off)) pending_off.push_back(off);
-            }
+            for_each_off(grid, all[p].cell, all[p].digit, how.y_links, [&](int c, int d, int) {
+                if (absurd) return;
+                const int conjugate = potential_key(c, d, true);
+                if (ons.contains(conjugate)) {
+                    absurd = std::pair{ons.get(conjugate), all.add(c, d, false, p)};
+                } else if (!offs.contains(potential_key(c, d, false))) {
+                    const int off = all.add(c, d, false, p);
+                    offs.add(all, off);
+                    pending_off.push_back(off);
+                }
+            });
+            if (absurd) return absurd;
             continue;
         }
         const int p = pending_off[next_off++];
-        off_to_on(grid, all, p, {y_links, true}, dynamic ? &start : nullptr, offs, made);
-        if (dynamic) grid.eliminate(all[p].cell, all[p].digit);
-        for (const int on : made) {
-            const int conjugate = potential_key(all[on].cell, all[on].digit, false);
-            if (offs.contains(conjugate)) return std::pair{on, offs.get(conjugate)};
-            if (ons.add(all, on)) pending_on.push_back(on);
-        }
+        met.clear();
+        for_each_on(grid, all[p].cell, all[p].digit, how.y_links, true, [&](int c, int d, int unit) {
+            const int key = potential_key(c, d, true);
+            if (absurd || std::find(met.begin(), met.end(), key) != met.end()) return;
+            met.push_back(key);
+            const int conjugate = potential_key(c, d, false);
+            const bool contradiction = offs.contains(conjugate);
+            if (!contradiction && ons.contains(key)) return;
+            const int on = all.add(c, d, true, p);
+            // A dynamic search also owes the on to the candidates gone from
+            // its cell or unit since the start.
+            if (how.dynamic && unit < 0) add_parents_of_cell(grid, all, on, start, offs);
+            if (how.dynamic && unit >= 0) add_parents_of_unit(grid, all, on, unit, start, offs);
+            if (contradiction) {
+                absurd = std::pair{on, offs.get(conjugate)};
+            } else {
+                ons.add(all, on);
+                pending_on.push_back(on);
+            }
+        });
+        if (absurd) return absurd;
+        if (how.dynamic) grid.eliminate(all[p].cell, all[p].digit);
     }
     return std::nullopt;
 }

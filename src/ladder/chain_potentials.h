@@ -4,7 +4,8 @@
 // show its chain. The rules: an on candidate turns off every other
 // candidate of its cell (with Y links) and the digit in every other cell of
 // its units; an off candidate turns on the other candidate of a bivalue
-// cell (Y links) and the digit's one other place in a unit (X links).
+// cell (Y links) and the digit's one other place in a unit (X links);
+// chain_links.h walks them.
 #pragma once
 
 #include <array>
@@ -57,13 +58,15 @@ public:
     // How many distinct potentials the chain to `i` holds, itself included:
     // the measure of a chain's length on the scale.
     int ancestor_count(int i) const;
-    // Whether a potential equal to `key` comes before `i` on its first
-    // parents.
-    bool has_first_line_ancestor(int i, int key) const;
 
 private:
     std::vector<Potential> all_;
     std::vector<int> pool_;
+    // ancestor_count's room, kept from one count to the next: a key is
+    // counted when its entry holds the count's mark.
+    mutable std::vector<int> count_todo_;
+    mutable std::array<unsigned, potential_keys> counted_{};
+    mutable unsigned count_mark_ = 0;
 };
 
 // An insertion-ordered set of potentials, at most one per key. The
@@ -110,14 +113,6 @@ struct ChainRules {
     bool y_links;
     bool x_links;
 };
-
-// Each fills `made` (emptied first) with the potentials it makes.
-void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, std::vector<int>& made);
-// With `before`, the grid at the start of a dynamic search: the candidates
-// gone since then become parents too, as the off potentials that removed
-// them.
-void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules, const CandidateGrid* before,
-               const PotentialSet& offs, std::vector<int>& made);
 
 // How a completion runs: with Y links or X links only; dynamic, each off
 // potential leaving the grid as it is met; nested, the techniques of

@@ -73,7 +73,7 @@ private:
     // The potentials of the round to follow, moved out of `pending` so that
     // it takes the next round's; both keep their room.
     // Marks the potentials before `p` on its first parents, so that
-    // on_line asks in one look what has_first_line_ancestor walks for.
+    // on_line asks in one look whether a key lies on p's line.
     void mark_line(int p) {
         ++line_mark_;
         for (int q = all.first_parent(p); q >= 0; q = all.first_parent(q))
@@ -121,7 +121,7 @@ std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bo
         ++length;
         for (const int p : take(pending_on)) {
             mark_line(p);
-            for_each_off(grid, all[p].cell, all[p].digit, rules.y_links, [&](int c, int d) {
+            for_each_off(grid, all[p].cell, all[p].digit, rules.y_links, [&](int c, int d, int) {
                 if (!on_line(potential_key(c, d, false))) pending_off.push_back(all.add(c, d, false, p));
             });
         }
@@ -177,7 +177,7 @@ std::vector<int> Walk::forcing_chains_from(int source, bool y_links, const Bound
         if (!pending_on.empty() && next_round()) break;
         for (const int p : take(pending_on)) {
             for_each_off(grid, all[p].cell, all[p].digit, y_links,
-                         [&](int c, int d) { reach(offs_, pending_off, c, d, false, p); });
+                         [&](int c, int d, int) { reach(offs_, pending_off, c, d, false, p); });
         }
         if (!pending_off.empty() && next_round()) break;
         for (const int p : take(pending_off)) {
