@@ -33,7 +33,7 @@ std::vector<Base> bases(const CandidateGrid& grid, int size) {
         bool sees_single = false;
         for (int j = 0; j < cell_count; ++j) {
             const int other = reading_cell(j);
-            if (!sees(cell, other)) continue;
+            if (!peer_bits[cell].has(other)) continue;
             const int n = count_of(grid.candidates(other));
             sees_single = sees_single || n == 1;
             if (n >= 2 && n <= size) {
@@ -55,18 +55,15 @@ public:
     Exclusion(const CandidateGrid& grid, Cells cells, Cells excluders)
         : grid_(grid), cells_(cells), excluders_(excluders) {}
 
-    // Every choice of one candidate per cell, each possible one marked.
-    void choose(std::size_t i = 0) {
-        if (i == cells_.size()) {
-            if (possible()) {
-                for (std::size_t k = 0; k < cells_.size(); ++k) used_[k] = static_cast<Mask>(used_[k] | bit(chosen_[k]));
-            }
-            return;
+    // Every choice of one candidate per cell, each possible one marked;
+    // it stops once every candidate is marked, as then none goes.
+    void choose() {
+        for (std::size_t k = 0; k < cells_.size(); ++k) {
+            candidates_[k] = grid_.candidates(cells_[k]);
+            for (std::size_t j = 0; j < k; ++j) sees_[k][j] = sees(cells_[k], cells_[j]);
         }
-        for (const int d : bits_of(grid_.candidates(cells_[i]))) {
-            chosen_[i] = d;
-            choose(i + 1);
-        }
+        for (std::size_t e = 0; e < excluders_.size(); ++e) excluder_masks_[e] = grid_.candidates(excluders_[e]);
+        choose_from(0, 0);
     }
 
     bool removes() const {
@@ -84,15 +81,32 @@ public:
     }
 
 private:
-    bool possible() const {
-        Mask taken = 0;
-        for (std::size_t a = 0; a < cells_.size(); ++a) {
-            taken = static_cast<Mask>(taken | bit(chosen_[a]));
-            for (std::size_t b = a + 1; b < cells_.size(); ++b)
-                if (chosen_[a] == chosen_[b] && sees(cells_[a], cells_[b])) return false;
+    // True when every candidate is marked.
+    bool choose_from(std::size_t i, Mask taken) {
+        if (i == cells_.size()) {
+            if (!possible(taken)) return false;
+            bool all = true;
+            for (std::size_t k = 0; k < cells_.size(); ++k) {
+                used_[k] = static_cast<Mask>(used_[k] | bit(chosen_[k]));
+                all = all && used_[k] == candidates_[k];
+            }
+            return all;
         }
-        return std::none_of(excluders_.begin(), excluders_.end(),
-                            [&](int c) { return (grid_.candidates(c) & ~taken) == 0; });
+        for (const int d : bits_of(candidates_[i])) {
+            bool clash = false;
+            for (std::size_t j = 0; j < i; ++j) clash = clash || (chosen_[j] == d && sees_[i][j]);
+            if (clash) continue;
+            chosen_[i] = d;
+            if (choose_from(i + 1, static_cast<Mask>(taken | bit(d)))) return true;
+        }
+        return false;
+    }
+
+    // No excluder is left without a candidate.
+    bool possible(Mask taken) const {
+        for (std::size_t e = 0; e < excluders_.size(); ++e)
+            if ((excluder_masks_[e] & ~taken) == 0) return false;
+        return true;
     }
 
     const CandidateGrid& grid_;
@@ -100,6 +114,9 @@ private:
     Cells excluders_;
     std::array<Mask, 3> used_{};
     std::array<int, 3> chosen_{};
+    std::array<Mask, 3> candidates_{};
+    std::array<std::array<bool, 3>, 3> sees_{};
+    std::array<Mask, 20> excluder_masks_{};
 };
 
 bool try_cells(const CandidateGrid& grid, std::initializer_list<const Base*> chosen, StepSink& sink) {
@@ -159,6 +176,10 @@ void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink)
                 if (try_cells(grid, {&a, &b}, sink)) return;
                 continue;
             }
+            // A triple's excluders are among its pair's.
+            CellBits pair_excluders = a.excludes;
+            pair_excluders &= b.excludes;
+            if (pair_excluders.count() < 2) continue;
             std::array<int, 40> twins{};
             std::size_t twin_count = 0;
             std::array<bool, cell_count> twin{};
