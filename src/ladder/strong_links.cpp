@@ -5,6 +5,7 @@
 // cell of both cannot. Two links are the skyscraper, the 2-string kite and
 // the turbot fish, with grouped links the empty rectangle among them.
 #include <algorithm>
+#include <bit>
 
 #include "ladder/cell_bits.h"
 #include "ladder/ranked_steps.h"
@@ -52,14 +53,23 @@ public:
           holders_(digit_cells(grid, d)), found_(found) {
         for (const StrongLink& link : links_) places_.push_back(place_cells(link));
         // For each end, the ends of other links that share a unit with it,
-        // in the order of the links.
-        joins_.resize(2 * links_.size());
-        for (std::size_t i = 0; i < links_.size(); ++i)
-            for (const int e : {0, 1})
-                for (std::size_t j = 0; j < links_.size(); ++j)
-                    for (const int f : {0, 1})
-                        if (shared_unit(links_[i].ends[e], links_[j].ends[f]) >= 0)
-                            joins_[2 * i + e].push_back(static_cast<int>(2 * j) + f);
+        // in the order of the links: the ends of its units as bits, which
+        // at most 36 links (a unit gives two at most) keep under 128.
+        std::array<std::array<std::uint64_t, 2>, unit_count> ends_in_unit{};
+        for (std::size_t end = 0; end < 2 * links_.size(); ++end)
+            for (const std::int8_t unit : links_[end / 2].ends[end % 2].units)
+                if (unit >= 0) ends_in_unit[static_cast<std::size_t>(unit)][end / 64] |= std::uint64_t{1} << (end % 64);
+        join_first_.assign(2 * links_.size() + 1, 0);
+        for (std::size_t end = 0; end < 2 * links_.size(); ++end) {
+            std::array<std::uint64_t, 2> joined{};
+            for (const std::int8_t unit : links_[end / 2].ends[end % 2].units)
+                if (unit >= 0)
+                    for (const std::size_t w : {0u, 1u}) joined[w] |= ends_in_unit[static_cast<std::size_t>(unit)][w];
+            for (const std::size_t w : {0u, 1u})
+                for (std::uint64_t bits = joined[w]; bits != 0; bits &= bits - 1)
+                    joins_.push_back(static_cast<int>(64 * w) + std::countr_zero(bits));
+            join_first_[end + 1] = static_cast<int>(joins_.size());
+        }
     }
 
     void run() {
@@ -83,8 +93,11 @@ private:
             // Each chain once: the reversed one starts at a later link.
             if (&link > chain_.front()) add_step();
         } else {
-            for (const int next : joins_[2 * index + (1 - near_end)])
+            const std::size_t from = 2 * index + static_cast<std::size_t>(1 - near_end);
+            for (int k = join_first_[from]; k < join_first_[from + 1]; ++k) {
+                const int next = joins_[static_cast<std::size_t>(k)];
                 extend(static_cast<std::size_t>(next / 2), next % 2, used);
+            }
         }
         chain_.pop_back();
         near_.pop_back();
@@ -161,7 +174,10 @@ private:
     std::vector<StrongLink> links_;
     CellBits holders_;  // the cells holding the digit
     std::vector<CellBits> places_;
-    std::vector<std::vector<int>> joins_;
+    // The ends each end joins, end by end: those of end e at
+    // [join_first_[e], join_first_[e + 1]).
+    std::vector<int> joins_;
+    std::vector<int> join_first_;
     RankedSteps& found_;
     std::vector<const StrongLink*> chain_;
     std::vector<const CellGroup*> near_;
