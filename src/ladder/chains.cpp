@@ -4,9 +4,11 @@
 // chain reaches the candidate's own opposite and so decides it. X links
 // alone, Y links alone (cycles only) and both are searched in turn.
 #include <algorithm>
+#include <optional>
 
 #include "ladder/chain_links.h"
 #include "ladder/chain_potentials.h"
+#include "ladder/chain_reach.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -234,7 +236,10 @@ Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, 
     return step;
 }
 
-void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk, RankedSteps& found) {
+// `reach`, made when first needed: the round's graph, which tells the
+// forcing chains' walks that cannot reach the source's opposite.
+void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk, RankedSteps& found,
+                    std::optional<ChainReach>& reach) {
     if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
     const bool both = rules.x_links && rules.y_links;
     const Bound cycles{found, both ? 70 : 65, sort_key(rules)};
@@ -249,11 +254,17 @@ void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules
         Step step = cycle_step(grid, all, end, rules, complexity);
         if (!step.eliminations.empty()) found.add({std::move(step), complexity, sort_key(rules)});
     }
-    if (!rules.x_links) return;
-    std::vector<int> targets = walk.forcing_chains_from(on, rules.y_links, forcing);
+    if (!rules.x_links || forcing.hopeless(1)) return;
+    if (!reach) reach.emplace(grid, rules.y_links, true);
+    const int on_key = potential_key(cell, d, true);
+    const int off_key = potential_key(cell, d, false);
+    std::vector<int> targets;
+    if (reach->reaches(on_key, off_key)) targets = walk.forcing_chains_from(on, rules.y_links, forcing);
     const int off = all.add(cell, d, false);
-    const std::vector<int> more = walk.forcing_chains_from(off, rules.y_links, forcing);
-    targets.insert(targets.end(), more.begin(), more.end());
+    if (reach->reaches(off_key, on_key)) {
+        const std::vector<int> more = walk.forcing_chains_from(off, rules.y_links, forcing);
+        targets.insert(targets.end(), more.begin(), more.end());
+    }
     for (const int target : targets) {
         const int complexity = all.ancestor_count(target);
         if (forcing.hopeless(complexity)) continue;
@@ -268,10 +279,11 @@ void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
     RankedSteps found(sink);
     Walk walk(grid);
     for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
+        std::optional<ChainReach> reach;
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
             if (count_of(grid.candidates(cell)) < 2) continue;
-            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, walk, found);
+            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, walk, found, reach);
         }
     }
     found.hand_over(sink);
