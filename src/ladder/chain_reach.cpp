@@ -70,4 +70,15 @@ void ChainReach::visit(int key) {
     stack_.resize(member_from);
 }
 
+bool ChainReach::meet(std::span<const int> from) const {
+    Keys common = reach_[static_cast<std::size_t>(part_[static_cast<std::size_t>(from.front())])];
+    for (const int key : from.subspan(1)) {
+        const Keys& reach = reach_[static_cast<std::size_t>(part_[static_cast<std::size_t>(key)])];
+        for (std::size_t w = 0; w < common.size(); ++w) common[w] &= reach[w];
+    }
+    for (const std::uint64_t w : common)
+        if (w != 0) return true;
+    return false;
+}
+
 }  // namespace kelno::ladder

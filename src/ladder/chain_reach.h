@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "ladder/candidate_grid.h"
@@ -24,6 +25,10 @@ public:
         const Keys& reach = reach_[static_cast<std::size_t>(part_[static_cast<std::size_t>(from)])];
         return ((reach[static_cast<std::size_t>(to) / 64] >> (static_cast<unsigned>(to) % 64)) & 1u) != 0;
     }
+
+    // Whether some key is reached from every one of `from` (candidates of
+    // the grid).
+    bool meet(std::span<const int> from) const;
 
 private:
     using Keys = std::array<std::uint64_t, (potential_keys + 63) / 64>;
