@@ -236,6 +236,17 @@ Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, 
     return step;
 }
 
+// A cycle comes back to its source through a strong link: the cell's
+// other candidate of two (Y links), or the digit's other place of two in a
+// unit (X links). Without one, no walk from the candidate closes.
+bool strongly_linked(const CandidateGrid& grid, int cell, int d, ChainRules rules) {
+    if (rules.y_links && count_of(grid.candidates(cell)) == 2) return true;
+    if (!rules.x_links) return false;
+    for (const int kind : {box_unit, row_unit, column_unit})
+        if (count_of(grid.positions(unit_of(cell, kind), d)) == 2) return true;
+    return false;
+}
+
 // `reach`, made when first needed: the round's graph, which tells the
 // forcing chains' walks that cannot reach the source's opposite.
 void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk, RankedSteps& found,
@@ -248,11 +259,13 @@ void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules
     Potentials& all = walk.all;
     all.clear();
     const int on = all.add(cell, d, true);
-    for (const int end : walk.cycles_from(on, rules, cycles)) {
-        const int complexity = all.ancestor_count(end);
-        if (cycles.hopeless(complexity)) continue;
-        Step step = cycle_step(grid, all, end, rules, complexity);
-        if (!step.eliminations.empty()) found.add({std::move(step), complexity, sort_key(rules)});
+    if (strongly_linked(grid, cell, d, rules)) {
+        for (const int end : walk.cycles_from(on, rules, cycles)) {
+            const int complexity = all.ancestor_count(end);
+            if (cycles.hopeless(complexity)) continue;
+            Step step = cycle_step(grid, all, end, rules, complexity);
+            if (!step.eliminations.empty()) found.add({std::move(step), complexity, sort_key(rules)});
+        }
     }
     if (!rules.x_links || forcing.hopeless(1)) return;
     if (!reach) reach.emplace(grid, rules.y_links, true);
