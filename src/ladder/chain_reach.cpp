@@ -48,6 +48,7 @@ void ChainReach::visit(int key) {
     // every part they link to outside it is closed already.
     const int part = static_cast<int>(reach_.size());
     reach_.emplace_back();
+    joined_.push_back(part);
     Keys& reach = reach_.back();
     std::size_t member_from = stack_.size();
     while (stack_[member_from - 1] != key) --member_from;
@@ -62,7 +63,9 @@ void ChainReach::visit(int key) {
         const auto member = static_cast<std::size_t>(stack_[m]);
         for (int i = first_[member]; i < first_[member + 1]; ++i) {
             const int other = part_[static_cast<std::size_t>(links_[static_cast<std::size_t>(i)])];
-            if (other == part) continue;
+            // Each part once: many links lead into the same one.
+            if (joined_[static_cast<std::size_t>(other)] == part) continue;
+            joined_[static_cast<std::size_t>(other)] = part;
             const Keys& more = reach_[static_cast<std::size_t>(other)];
             for (std::size_t w = 0; w < reach.size(); ++w) reach[w] |= more[w];
         }

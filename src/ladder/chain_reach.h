@@ -49,6 +49,8 @@ private:
     // after every part it reaches).
     std::vector<int> part_;
     std::vector<Keys> reach_;
+    // For each part, the last part whose reach took its reach in.
+    std::vector<int> joined_;
 };
 
 }  // namespace kelno::ladder
