@@ -192,6 +192,9 @@ void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink)
             }
             for (std::size_t t = 0; t < twin_count; ++t) {
                 const auto third = static_cast<std::size_t>(base_of[twins[t]]);
+                CellBits shared = pair_excluders;
+                shared &= all[third].excludes;
+                if (shared.count() < 2) continue;
                 if (first_time(first, second, third) && try_cells(grid, {&a, &b, &all[third]}, sink)) return;
             }
         }
