@@ -103,6 +103,15 @@ private:
     std::vector<int> pending_on_;
     std::vector<int> pending_off_;
     std::vector<int> round_;
+    // A cycle's offs before their potentials are made: the candidate and
+    // the on it follows from.
+    struct LaterOff {
+        std::int8_t cell;
+        std::int8_t digit;
+        int parent;
+    };
+    std::vector<LaterOff> later_offs_;
+    std::vector<LaterOff> later_round_;
     std::array<unsigned, potential_keys> on_line_{};
     unsigned line_mark_ = 0;
 };
@@ -114,30 +123,37 @@ std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bo
     const int source_key = all[source].key();
     ons_.add(all, source);
     std::vector<int>& pending_on = pending_on_;
-    std::vector<int>& pending_off = pending_off_;
+    std::vector<LaterOff>& pending_off = later_offs_;
+    pending_off.clear();
     pending_on.push_back(source);
     // Each round goes one on step and one off step further. An off is
     // followed on every line that does not hold it already, an on only
-    // where it is first met.
+    // where it is first met. Most offs turn nothing on that is kept: an
+    // off's potential is made once it does.
     for (int length = 0; !pending_on.empty() || !pending_off.empty();) {
         ++length;
         for (const int p : take(pending_on)) {
             mark_line(p);
             for_each_off(grid, all[p].cell, all[p].digit, rules.y_links, [&](int c, int d, int) {
-                if (!on_line(potential_key(c, d, false))) pending_off.push_back(all.add(c, d, false, p));
+                if (!on_line(potential_key(c, d, false)))
+                    pending_off.push_back({static_cast<std::int8_t>(c), static_cast<std::int8_t>(d), p});
             });
         }
         ++length;
         if (bound.hopeless(length)) break;
-        for (const int p : take(pending_off)) {
+        later_round_.swap(pending_off);
+        pending_off.clear();
+        for (const LaterOff& off : later_round_) {
             met_.clear();
-            for_each_on(grid, all[p].cell, all[p].digit, rules.y_links, rules.x_links, [&](int c, int d, int) {
+            int made = -1;
+            const auto parent = [&] { return made >= 0 ? made : made = all.add(off.cell, off.digit, false, off.parent); };
+            for_each_on(grid, off.cell, off.digit, rules.y_links, rules.x_links, [&](int c, int d, int) {
                 const int key = potential_key(c, d, true);
                 if (!first_met(key)) return;
                 if (key == source_key) {
-                    if (length >= 4) cycles.push_back(all.add(c, d, true, p));
+                    if (length >= 4) cycles.push_back(all.add(c, d, true, parent()));
                 } else if (!ons_.contains(key)) {
-                    const int on = all.add(c, d, true, p);
+                    const int on = all.add(c, d, true, parent());
                     ons_.add(all, on);
                     pending_on.push_back(on);
                 }
