@@ -18,9 +18,24 @@ namespace {
 
 struct Base {
     int cell;
-    std::vector<int> excluders;  // in reading order
+    // In reading order: at most the cell's 20 peers.
+    std::array<int, 20> excluder_cells;
+    std::size_t excluder_count;
     CellBits excludes;
+
+    std::span<const int> excluders() const { return {excluder_cells.data(), excluder_count}; }
 };
+
+// Each cell's peers in reading order.
+inline constexpr std::array<std::array<std::int8_t, 20>, cell_count> peers_in_reading_order = [] {
+    std::array<std::array<std::int8_t, 20>, cell_count> all{};
+    for (int c = 0; c < cell_count; ++c) {
+        int n = 0;
+        for (int j = 0; j < cell_count; ++j)
+            if (sees(c, reading_cell(j))) all[c][n++] = static_cast<std::int8_t>(reading_cell(j));
+    }
+    return all;
+}();
 
 // The cells with candidates that see no naked single, each with the cells
 // it sees that hold two to `size` candidates.
@@ -29,19 +44,17 @@ std::vector<Base> bases(const CandidateGrid& grid, int size) {
     for (int i = 0; i < cell_count; ++i) {
         const int cell = reading_cell(i);
         if (count_of(grid.candidates(cell)) < 2) continue;
-        Base base{cell, {}, {}};
+        Base base{cell, {}, 0, {}};
         bool sees_single = false;
-        for (int j = 0; j < cell_count; ++j) {
-            const int other = reading_cell(j);
-            if (!peer_bits[cell].has(other)) continue;
+        for (const int other : peers_in_reading_order[cell]) {
             const int n = count_of(grid.candidates(other));
             sees_single = sees_single || n == 1;
             if (n >= 2 && n <= size) {
-                base.excluders.push_back(other);
+                base.excluder_cells[base.excluder_count++] = other;
                 base.excludes.set(other);
             }
         }
-        if (!sees_single && !base.excluders.empty()) all.push_back(std::move(base));
+        if (!sees_single && base.excluder_count > 0) all.push_back(base);
     }
     return all;
 }
@@ -124,7 +137,7 @@ bool try_cells(const CandidateGrid& grid, std::initializer_list<const Base*> cho
     for (const Base* b : chosen) shared &= b->excludes;
     std::array<int, 20> common_cells{};
     std::size_t common_count = 0;
-    for (const int c : (*chosen.begin())->excluders)
+    for (const int c : (*chosen.begin())->excluders())
         if (shared.has(c)) common_cells[common_count++] = c;
     if (common_count < 2) return false;
     const Cells common(common_cells.data(), common_count);
@@ -172,19 +185,19 @@ void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink)
         for (std::size_t first = 0; first < second; ++first) {
             const Base& a = all[first];
             const Base& b = all[second];
-            if (size == 2) {
-                if (try_cells(grid, {&a, &b}, sink)) return;
-                continue;
-            }
             // A triple's excluders are among its pair's.
             CellBits pair_excluders = a.excludes;
             pair_excluders &= b.excludes;
             if (pair_excluders.count() < 2) continue;
+            if (size == 2) {
+                if (try_cells(grid, {&a, &b}, sink)) return;
+                continue;
+            }
             std::array<int, 40> twins{};
             std::size_t twin_count = 0;
             std::array<bool, cell_count> twin{};
-            for (const auto* list : {&a.excluders, &b.excluders}) {
-                for (const int c : *list) {
+            for (const Base* base : {&a, &b}) {
+                for (const int c : base->excluders()) {
                     if (c == a.cell || c == b.cell || base_of[c] < 0 || twin[c]) continue;
                     twin[c] = true;
                     twins[twin_count++] = c;
