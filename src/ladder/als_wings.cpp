@@ -50,27 +50,33 @@ public:
             if (n == 2) bivalue_.push_back(cell);
         }
         for (int d = 1; d <= 9; ++d) holding_[static_cast<std::size_t>(d)] = digit_cells(grid_, d);
+        // The eligible cells by their index in eligible_, and each one's
+        // eligible peers.
         CellBits anywhere;
-        for (int c = 0; c < cell_count; ++c) anywhere.set(c);
+        sees_.resize(eligible_.size());
+        for (std::size_t i = 0; i < eligible_.size(); ++i) {
+            anywhere.set(static_cast<int>(i));
+            for (std::size_t j = 0; j < eligible_.size(); ++j)
+                if (peer_bits[eligible_[i]].has(eligible_[j])) sees_[i].set(static_cast<int>(j));
+        }
         choose(0, 0, 0, anywhere);
     }
 
 private:
     // The set's cells in reading order, each seeing every one before it
-    // (`seen`: the cells that see them all).
-    void choose(std::size_t from, Mask digits, int largest, const CellBits& seen) {
+    // (`seen`: the eligible cells, by index, that see them all).
+    void choose(int from, Mask digits, int largest, const CellBits& seen) {
         if (static_cast<int>(set_.size()) == cells_) {
             if (count_of(digits) == digits_) try_pincers(digits, largest);
             return;
         }
-        for (std::size_t i = from; i < eligible_.size(); ++i) {
-            const int cell = eligible_[i];
-            if (!seen.has(cell)) continue;
+        for (int i = seen.next(from); i >= 0; i = seen.next(i + 1)) {
+            const int cell = eligible_[static_cast<std::size_t>(i)];
             const Mask m = grid_.candidates(cell);
             const Mask all = static_cast<Mask>(digits | m);
             if (count_of(all) > digits_) continue;
             CellBits seen_too = seen;
-            seen_too &= peer_bits[cell];
+            seen_too &= sees_[static_cast<std::size_t>(i)];
             set_.push_back(cell);
             set_bits_.set(cell);
             choose(i + 1, all, std::max(largest, count_of(m)), seen_too);
@@ -156,6 +162,7 @@ private:
     RankedSteps& found_;
     std::vector<int> eligible_;  // cells of two to k + 1 candidates, in reading order
     std::vector<int> bivalue_;   // the pincers that may be, in reading order
+    std::vector<CellBits> sees_;
     std::array<CellBits, 10> holding_{};
     std::vector<int> set_;
     CellBits set_bits_;
