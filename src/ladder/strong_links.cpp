@@ -48,9 +48,17 @@ CellBits seen_by_all(const CellGroup& group) {
 
 class ChainSearch {
 public:
-    ChainSearch(const CandidateGrid& grid, int d, int size, Technique technique, RankedSteps& found)
-        : d_(d), size_(size), technique_(technique), links_(strong_links_of(grid, d)),
-          holders_(digit_cells(grid, d)), found_(found) {
+    ChainSearch(const CandidateGrid& grid, int size, Technique technique, RankedSteps& found)
+        : grid_(grid), size_(size), technique_(technique), found_(found) {}
+
+    // The chains of one digit; the search's lists keep their room from one
+    // digit to the next.
+    void run(int d) {
+        d_ = d;
+        links_ = strong_links_of(grid_, d);
+        holders_ = digit_cells(grid_, d);
+        places_.clear();
+        joins_.clear();
         for (const StrongLink& link : links_) places_.push_back(place_cells(link));
         // For each end, the ends of other links that share a unit with it,
         // in the order of the links: the ends of its units as bits, which
@@ -70,9 +78,6 @@ public:
                     joins_.push_back(static_cast<int>(64 * w) + std::countr_zero(bits));
             join_first_[end + 1] = static_cast<int>(joins_.size());
         }
-    }
-
-    void run() {
         for (std::size_t i = 0; i < links_.size(); ++i)
             for (const int start_end : {0, 1}) extend(i, start_end, CellBits{});
     }
@@ -90,12 +95,16 @@ private:
         near_.push_back(&link.ends[near_end]);
         far_.push_back(&link.ends[1 - near_end]);
         if (static_cast<int>(chain_.size()) == size_) {
-            // Each chain once: the reversed one starts at a later link.
-            if (&link > chain_.front()) add_step();
+            add_step();
         } else {
             const std::size_t from = 2 * index + static_cast<std::size_t>(1 - near_end);
+            // Each chain once: its last link comes after its first (the
+            // reversed chain starts at the later one).
+            const bool last = static_cast<int>(chain_.size()) + 1 == size_;
+            const auto first = static_cast<std::size_t>(chain_.front() - links_.data());
             for (int k = join_first_[from]; k < join_first_[from + 1]; ++k) {
                 const int next = joins_[static_cast<std::size_t>(k)];
+                if (last && static_cast<std::size_t>(next / 2) <= first) continue;
                 extend(static_cast<std::size_t>(next / 2), next % 2, used);
             }
         }
@@ -168,7 +177,8 @@ private:
         found_.add(by_removals(std::move(step)));
     }
 
-    int d_;
+    const CandidateGrid& grid_;
+    int d_ = 0;
     int size_;
     Technique technique_;
     std::vector<StrongLink> links_;
@@ -195,7 +205,8 @@ constexpr Technique chain_technique(int size) {
 // those the one that removes most.
 void find_strong_links(const CandidateGrid& grid, int size, StepSink& sink) {
     RankedSteps found(sink);
-    for (int d = 1; d <= 9; ++d) ChainSearch(grid, d, size, chain_technique(size), found).run();
+    ChainSearch search(grid, size, chain_technique(size), found);
+    for (int d = 1; d <= 9; ++d) search.run(d);
     found.hand_over(sink);
 }
 
