@@ -1,58 +1,68 @@
 #include "ladder/chain_reach.h"
 
+#include <algorithm>
+
 #include "ladder/chain_links.h"
 
 namespace kelno::ladder {
 
-ChainReach::ChainReach(const CandidateGrid& grid, bool y_links, bool x_links)
-    : first_(potential_keys + 1, 0), order_(potential_keys, -1), low_(potential_keys, 0),
-      on_stack_(potential_keys, false), part_(potential_keys, -1) {
-    for (int key = 0; key < potential_keys; ++key) {
-        const int cell = key / 20;
-        const int d = key / 2 % 10;
-        const auto link = [&](int c, int digit, bool on) {
-            links_.push_back(static_cast<std::int16_t>(potential_key(c, digit, on)));
-        };
-        if (d > 0 && grid.has(cell, d)) {
-            if (key % 2 == 1) {
-                for_each_off(grid, cell, d, y_links, [&](int c, int digit, int) { link(c, digit, false); });
-            } else {
-                for_each_on(grid, cell, d, y_links, x_links, [&](int c, int digit, int) { link(c, digit, true); });
+ChainReach::ChainReach(const CandidateGrid& grid, bool y_links, bool x_links) {
+    std::vector<std::int16_t> keys;
+    node_of_.fill(-1);
+    for (int cell = 0; cell < cell_count; ++cell)
+        for (const int d : bits_of(grid.candidates(cell)))
+            for (const bool on : {false, true}) {
+                node_of_[static_cast<std::size_t>(potential_key(cell, d, on))] = static_cast<std::int16_t>(keys.size());
+                keys.push_back(static_cast<std::int16_t>(potential_key(cell, d, on)));
             }
-        }
-        first_[static_cast<std::size_t>(key) + 1] = static_cast<int>(links_.size());
-    }
-    for (int key = 0; key < potential_keys; ++key) {
+    const std::size_t nodes = keys.size();
+    words_ = (nodes + 63) / 64;
+    first_.assign(nodes + 1, 0);
+    const auto link = [&](int c, int d, bool on) {
+        links_.push_back(node_of_[static_cast<std::size_t>(potential_key(c, d, on))]);
+    };
+    for (std::size_t n = 0; n < nodes; ++n) {
+        const int key = keys[n];
         const int cell = key / 20;
         const int d = key / 2 % 10;
-        if (d > 0 && grid.has(cell, d) && order_[static_cast<std::size_t>(key)] < 0) visit(key);
+        if (key % 2 == 1) {
+            for_each_off(grid, cell, d, y_links, [&](int c, int digit, int) { link(c, digit, false); });
+        } else {
+            for_each_on(grid, cell, d, y_links, x_links, [&](int c, int digit, int) { link(c, digit, true); });
+        }
+        first_[n + 1] = static_cast<int>(links_.size());
     }
+    order_.assign(nodes, -1);
+    low_.assign(nodes, 0);
+    on_stack_.assign(nodes, false);
+    part_.assign(nodes, -1);
+    for (std::size_t n = 0; n < nodes; ++n)
+        if (order_[n] < 0) visit(static_cast<int>(n));
 }
 
-void ChainReach::visit(int key) {
-    const auto k = static_cast<std::size_t>(key);
-    order_[k] = low_[k] = visited_++;
-    stack_.push_back(static_cast<std::int16_t>(key));
-    on_stack_[k] = true;
-    for (int i = first_[k]; i < first_[k + 1]; ++i) {
+void ChainReach::visit(int node) {
+    const auto n = static_cast<std::size_t>(node);
+    order_[n] = low_[n] = visited_++;
+    stack_.push_back(static_cast<std::int16_t>(node));
+    on_stack_[n] = true;
+    for (int i = first_[n]; i < first_[n + 1]; ++i) {
         const auto next = static_cast<std::size_t>(links_[static_cast<std::size_t>(i)]);
         if (order_[next] < 0) {
             visit(static_cast<int>(next));
-            low_[k] = std::min(low_[k], low_[next]);
+            low_[n] = std::min(low_[n], low_[next]);
         } else if (on_stack_[next]) {
-            low_[k] = std::min(low_[k], order_[next]);
+            low_[n] = std::min(low_[n], order_[next]);
         }
     }
-    if (low_[k] != order_[k]) return;
-    // Key k closes a part: its members are on the stack down to it, and
+    if (low_[n] != order_[n]) return;
+    // The node closes a part: its members are on the stack down to it, and
     // every part they link to outside it is closed already.
-    const int part = static_cast<int>(reach_.size());
-    reach_.emplace_back();
+    const int part = static_cast<int>(joined_.size());
     joined_.push_back(part);
-    Keys& reach = reach_.back();
-    std::size_t member_from = stack_.size();
-    while (stack_[member_from - 1] != key) --member_from;
-    --member_from;
+    reach_.resize(reach_.size() + words_, 0);
+    std::uint64_t* reach = reach_.data() + static_cast<std::size_t>(part) * words_;
+    std::size_t member_from = stack_.size() - 1;
+    while (stack_[member_from] != node) --member_from;
     for (std::size_t m = member_from; m < stack_.size(); ++m) {
         const auto member = static_cast<std::size_t>(stack_[m]);
         on_stack_[member] = false;
@@ -66,22 +76,22 @@ void ChainReach::visit(int key) {
             // Each part once: many links lead into the same one.
             if (joined_[static_cast<std::size_t>(other)] == part) continue;
             joined_[static_cast<std::size_t>(other)] = part;
-            const Keys& more = reach_[static_cast<std::size_t>(other)];
-            for (std::size_t w = 0; w < reach.size(); ++w) reach[w] |= more[w];
+            const std::uint64_t* more = reach_.data() + static_cast<std::size_t>(other) * words_;
+            for (std::size_t w = 0; w < words_; ++w) reach[w] |= more[w];
         }
     }
     stack_.resize(member_from);
 }
 
 bool ChainReach::meet(std::span<const int> from) const {
-    Keys common = reach_[static_cast<std::size_t>(part_[static_cast<std::size_t>(from.front())])];
+    // 729 candidates on and off: 23 words at most.
+    std::array<std::uint64_t, (2 * 729 + 63) / 64> common{};
+    std::copy(reach_of(from.front()), reach_of(from.front()) + words_, common.begin());
     for (const int key : from.subspan(1)) {
-        const Keys& reach = reach_[static_cast<std::size_t>(part_[static_cast<std::size_t>(key)])];
-        for (std::size_t w = 0; w < common.size(); ++w) common[w] &= reach[w];
+        const std::uint64_t* reach = reach_of(key);
+        for (std::size_t w = 0; w < words_; ++w) common[w] &= reach[w];
     }
-    for (const std::uint64_t w : common)
-        if (w != 0) return true;
-    return false;
+    return std::any_of(common.begin(), common.end(), [](std::uint64_t w) { return w != 0; });
 }
 
 }  // namespace kelno::ladder
