@@ -13,17 +13,17 @@ namespace {
 void add_parents_of_cell(const CandidateGrid& grid, Potentials& all, int on, const CandidateGrid& before,
                          const PotentialSet& offs) {
     const int cell = all[on].cell;
-    for (int d = 1; d <= 9; ++d)
-        if (before.has(cell, d) && !grid.has(cell, d) && offs.contains(potential_key(cell, d, false)))
-            all.add_parent(on, offs.get(potential_key(cell, d, false)));
+    for (const int d : bits_of(static_cast<Mask>(before.candidates(cell) & ~grid.candidates(cell))))
+        if (offs.contains(potential_key(cell, d, false))) all.add_parent(on, offs.get(potential_key(cell, d, false)));
 }
 
 void add_parents_of_unit(const CandidateGrid& grid, Potentials& all, int on, int unit, const CandidateGrid& before,
                          const PotentialSet& offs) {
     const int d = all[on].digit;
-    for (const int c : unit_cells[unit])
-        if (before.has(c, d) && !grid.has(c, d) && offs.contains(potential_key(c, d, false)))
-            all.add_parent(on, offs.get(potential_key(c, d, false)));
+    for (const int p : bits_of(static_cast<Mask>(before.positions(unit, d) & ~grid.positions(unit, d)))) {
+        const int c = unit_cells[unit][p];
+        if (offs.contains(potential_key(c, d, false))) all.add_parent(on, offs.get(potential_key(c, d, false)));
+    }
 }
 
 }  // namespace
