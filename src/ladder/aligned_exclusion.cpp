@@ -188,7 +188,7 @@ void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink)
             // A triple's excluders are among its pair's.
             CellBits pair_excluders = a.excludes;
             pair_excluders &= b.excludes;
-            if (pair_excluders.count() < 2) continue;
+            if (!pair_excluders.several()) continue;
             if (size == 2) {
                 if (try_cells(grid, {&a, &b}, sink)) return;
                 continue;
@@ -207,7 +207,7 @@ void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink)
                 const auto third = static_cast<std::size_t>(base_of[twins[t]]);
                 CellBits shared = pair_excluders;
                 shared &= all[third].excludes;
-                if (shared.count() < 2) continue;
+                if (!shared.several()) continue;
                 if (first_time(first, second, third) && try_cells(grid, {&a, &b, &all[third]}, sink)) return;
             }
         }

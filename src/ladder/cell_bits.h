@@ -39,6 +39,11 @@ public:
         }
         return -1;
     }
+    // Two members or more, without counting them.
+    constexpr bool several() const {
+        return (words_[0] & (words_[0] - 1)) != 0 || (words_[1] & (words_[1] - 1)) != 0 ||
+               (words_[0] != 0 && words_[1] != 0);
+    }
     constexpr int count() const { return std::popcount(words_[0]) + std::popcount(words_[1]); }
     constexpr bool meets(const CellBits& o) const {
         return ((words_[0] & o.words_[0]) | (words_[1] & o.words_[1])) != 0;
