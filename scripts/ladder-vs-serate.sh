@@ -8,15 +8,20 @@
 # (default: every 10th puzzle of tests/data/sudoku_exchange_by_se.txt).
 # KELNO_SERATE names the peer's folder (its build.sh and rate.sh); with
 # KELNO_SERATE_JAR naming a jar built already, build.sh is not run.
-# KELNO_CORES="A B" picks the two cores (default: the last two).
+# With KELNO_BATCH_BEFORE naming another build's kelno-batch (an earlier
+# version, say), that one rates the same puzzles in the same run on a core
+# of its own too. KELNO_CORES="A B C" picks the cores of the ladder, serate
+# and the earlier build (default: the last three).
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 serate=${KELNO_SERATE:?KELNO_SERATE must name the serate folder (build.sh, rate.sh)}
 input=${1:-"$repo/tests/data/sudoku_exchange_by_se.txt"}
 stride=${2:-10}
-cores=${KELNO_CORES:-"$(($(nproc) - 2)) $(($(nproc) - 1))"}
-ladder_core=${cores% *}
-serate_core=${cores#* }
+before=${KELNO_BATCH_BEFORE:-}
+cores=${KELNO_CORES:-"$(($(nproc) - 3)) $(($(nproc) - 2)) $(($(nproc) - 1))"}
+ladder_core=$(echo "$cores" | cut -d' ' -f1)
+serate_core=$(echo "$cores" | cut -d' ' -f2)
+before_core=$(echo "$cores" | cut -d' ' -f3)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -45,6 +50,10 @@ timed() {
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 timed "$serate_core" "$work/serate.seconds" sh "$serate/rate.sh" "$jar" "$work/puzzles.txt" >"$work/serate.txt" &
+if [ -n "$before" ]; then
+    timed "$before_core" "$work/before.seconds" "$before" rate --scale se --threads 1 --quiet "$work/puzzles.txt" \
+        >"$work/before.txt" &
+fi
 timed "$ladder_core" "$work/ladder.seconds" "$repo/build-release/kelno-batch" rate --scale se --threads 1 --quiet \
     "$work/puzzles.txt" >"$work/ladder.txt"
 wait
@@ -62,7 +71,7 @@ agreement=$(awk 'NR == FNR { er[$1] = $2; ep[$1] = $3; ed[$1] = $4; next }
 
 ladder_seconds=$(cat "$work/ladder.seconds")
 serate_seconds=$(cat "$work/serate.seconds")
-echo "$(basename "$input"), every ${stride}th line: $puzzles puzzles; one core each (ladder core $ladder_core, serate core $serate_core)"
+echo "$(basename "$input"), every ${stride}th line: $puzzles puzzles; one core each (ladder core $ladder_core, serate core $serate_core${before:+, the earlier build core $before_core})"
 echo "load average $load_before at the start, $load_after at the end; $(nproc) cores"
 awk -v n="$puzzles" -v l="$ladder_seconds" -v s="$serate_seconds" 'BEGIN {
     printf "%-28s %9s %12s\n", "", "seconds", "puzzles/s"
@@ -70,4 +79,11 @@ awk -v n="$puzzles" -v l="$ladder_seconds" -v s="$serate_seconds" 'BEGIN {
     printf "%-28s %9.2f %12.1f\n", "serate (one JVM, one thread)", s, n / s
     printf "ladder / serate: %.1f times the puzzles per second\n", s / l
 }'
+if [ -n "$before" ]; then
+    awk -v n="$puzzles" -v b="$(cat "$work/before.seconds")" -v l="$ladder_seconds" -v s="$serate_seconds" 'BEGIN {
+        printf "%-28s %9.2f %12.1f  (%.1f times serate; the ladder now %.1f times it)\n", "the earlier build", b, n / b, s / b, b / l
+    }'
+    cmp -s "$work/before.txt" "$work/ladder.txt" && echo "both builds print the same ratings" ||
+        echo "the builds' ratings differ on $(diff "$work/before.txt" "$work/ladder.txt" | grep -c '^>') puzzles"
+fi
 echo "$agreement"
