@@ -72,8 +72,6 @@ private:
         pending_on_.clear();
         pending_off_.clear();
     }
-    // The potentials of the round to follow, moved out of `pending` so that
-    // it takes the next round's; both keep their room.
     // Marks the potentials before `p` on its first parents, so that
     // on_line asks in one look whether a key lies on p's line.
     void mark_line(int p) {
@@ -90,6 +88,8 @@ private:
         met_.push_back(key);
         return true;
     }
+    // The potentials of the round to follow, moved out of `pending` so that
+    // it takes the next round's; both keep their room.
     const std::vector<int>& take(std::vector<int>& pending) {
         round_.swap(pending);
         pending.clear();
