@@ -30,8 +30,7 @@ bool naked_in(const CandidateGrid& grid, int unit, int size, StepSink& sink) {
     Mask members = 0;  // the places that may be
     for (int p = 0; p < 9; ++p)
         if (count_of(grid.candidates(unit_cells[unit][p])) >= 2) members = static_cast<Mask>(members | bit(p));
-    return for_each_combination(size, 9, [&](Mask at) {
-        if ((at & ~members) != 0) return false;
+    return for_each_subset(size, members, [&](Mask at) {
         Mask digits = 0;
         for (const int p : bits_of(at)) digits = static_cast<Mask>(digits | grid.candidates(unit_cells[unit][p]));
         if (count_of(digits) != size) return false;
@@ -69,8 +68,7 @@ bool hidden_in(const CandidateGrid& grid, int unit, int size, bool direct, StepS
     Mask eligible = 0;  // the digits of two places or more, as members
     for (int d = 1; d <= 9; ++d)
         if (count_of(grid.positions(unit, d)) >= 2) eligible = static_cast<Mask>(eligible | bit(d - 1));
-    return for_each_combination(size, 9, [&](Mask members) {
-        if ((members & ~eligible) != 0) return false;
+    return for_each_subset(size, eligible, [&](Mask members) {
         const Mask digits = static_cast<Mask>(members << 1);
         Mask at = 0;
         for (const int d : bits_of(digits)) at = static_cast<Mask>(at | grid.positions(unit, d));
