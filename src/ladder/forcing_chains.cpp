@@ -10,6 +10,7 @@
 
 #include "ladder/chain_potentials.h"
 #include "ladder/chain_reach.h"
+#include "ladder/digit_clash.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -205,6 +206,14 @@ bool may_decide(const CandidateGrid& grid, const ChainReach& reach, int cell) {
     return false;
 }
 
+// Whether a Nishio chain from a candidate of the cell can end in a
+// contradiction (digit_clash.h).
+bool may_clash(const CandidateGrid& grid, int cell) {
+    for (const int d : bits_of(grid.candidates(cell)))
+        if (digit_clash(grid, cell, d, true) || digit_clash(grid, cell, d, false)) return true;
+    return false;
+}
+
 void search(const CandidateGrid& grid, Kind kind, StepSink& sink) {
     std::vector<RankedStep> found;
     std::optional<ChainReach> reach;
@@ -213,6 +222,7 @@ void search(const CandidateGrid& grid, Kind kind, StepSink& sink) {
         const int cell = reading_cell(i);
         const int candidates = count_of(grid.candidates(cell));
         if (reach && candidates > 2 && !may_decide(grid, *reach, cell)) continue;
+        if (kind == Kind::nishio && !may_clash(grid, cell)) continue;
         if (candidates > 2 || (candidates > 1 && kind != Kind::multiple)) BranchSearch(grid, kind, found).from_cell(cell);
     }
     hand_over(found, sink);
