@@ -45,6 +45,7 @@ public:
                (words_[0] != 0 && words_[1] != 0);
     }
     constexpr int count() const { return std::popcount(words_[0]) + std::popcount(words_[1]); }
+    friend constexpr bool operator==(const CellBits&, const CellBits&) = default;
     constexpr bool meets(const CellBits& o) const {
         return ((words_[0] & o.words_[0]) | (words_[1] & o.words_[1])) != 0;
     }

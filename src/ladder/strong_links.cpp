@@ -46,39 +46,63 @@ CellBits seen_by_all(const CellGroup& group) {
     return seen;
 }
 
+// A digit's links and how they join: a function of the digit's places
+// alone, kept per digit on each thread from one search to the next and made
+// again only when those places change, so that the three sizes, and the
+// steps of a path that leave the digit alone, share them.
+struct DigitLinks {
+    bool made = false;
+    CellBits holders;  // the cells holding the digit
+    std::vector<StrongLink> links;
+    std::vector<CellBits> places;  // each link's places as cells
+    // The ends each end joins, end by end: those of end e at
+    // [join_first[e], join_first[e + 1]).
+    std::vector<int> joins;
+    std::vector<int> join_first;
+};
+
+const DigitLinks& links_of(const CandidateGrid& grid, int d) {
+    thread_local std::array<DigitLinks, 10> kept;
+    DigitLinks& k = kept[static_cast<std::size_t>(d)];
+    const CellBits holders = digit_cells(grid, d);
+    if (k.made && k.holders == holders) return k;
+    k.made = true;
+    k.holders = holders;
+    k.links = strong_links_of(grid, d);
+    k.places.clear();
+    k.joins.clear();
+    for (const StrongLink& link : k.links) k.places.push_back(place_cells(link));
+    // For each end, the ends of other links that share a unit with it, in
+    // the order of the links: the ends of its units as bits, which at most
+    // 36 links (a unit gives two at most) keep under 128.
+    std::array<std::array<std::uint64_t, 2>, unit_count> ends_in_unit{};
+    for (std::size_t end = 0; end < 2 * k.links.size(); ++end)
+        for (const std::int8_t unit : k.links[end / 2].ends[end % 2].units)
+            if (unit >= 0) ends_in_unit[static_cast<std::size_t>(unit)][end / 64] |= std::uint64_t{1} << (end % 64);
+    k.join_first.assign(2 * k.links.size() + 1, 0);
+    for (std::size_t end = 0; end < 2 * k.links.size(); ++end) {
+        std::array<std::uint64_t, 2> joined{};
+        for (const std::int8_t unit : k.links[end / 2].ends[end % 2].units)
+            if (unit >= 0)
+                for (const std::size_t w : {0u, 1u}) joined[w] |= ends_in_unit[static_cast<std::size_t>(unit)][w];
+        for (const std::size_t w : {0u, 1u})
+            for (std::uint64_t bits = joined[w]; bits != 0; bits &= bits - 1)
+                k.joins.push_back(static_cast<int>(64 * w) + std::countr_zero(bits));
+        k.join_first[end + 1] = static_cast<int>(k.joins.size());
+    }
+    return k;
+}
+
 class ChainSearch {
 public:
     ChainSearch(const CandidateGrid& grid, int size, Technique technique, RankedSteps& found)
         : grid_(grid), size_(size), technique_(technique), found_(found) {}
 
-    // The chains of one digit; the search's lists keep their room from one
-    // digit to the next.
     void run(int d) {
         d_ = d;
-        links_ = strong_links_of(grid_, d);
-        holders_ = digit_cells(grid_, d);
-        places_.clear();
-        joins_.clear();
-        for (const StrongLink& link : links_) places_.push_back(place_cells(link));
-        // For each end, the ends of other links that share a unit with it,
-        // in the order of the links: the ends of its units as bits, which
-        // at most 36 links (a unit gives two at most) keep under 128.
-        std::array<std::array<std::uint64_t, 2>, unit_count> ends_in_unit{};
-        for (std::size_t end = 0; end < 2 * links_.size(); ++end)
-            for (const std::int8_t unit : links_[end / 2].ends[end % 2].units)
-                if (unit >= 0) ends_in_unit[static_cast<std::size_t>(unit)][end / 64] |= std::uint64_t{1} << (end % 64);
-        join_first_.assign(2 * links_.size() + 1, 0);
-        for (std::size_t end = 0; end < 2 * links_.size(); ++end) {
-            std::array<std::uint64_t, 2> joined{};
-            for (const std::int8_t unit : links_[end / 2].ends[end % 2].units)
-                if (unit >= 0)
-                    for (const std::size_t w : {0u, 1u}) joined[w] |= ends_in_unit[static_cast<std::size_t>(unit)][w];
-            for (const std::size_t w : {0u, 1u})
-                for (std::uint64_t bits = joined[w]; bits != 0; bits &= bits - 1)
-                    joins_.push_back(static_cast<int>(64 * w) + std::countr_zero(bits));
-            join_first_[end + 1] = static_cast<int>(joins_.size());
-        }
-        for (std::size_t i = 0; i < links_.size(); ++i)
+        digit_ = &links_of(grid_, d);
+        holders_ = digit_->holders;
+        for (std::size_t i = 0; i < digit_->links.size(); ++i)
             for (const int start_end : {0, 1}) extend(i, start_end, CellBits{});
     }
 
@@ -87,10 +111,10 @@ private:
     // starts at an end that shares a unit with it, and takes no place of the
     // links before it.
     void extend(std::size_t index, int near_end, CellBits used) {
-        const CellBits& mine = places_[index];
+        const CellBits& mine = digit_->places[index];
         if (used.meets(mine)) return;
         used |= mine;
-        const StrongLink& link = links_[index];
+        const StrongLink& link = digit_->links[index];
         chain_.push_back(&link);
         near_.push_back(&link.ends[near_end]);
         far_.push_back(&link.ends[1 - near_end]);
@@ -101,9 +125,9 @@ private:
             // Each chain once: its last link comes after its first (the
             // reversed chain starts at the later one).
             const bool last = static_cast<int>(chain_.size()) + 1 == size_;
-            const auto first = static_cast<std::size_t>(chain_.front() - links_.data());
-            for (int k = join_first_[from]; k < join_first_[from + 1]; ++k) {
-                const int next = joins_[static_cast<std::size_t>(k)];
+            const auto first = static_cast<std::size_t>(chain_.front() - digit_->links.data());
+            for (int k = digit_->join_first[from]; k < digit_->join_first[from + 1]; ++k) {
+                const int next = digit_->joins[static_cast<std::size_t>(k)];
                 if (last && static_cast<std::size_t>(next / 2) <= first) continue;
                 extend(static_cast<std::size_t>(next / 2), next % 2, used);
             }
@@ -181,13 +205,8 @@ private:
     int d_ = 0;
     int size_;
     Technique technique_;
-    std::vector<StrongLink> links_;
+    const DigitLinks* digit_ = nullptr;
     CellBits holders_;  // the cells holding the digit
-    std::vector<CellBits> places_;
-    // The ends each end joins, end by end: those of end e at
-    // [join_first_[e], join_first_[e + 1]).
-    std::vector<int> joins_;
-    std::vector<int> join_first_;
     RankedSteps& found_;
     std::vector<const StrongLink*> chain_;
     std::vector<const CellGroup*> near_;
