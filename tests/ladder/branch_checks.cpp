@@ -131,7 +131,9 @@ struct Branches {
 
     bool reach_claim(CandidateGrid g) const {
         if (!settle(g, nested)) return true;
-        return std::none_of(step.eliminations.begin(), step.eliminations.end(), [&](CellDigit e) { return g.has(e.cell, e.digit); });
+        // A placed cell has no candidates left: its digit stays.
+        return std::none_of(step.eliminations.begin(), step.eliminations.end(),
+                            [&](CellDigit e) { return g.has(e.cell, e.digit) || g.value(e.cell) == e.digit; });
     }
     bool on(int cell, int d) const {
         CandidateGrid g = grid;

@@ -80,13 +80,18 @@ bool naked_with_ways_out(const CandidateGrid& grid, const Step& step, const std:
 }
 
 // Hidden: with the two ways out taking at most one of the loop's digits,
-// those and `more` digits have one place fewer than their number left in
-// the unit's other cells, which they then fill.
+// those and `more` digits, all still to be placed in the unit, have one
+// place fewer than their number left in the unit's other cells, which
+// they then fill.
 bool hidden_with_ways_out(const CandidateGrid& grid, const Step& step, int c1, int c2, Mask pair) {
     const Mask ways = static_cast<Mask>(grid.candidates(c1) | grid.candidates(c2));
     for (const int unit : units_holding(std::vector<int>{c1, c2})) {
         for (unsigned more = 0; more < 1024; more += 2) {
             if ((more & (ways | pair)) != 0) continue;
+            // A digit placed in the unit already needs no cell of it.
+            bool open = true;
+            for (const int d : bits_of(static_cast<Mask>(more))) open = open && !places(grid, unit, d).empty();
+            if (!open) continue;
             const Mask hidden = static_cast<Mask>(more | pair);
             std::vector<int> filled;
             for (const int c : ladder::unit_cells[unit])
