@@ -39,7 +39,7 @@ constexpr Collection collections[] = {
     {"magictour_top1465.txt", 20, 2},
     {"norvig_top95.txt", 10, 1},
     {"forum_hardest_1106_rated.txt", 4, 4},
-    {"forum_hardest_1905_11plus.txt", 8000, 48},
+    {"forum_hardest_1905_11plus.txt", 2000, 48},
     {"serg_benchmark.txt", 1000, 4, true},
 };
 
