@@ -20,7 +20,7 @@ stride=${1:-1}
 jobs=${KELNO_LADDER_JOBS:-3}
 build="$repo/build-ladder-figures"
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELNO_BENCHMARKS=OFF >/dev/null
-ninja -C "$build" kelno_ladder_ratings
+ninja -C "$build" -j 4 kelno_ladder_ratings
 tool="$build/kelno_ladder_ratings"
 runs="$build/ladder-runs"
 mkdir -p "$runs"
