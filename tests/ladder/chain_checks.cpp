@@ -48,7 +48,7 @@ bool strong_groups(const CandidateGrid& grid, const Group& a, const Group& b, in
 }
 
 int strong_link_count(Technique t) {
-    return t == Technique::two_strong_links ? 2 : t == Technique::three_strong_links ? 3 : 4;
+    return t == Technique::three_strong_links ? 3 : t == Technique::four_strong_links ? 4 : 2;
 }
 
 // A candidate of the chain: the cell, the digit the check gives it, and

@@ -56,7 +56,11 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
     case Technique::aligned_triple_exclusion: return checks::aligned_exclusion(grid, step);
     case Technique::two_strong_links:
     case Technique::three_strong_links:
-    case Technique::four_strong_links: return checks::strong_link_chain(grid, step);
+    case Technique::four_strong_links:
+    case Technique::skyscraper:
+    case Technique::two_string_kite:
+    case Technique::turbot_fish:
+    case Technique::empty_rectangle: return checks::strong_link_chain(grid, step);
     case Technique::x_cycle:
     case Technique::y_cycle:
     case Technique::xy_cycle:
@@ -75,11 +79,44 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
     case Technique::multiple_forcing_chain:
     case Technique::dynamic_forcing_chain:
     case Technique::dynamic_forcing_chain_plus: return checks::branching_chain(grid, step);
+    case Technique::w_wing:
+    case Technique::simple_colours_trap:
+    case Technique::simple_colours_wrap:
+    case Technique::finned_x_wing:
+    case Technique::sashimi_x_wing:
+    case Technique::finned_swordfish:
+    case Technique::sashimi_swordfish:
+    case Technique::finned_jellyfish:
+    case Technique::sashimi_jellyfish:
+    case Technique::sue_de_coq:
+    case Technique::als_xz:
+    case Technique::als_xy_wing:
+    case Technique::grouped_aic: break;
     }
     return "no check for this technique";
 }
 
 }  // namespace
+
+bool has_check(ladder::Technique t) {
+    using enum Technique;
+    switch (t) {
+    case w_wing:
+    case simple_colours_trap:
+    case simple_colours_wrap:
+    case finned_x_wing:
+    case sashimi_x_wing:
+    case finned_swordfish:
+    case sashimi_swordfish:
+    case finned_jellyfish:
+    case sashimi_jellyfish:
+    case sue_de_coq:
+    case als_xz:
+    case als_xy_wing:
+    case grouped_aic: return false;
+    default: return true;
+    }
+}
 
 std::string unproven(const ladder::CandidateGrid& before, const ladder::Step& step) {
     std::string why = common(before, step);

@@ -12,6 +12,10 @@
 
 namespace kelno::test {
 
+// Whether a technique has a check here: every one of the SE scale, and of
+// those beyond it the single-digit patterns (chains of two strong links).
+bool has_check(ladder::Technique t);
+
 // Empty when the pattern proves every placement and elimination of the
 // step on `before`; otherwise what does not hold.
 std::string unproven(const ladder::CandidateGrid& before, const ladder::Step& step);
