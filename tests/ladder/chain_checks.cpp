@@ -146,6 +146,8 @@ std::string strong_link_chain(const CandidateGrid& grid, const Step& step) {
     if (d == 0 || static_cast<int>(links.size()) != 2 * strong - 1) return "not its number of links of one digit";
     for (std::size_t i = 0; i < links.size(); ++i) {
         if (links[i].strong != (i % 2 == 0)) return "the links do not alternate strong and weak";
+        for (const int named : {links[i].from_digit, links[i].to_digit})
+            if (named != 0 && named != d) return "a link names another digit";
         if (i > 0 && links[i].from != links[i - 1].to) return "a link does not start where the one before ends";
         const bool real = links[i].strong ? strong_groups(grid, links[i].from, links[i].to, d)
                                           : weak_groups(grid, links[i].from, links[i].to, d);
@@ -192,6 +194,7 @@ std::string cycle_or_forcing_chain(const CandidateGrid& grid, const Step& step) 
         }
         const int to = links[i].to.front();
         for (const int d : next_digits(grid, nodes.back(), to, links[i].strong, rules)) {
+            if (links[i].to_digit != 0 && links[i].to_digit != d) continue;
             nodes.push_back({to, d, links[i].strong});
             const bool proven = assign(i + 1);
             nodes.pop_back();
@@ -200,6 +203,8 @@ std::string cycle_or_forcing_chain(const CandidateGrid& grid, const Step& step) 
         return false;
     };
     for (const int d : bits_of(grid.candidates(nodes.front().cell))) {
+        // A link that names its digits holds the check to them.
+        if (links.front().from_digit != 0 && links.front().from_digit != d) continue;
         nodes.front().digit = d;
         if (assign(0)) return {};
     }

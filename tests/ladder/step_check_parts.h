@@ -62,5 +62,7 @@ std::string cycle_or_forcing_chain(const CandidateGrid& grid, const Step& step);
 std::string unique_loop(const CandidateGrid& grid, const Step& step);
 std::string bivalue_grave(const CandidateGrid& grid, const Step& step);
 std::string branching_chain(const CandidateGrid& grid, const Step& step);
+std::string w_wing(const CandidateGrid& grid, const Step& step);
+std::string finned_fish(const CandidateGrid& grid, const Step& step);
 
 }  // namespace kelno::test::checks

@@ -79,15 +79,15 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
     case Technique::multiple_forcing_chain:
     case Technique::dynamic_forcing_chain:
     case Technique::dynamic_forcing_chain_plus: return checks::branching_chain(grid, step);
-    case Technique::w_wing:
-    case Technique::simple_colours_trap:
-    case Technique::simple_colours_wrap:
+    case Technique::w_wing: return checks::w_wing(grid, step);
     case Technique::finned_x_wing:
     case Technique::sashimi_x_wing:
     case Technique::finned_swordfish:
     case Technique::sashimi_swordfish:
     case Technique::finned_jellyfish:
-    case Technique::sashimi_jellyfish:
+    case Technique::sashimi_jellyfish: return checks::finned_fish(grid, step);
+    case Technique::simple_colours_trap:
+    case Technique::simple_colours_wrap:
     case Technique::sue_de_coq:
     case Technique::als_xz:
     case Technique::als_xy_wing:
@@ -101,15 +101,8 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
 bool has_check(ladder::Technique t) {
     using enum Technique;
     switch (t) {
-    case w_wing:
     case simple_colours_trap:
     case simple_colours_wrap:
-    case finned_x_wing:
-    case sashimi_x_wing:
-    case finned_swordfish:
-    case sashimi_swordfish:
-    case finned_jellyfish:
-    case sashimi_jellyfish:
     case sue_de_coq:
     case als_xz:
     case als_xy_wing:

@@ -13,7 +13,8 @@
 namespace kelno::test {
 
 // Whether a technique has a check here: every one of the SE scale, and of
-// those beyond it the single-digit patterns (chains of two strong links).
+// those beyond it the single-digit patterns (chains of two strong links),
+// the W-Wing and the finned and sashimi fish.
 bool has_check(ladder::Technique t);
 
 // Empty when the pattern proves every placement and elimination of the

@@ -20,6 +20,8 @@ using ladder::Technique;
 struct TechniqueCase {
     Technique technique;
     const char* puzzle;  // whose path takes the technique
+    // The full ladder's path, which takes the techniques beyond the scale.
+    bool full = false;
 };
 
 void PrintTo(const TechniqueCase& c, std::ostream* out) { *out << ladder::info(c.technique).name << " in " << c.puzzle; }
@@ -69,6 +71,15 @@ const TechniqueCase cases[] = {
     {Technique::bug_3, "002001030100007500034090601420000000007030400000000063706080390009500008080900700"},
     {Technique::bug_4, "209050708000300020000700504000021000305000102000530000106008000080003000403010609"},
     {Technique::four_strong_links, "201000806000000000030060040000000000003248600080106020000050000065000370907000402"},
+    {Technique::two_string_kite, "800040009070000030096000540020030050000000000007506400100907002908000105030000090", true},
+    {Technique::turbot_fish, "078000520050807040002103800000080000005010300700506008200000004047305280006000700", true},
+    {Technique::empty_rectangle, "097080640300000001006204700009546800080903060003000500000000000030060010674000258", true},
+    {Technique::w_wing, "000509000001040900900000008300070006020954070004000200003107600700806005800030001", true},
+    {Technique::finned_x_wing, "068000320005000900700821006900040002000000000000276000090080040040193070070000030", true},
+    {Technique::sashimi_x_wing, "004070010100000700037900604000804300900050008005603000601005890008000007070080100", true},
+    {Technique::finned_swordfish, "200000007001824000000037080034010020017208390020040710060370000000581600300000008", true},
+    {Technique::sashimi_swordfish, "030005700000910004108000300300050010010639040070080005001000409700098000003400070", true},
+    {Technique::finned_jellyfish, "004000900035409210010000050007503800060000070000020000008704100053000720000302000", true},
 };
 
 class StepChecks : public testing::TestWithParam<TechniqueCase> {};
@@ -80,7 +91,8 @@ TEST_P(StepChecks, AcceptThePathsStepAndRejectItWithAFalseClaim) {
     const auto truth = [&](int cell) { return static_cast<int>(solution[cell_x(cell)][cell_y(cell)]); };
     CandidateGrid grid = *CandidateGrid::from_puzzle(puzzle);
     std::optional<ladder::Step> step;
-    while ((step = ladder::next_step(grid)) && step->technique != GetParam().technique) ladder::apply(grid, *step);
+    const ladder::PathOptions options{.beyond_se = GetParam().full};
+    while ((step = ladder::next_step(grid, options)) && step->technique != GetParam().technique) ladder::apply(grid, *step);
     ASSERT_TRUE(step) << "the path takes no " << ladder::info(GetParam().technique).name;
     EXPECT_EQ(unproven(grid, *step), "");
     int rejected = 0;

@@ -1,0 +1,71 @@
+// The checks of two techniques beyond the SE scale that the full ladder
+// takes: the W-Wing and the finned and sashimi fish.
+#include "step_check_parts.h"
+
+namespace kelno::test::checks {
+
+namespace {
+
+using Group = std::vector<std::int8_t>;
+
+// Every place of d in some unit of both groups lies in one of them.
+bool strong_between(const CandidateGrid& grid, const Group& a, const Group& b, int d) {
+    Group both = a;
+    both.insert(both.end(), b.begin(), b.end());
+    for (const int u : units_holding(both)) {
+        const std::vector<int> at = places(grid, u, d);
+        if (std::all_of(at.begin(), at.end(), [&](int c) { return contains(both, c); })) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Two cells of the same two digits x and y, and a strong link on x whose
+// ends see one cell each: were neither cell y, both would be x and the link
+// would have none. Cells seeing both lose y.
+std::string w_wing(const CandidateGrid& grid, const Step& step) {
+    if (step.cells.size() != 2 || step.links.size() != 3) return "not two cells and a link between them";
+    const int a = step.cells[0], b = step.cells[1];
+    const Mask m = grid.candidates(a);
+    if (count_of(m) != 2 || grid.candidates(b) != m || m != step.digits) return "the cells are not bivalue on the same digits";
+    const Group& to_a = step.links[1].from;
+    const Group& to_b = step.links[1].to;
+    for (const int x : bits_of(m)) {
+        const int y = lowest_bit(static_cast<Mask>(m & ~bit(x)));
+        if (!sees_all(a, to_a) || !sees_all(b, to_b) || !strong_between(grid, to_a, to_b, x)) continue;
+        const bool all = std::all_of(step.eliminations.begin(), step.eliminations.end(), [&](CellDigit e) {
+            return e.digit == y && ladder::sees(e.cell, a) && ladder::sees(e.cell, b);
+        });
+        if (all) return unless(step.placements.empty(), "a W-Wing places nothing");
+    }
+    return "no strong link of one digit between the cells' sight proves it";
+}
+
+// Base lines whose places lie in the cover lines but for the fins: either a
+// fin holds the digit or the fish stands, so the cover lines' cells outside
+// the base lines that see every fin lose it.
+std::string finned_fish(const CandidateGrid& grid, const Step& step) {
+    const int d = only_digit(step.digits);
+    const std::size_t n = step.units.size() / 2;
+    if (d == 0 || n < 2 || step.units.size() != 2 * n || step.cells.empty()) return "no digit, lines or fins";
+    const std::vector<int> base(step.units.begin(), step.units.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::vector<int> cover(step.units.begin() + static_cast<std::ptrdiff_t>(n), step.units.end());
+    const int base_kind = base.front() / 9;
+    if (base_kind == box_unit || std::any_of(base.begin(), base.end(), [&](int u) { return u / 9 != base_kind; }) ||
+        std::any_of(cover.begin(), cover.end(), [&](int u) { return u / 9 == base_kind || u / 9 == box_unit; }))
+        return "the lines are not base lines of one kind and cover lines of the other";
+    const auto covered = [&](int c) { return std::any_of(cover.begin(), cover.end(), [c](int u) { return in_unit(c, u); }); };
+    const auto in_base = [&](int c) { return std::any_of(base.begin(), base.end(), [c](int u) { return in_unit(c, u); }); };
+    for (const int u : base)
+        for (const int c : places(grid, u, d))
+            if (!covered(c) && !contains(step.cells, c)) return "a base line's place is neither covered nor a fin";
+    for (const int fin : step.cells)
+        if (!grid.has(fin, d) || !in_base(fin)) return "a fin is no place of a base line";
+    for (const CellDigit& e : step.eliminations)
+        if (e.digit != d || !covered(e.cell) || in_base(e.cell) || !sees_all(e.cell, step.cells))
+            return "removes outside the cover lines or where a fin is not seen";
+    return unless(step.placements.empty(), "a fish places nothing");
+}
+
+}  // namespace kelno::test::checks
