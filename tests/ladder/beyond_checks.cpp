@@ -1,5 +1,5 @@
-// The checks of two techniques beyond the SE scale that the full ladder
-// takes: the W-Wing and the finned and sashimi fish.
+// The checks of techniques beyond the SE scale that the full ladder takes:
+// the W-Wing, the finned and sashimi fish and simple colouring.
 #include "step_check_parts.h"
 
 namespace kelno::test::checks {
@@ -17,6 +17,32 @@ bool strong_between(const CandidateGrid& grid, const Group& a, const Group& b, i
         if (std::all_of(at.begin(), at.end(), [&](int c) { return contains(both, c); })) return true;
     }
     return false;
+}
+
+// The digit's other place in a unit where it has two, for each unit.
+std::vector<int> conjugates_of(const CandidateGrid& grid, int cell, int d) {
+    std::vector<int> partners;
+    for (const int kind : {column_unit, row_unit, box_unit}) {
+        const std::vector<int> at = places(grid, ladder::unit_of(cell, kind), d);
+        if (at.size() == 2) partners.push_back(at[0] == cell ? at[1] : at[0]);
+    }
+    return partners;
+}
+
+// The two colours are a cluster's cells of d coloured by the parity of a
+// walk over conjugate pairs from the first: one colour holds d throughout.
+bool is_cluster(const CandidateGrid& grid, const Group& first, const Group& second, int d) {
+    if (first.empty()) return false;
+    std::vector<std::pair<int, int>> coloured{{first.front(), 0}};
+    for (std::size_t i = 0; i < coloured.size(); ++i) {
+        for (const int next : conjugates_of(grid, coloured[i].first, d)) {
+            if (std::any_of(coloured.begin(), coloured.end(), [next](const auto& c) { return c.first == next; })) continue;
+            coloured.emplace_back(next, 1 - coloured[i].second);
+        }
+    }
+    if (coloured.size() != first.size() + second.size()) return false;
+    return std::all_of(coloured.begin(), coloured.end(),
+                       [&](const auto& c) { return contains(c.second == 0 ? first : second, c.first); });
 }
 
 }  // namespace
@@ -66,6 +92,25 @@ std::string finned_fish(const CandidateGrid& grid, const Step& step) {
         if (e.digit != d || !covered(e.cell) || in_base(e.cell) || !sees_all(e.cell, step.cells))
             return "removes outside the cover lines or where a fin is not seen";
     return unless(step.placements.empty(), "a fish places nothing");
+}
+
+// A trap: a cell outside the cluster seeing both colours loses d; a wrap:
+// a colour with two cells in one unit is the false one.
+std::string simple_colours(const CandidateGrid& grid, const Step& step) {
+    const int d = only_digit(step.digits);
+    if (d == 0 || step.links.size() != 1) return "no digit or no two colours";
+    const Group& first = step.links.front().from;
+    const Group& second = step.links.front().to;
+    if (!is_cluster(grid, first, second, d)) return "the colours are no cluster of conjugate pairs";
+    const auto sees_any = [](int cell, const Group& g) { return std::any_of(g.begin(), g.end(), [cell](int c) { return ladder::sees(cell, c); }); };
+    const auto clashes = [&](const Group& g) { return std::any_of(g.begin(), g.end(), [&](int c) { return sees_any(c, g); }); };
+    for (const CellDigit& e : step.eliminations) {
+        if (e.digit != d) return "removes another digit";
+        const bool trapped = !contains(first, e.cell) && !contains(second, e.cell) && sees_any(e.cell, first) && sees_any(e.cell, second);
+        const bool wrapped = (contains(first, e.cell) && clashes(first)) || (contains(second, e.cell) && clashes(second));
+        if (step.technique == ladder::Technique::simple_colours_trap ? !trapped : !wrapped) return "removes what the colours do not rule out";
+    }
+    return unless(step.placements.empty(), "colouring places nothing");
 }
 
 }  // namespace kelno::test::checks

@@ -64,5 +64,6 @@ std::string bivalue_grave(const CandidateGrid& grid, const Step& step);
 std::string branching_chain(const CandidateGrid& grid, const Step& step);
 std::string w_wing(const CandidateGrid& grid, const Step& step);
 std::string finned_fish(const CandidateGrid& grid, const Step& step);
+std::string simple_colours(const CandidateGrid& grid, const Step& step);
 
 }  // namespace kelno::test::checks

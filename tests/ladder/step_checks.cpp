@@ -87,7 +87,7 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
     case Technique::finned_jellyfish:
     case Technique::sashimi_jellyfish: return checks::finned_fish(grid, step);
     case Technique::simple_colours_trap:
-    case Technique::simple_colours_wrap:
+    case Technique::simple_colours_wrap: return checks::simple_colours(grid, step);
     case Technique::sue_de_coq:
     case Technique::als_xz:
     case Technique::als_xy_wing:
@@ -101,8 +101,6 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
 bool has_check(ladder::Technique t) {
     using enum Technique;
     switch (t) {
-    case simple_colours_trap:
-    case simple_colours_wrap:
     case sue_de_coq:
     case als_xz:
     case als_xy_wing:

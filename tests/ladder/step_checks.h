@@ -14,7 +14,7 @@ namespace kelno::test {
 
 // Whether a technique has a check here: every one of the SE scale, and of
 // those beyond it the single-digit patterns (chains of two strong links),
-// the W-Wing and the finned and sashimi fish.
+// the W-Wing, the finned and sashimi fish and simple colouring.
 bool has_check(ladder::Technique t);
 
 // Empty when the pattern proves every placement and elimination of the
