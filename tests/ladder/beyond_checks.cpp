@@ -1,5 +1,6 @@
 // The checks of techniques beyond the SE scale that the full ladder takes:
-// the W-Wing, the finned and sashimi fish and simple colouring.
+// the W-Wing, the finned and sashimi fish, simple colouring, ALS-XZ and the
+// ALS-XY-Wing.
 #include "step_check_parts.h"
 
 namespace kelno::test::checks {
@@ -45,7 +46,95 @@ bool is_cluster(const CandidateGrid& grid, const Group& first, const Group& seco
                        [&](const auto& c) { return contains(c.second == 0 ? first : second, c.first); });
 }
 
+// n open cells of one unit holding n + 1 digits.
+bool almost_locked(const CandidateGrid& grid, const Group& set) {
+    Mask digits = 0;
+    for (const int c : set) {
+        if (grid.value(c) != 0) return false;
+        digits = static_cast<Mask>(digits | grid.candidates(c));
+    }
+    return !set.empty() && !units_holding(set).empty() && count_of(digits) == static_cast<int>(set.size()) + 1;
+}
+
+Mask digits_of(const CandidateGrid& grid, const Group& set) {
+    Mask digits = 0;
+    for (const int c : set) digits = static_cast<Mask>(digits | grid.candidates(c));
+    return digits;
+}
+
+Group holders_of(const CandidateGrid& grid, const Group& set, int d) {
+    Group at;
+    for (const int c : set)
+        if (grid.has(c, d)) at.push_back(static_cast<std::int8_t>(c));
+    return at;
+}
+
+// Both sets hold x, no cell holds it for both, and each holder in the one
+// sees every holder in the other: at most one of the sets has x.
+bool restricted(const CandidateGrid& grid, const Group& a, const Group& b, int x) {
+    const Group in_a = holders_of(grid, a, x);
+    const Group in_b = holders_of(grid, b, x);
+    if (in_a.empty() || in_b.empty()) return false;
+    return std::all_of(in_a.begin(), in_a.end(), [&](int c) { return sees_all(c, in_b); });
+}
+
+// A cell seeing every holder of d in the sets, none of them.
+bool sees_holders(const CandidateGrid& grid, int cell, int d, std::initializer_list<const Group*> sets) {
+    for (const Group* set : sets)
+        if (!sees_all(cell, holders_of(grid, *set, d))) return false;
+    return true;
+}
+
 }  // namespace
+
+std::string als_xz(const CandidateGrid& grid, const Step& step) {
+    if (step.links.size() != 1) return "not two sets";
+    const Group& a = step.links.front().from;
+    const Group& b = step.links.front().to;
+    if (!almost_locked(grid, a) || !almost_locked(grid, b)) return "a set is not almost locked";
+    const Mask rcc = step.digits;
+    for (const int x : bits_of(rcc))
+        if (!restricted(grid, a, b, x)) return "a digit named restricted is not";
+    const Mask common = static_cast<Mask>(digits_of(grid, a) & digits_of(grid, b));
+    for (const CellDigit& e : step.eliminations) {
+        if (contains(a, e.cell) || contains(b, e.cell)) return "removes from a set's own cell";
+        const bool in_rcc = (rcc & bit(e.digit)) != 0;
+        bool proven = false;
+        if (count_of(rcc) == 1) {
+            proven = !in_rcc && (common & bit(e.digit)) != 0 && sees_holders(grid, e.cell, e.digit, {&a, &b});
+        } else if (count_of(rcc) == 2) {
+            // Doubly linked: each set is locked on its other digits, and
+            // each restricted digit lies in one of the two.
+            proven = in_rcc ? sees_holders(grid, e.cell, e.digit, {&a, &b})
+                            : ((digits_of(grid, a) & bit(e.digit)) != 0 && sees_holders(grid, e.cell, e.digit, {&a})) ||
+                                  ((digits_of(grid, b) & bit(e.digit)) != 0 && sees_holders(grid, e.cell, e.digit, {&b}));
+        }
+        if (!proven) return "removes what the sets do not prove";
+    }
+    return unless(step.placements.empty(), "ALS-XZ places nothing");
+}
+
+// Sets A, C and B, x restricted between A and C, y between C and B: if A
+// lacks z it holds x, C then holds y and B holds z.
+std::string als_xy_wing(const CandidateGrid& grid, const Step& step) {
+    if (step.links.size() != 2 || step.links[0].to != step.links[1].from) return "not three sets in a row";
+    const Group& a = step.links[0].from;
+    const Group& c = step.links[0].to;
+    const Group& b = step.links[1].to;
+    if (!almost_locked(grid, a) || !almost_locked(grid, b) || !almost_locked(grid, c)) return "a set is not almost locked";
+    if (count_of(step.digits) != 2) return "not two restricted digits";
+    for (const int x : bits_of(step.digits)) {
+        const int y = lowest_bit(static_cast<Mask>(step.digits & ~bit(x)));
+        if (!restricted(grid, a, c, x) || !restricted(grid, c, b, y)) continue;
+        const Mask zs = static_cast<Mask>(digits_of(grid, a) & digits_of(grid, b) & ~step.digits);
+        const bool all = std::all_of(step.eliminations.begin(), step.eliminations.end(), [&](CellDigit e) {
+            return (zs & bit(e.digit)) != 0 && !contains(a, e.cell) && !contains(b, e.cell) &&
+                   sees_holders(grid, e.cell, e.digit, {&a, &b});
+        });
+        if (all) return unless(step.placements.empty(), "an ALS-XY-Wing places nothing");
+    }
+    return "no restricted digits join the sets so that they prove it";
+}
 
 // Two cells of the same two digits x and y, and a strong link on x whose
 // ends see one cell each: were neither cell y, both would be x and the link

@@ -65,5 +65,7 @@ std::string branching_chain(const CandidateGrid& grid, const Step& step);
 std::string w_wing(const CandidateGrid& grid, const Step& step);
 std::string finned_fish(const CandidateGrid& grid, const Step& step);
 std::string simple_colours(const CandidateGrid& grid, const Step& step);
+std::string als_xz(const CandidateGrid& grid, const Step& step);
+std::string als_xy_wing(const CandidateGrid& grid, const Step& step);
 
 }  // namespace kelno::test::checks

@@ -88,9 +88,9 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
     case Technique::sashimi_jellyfish: return checks::finned_fish(grid, step);
     case Technique::simple_colours_trap:
     case Technique::simple_colours_wrap: return checks::simple_colours(grid, step);
+    case Technique::als_xz: return checks::als_xz(grid, step);
+    case Technique::als_xy_wing: return checks::als_xy_wing(grid, step);
     case Technique::sue_de_coq:
-    case Technique::als_xz:
-    case Technique::als_xy_wing:
     case Technique::grouped_aic: break;
     }
     return "no check for this technique";
@@ -102,8 +102,6 @@ bool has_check(ladder::Technique t) {
     using enum Technique;
     switch (t) {
     case sue_de_coq:
-    case als_xz:
-    case als_xy_wing:
     case grouped_aic: return false;
     default: return true;
     }
