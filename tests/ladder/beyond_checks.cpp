@@ -1,6 +1,6 @@
 // The checks of techniques beyond the SE scale that the full ladder takes:
-// the W-Wing, the finned and sashimi fish, simple colouring, ALS-XZ and the
-// ALS-XY-Wing.
+// the W-Wing, the finned and sashimi fish, simple colouring, ALS-XZ, the
+// ALS-XY-Wing and Sue de Coq.
 #include "step_check_parts.h"
 
 namespace kelno::test::checks {
@@ -200,6 +200,42 @@ std::string simple_colours(const CandidateGrid& grid, const Step& step) {
         if (step.technique == ladder::Technique::simple_colours_trap ? !trapped : !wrapped) return "removes what the colours do not rule out";
     }
     return unless(step.placements.empty(), "colouring places nothing");
+}
+
+// Cells where a line crosses a box, cells of the rest of the line and of
+// the rest of the box sharing no digit with those, as many digits as cells
+// in all: every cell takes another digit, so each digit is there once. The
+// digits of the crossing and the line's cells leave the rest of the line,
+// those of the crossing and the box's cells the rest of the box.
+std::string sue_de_coq(const CandidateGrid& grid, const Step& step) {
+    if (step.units.size() != 2 || step.links.size() != 2 || step.links[0].from != step.links[1].from)
+        return "not a crossing, line cells and box cells";
+    const int line = step.units[0], box = step.units[1];
+    const Group& crossing = step.links[0].from;
+    const Group& in_line = step.links[0].to;
+    const Group& in_box = step.links[1].to;
+    for (const int c : crossing)
+        if (!in_unit(c, line) || !in_unit(c, box)) return "a crossing cell outside the crossing";
+    for (const int c : in_line)
+        if (!in_unit(c, line) || in_unit(c, box)) return "a line cell outside the line's rest";
+    for (const int c : in_box)
+        if (!in_unit(c, box) || in_unit(c, line)) return "a box cell outside the box's rest";
+    Group pattern = crossing;
+    pattern.insert(pattern.end(), in_line.begin(), in_line.end());
+    pattern.insert(pattern.end(), in_box.begin(), in_box.end());
+    const Mask line_digits = digits_of(grid, in_line), box_digits = digits_of(grid, in_box);
+    const Mask all = digits_of(grid, pattern);
+    if ((line_digits & box_digits) != 0 || count_of(all) != static_cast<int>(pattern.size()))
+        return "the cells do not hold as many digits as they are";
+    for (const int c : pattern)
+        if (grid.value(c) != 0) return "a placed cell in the pattern";
+    for (const CellDigit& e : step.eliminations) {
+        if (contains(pattern, e.cell) || (all & bit(e.digit)) == 0) return "removes inside the pattern or beside its digits";
+        const bool from_line = in_unit(e.cell, line) && (box_digits & bit(e.digit)) == 0;
+        const bool from_box = in_unit(e.cell, box) && (line_digits & bit(e.digit)) == 0;
+        if (!from_line && !from_box) return "removes a digit the pattern may not hold there";
+    }
+    return unless(step.placements.empty(), "Sue de Coq places nothing");
 }
 
 }  // namespace kelno::test::checks

@@ -67,5 +67,6 @@ std::string finned_fish(const CandidateGrid& grid, const Step& step);
 std::string simple_colours(const CandidateGrid& grid, const Step& step);
 std::string als_xz(const CandidateGrid& grid, const Step& step);
 std::string als_xy_wing(const CandidateGrid& grid, const Step& step);
+std::string sue_de_coq(const CandidateGrid& grid, const Step& step);
 
 }  // namespace kelno::test::checks

@@ -90,7 +90,7 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
     case Technique::simple_colours_wrap: return checks::simple_colours(grid, step);
     case Technique::als_xz: return checks::als_xz(grid, step);
     case Technique::als_xy_wing: return checks::als_xy_wing(grid, step);
-    case Technique::sue_de_coq:
+    case Technique::sue_de_coq: return checks::sue_de_coq(grid, step);
     case Technique::grouped_aic: break;
     }
     return "no check for this technique";
@@ -99,12 +99,7 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
 }  // namespace
 
 bool has_check(ladder::Technique t) {
-    using enum Technique;
-    switch (t) {
-    case sue_de_coq:
-    case grouped_aic: return false;
-    default: return true;
-    }
+    return t != Technique::grouped_aic;
 }
 
 std::string unproven(const ladder::CandidateGrid& before, const ladder::Step& step) {

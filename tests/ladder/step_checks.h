@@ -12,10 +12,8 @@
 
 namespace kelno::test {
 
-// Whether a technique has a check here: every one of the SE scale, and of
-// those beyond it the single-digit patterns (chains of two strong links),
-// the W-Wing, the finned and sashimi fish, simple colouring, ALS-XZ and
-// the ALS-XY-Wing: all but Sue de Coq and the grouped AIC.
+// Whether a technique has a check here: every one of the SE scale and of
+// those beyond it but the grouped AIC.
 bool has_check(ladder::Technique t);
 
 // Empty when the pattern proves every placement and elimination of the
