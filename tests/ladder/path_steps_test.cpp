@@ -125,7 +125,7 @@ int walk(const SweepShard& shard, bool full) {
         while (std::optional<ladder::Step> step = ladder::next_step(grid, options)) {
             const std::string wrong = truth.kept(grid, *step);
             EXPECT_EQ(wrong, "") << puzzle << ": " << ladder::step_text(*step);
-            EXPECT_EQ(has_check(step->technique) ? unproven(grid, *step) : "", "") << puzzle;
+            EXPECT_EQ(unproven(grid, *step), "") << puzzle;
             if (testing::Test::HasFailure()) return steps;
             ladder::apply(grid, *step);
             ++steps;

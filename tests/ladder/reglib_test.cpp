@@ -1,8 +1,8 @@
 // The public technique library's cases of every technique the ladder has:
 // the search, asked for every step it finds, must find one with exactly the
 // case's eliminations or placements, and none in a case marked to find
-// nothing; every step it finds of a technique the independent checks of
-// step_checks.h read passes them.
+// nothing; every step it finds passes the independent checks of
+// step_checks.h.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,10 +132,7 @@ TEST_P(Reglib, EveryCaseFindsExactlyItsStep) {
         if (is_outside(GetParam(), c)) continue;
         StepSink sink(false);
         GetParam().search(c.grid, sink);
-        for (const ladder::Step& step : sink.steps()) {
-            if (!has_check(step.technique)) continue;
-            EXPECT_EQ(unproven(c.grid, step), "") << "line " << c.line;
-        }
+        for (const ladder::Step& step : sink.steps()) EXPECT_EQ(unproven(c.grid, step), "") << "line " << c.line;
         const bool fail_case = c.code.ends_with("-x");
         const bool right = fail_case ? sink.empty() : found_exactly(sink.steps(), c);
         found += right;

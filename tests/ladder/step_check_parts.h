@@ -68,5 +68,6 @@ std::string simple_colours(const CandidateGrid& grid, const Step& step);
 std::string als_xz(const CandidateGrid& grid, const Step& step);
 std::string als_xy_wing(const CandidateGrid& grid, const Step& step);
 std::string sue_de_coq(const CandidateGrid& grid, const Step& step);
+std::string grouped_aic(const CandidateGrid& grid, const Step& step);
 
 }  // namespace kelno::test::checks

@@ -91,16 +91,12 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
     case Technique::als_xz: return checks::als_xz(grid, step);
     case Technique::als_xy_wing: return checks::als_xy_wing(grid, step);
     case Technique::sue_de_coq: return checks::sue_de_coq(grid, step);
-    case Technique::grouped_aic: break;
+    case Technique::grouped_aic: return checks::grouped_aic(grid, step);
     }
     return "no check for this technique";
 }
 
 }  // namespace
-
-bool has_check(ladder::Technique t) {
-    return t != Technique::grouped_aic;
-}
 
 std::string unproven(const ladder::CandidateGrid& before, const ladder::Step& step) {
     std::string why = common(before, step);

@@ -12,10 +12,6 @@
 
 namespace kelno::test {
 
-// Whether a technique has a check here: every one of the SE scale and of
-// those beyond it but the grouped AIC.
-bool has_check(ladder::Technique t);
-
 // Empty when the pattern proves every placement and elimination of the
 // step on `before`; otherwise what does not hold.
 std::string unproven(const ladder::CandidateGrid& before, const ladder::Step& step);
