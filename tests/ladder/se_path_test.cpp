@@ -1,16 +1,15 @@
 // The SE-scale path: its figures against the published ratings of the
-// bank, and every step it takes against the puzzle's unique solution.
+// bank, and the path without the uniqueness techniques. Every step of the
+// path on every collection is held to the solution in path_steps_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "brute_force.h"
 #include "differential_sampling.h"
 #include "ladder/se_path.h"
-#include "ladder/step_text.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
 
