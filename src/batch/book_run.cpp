@@ -27,7 +27,7 @@ void prepare(Worker& worker, Chunk& chunk, bool rated) {
             continue;
         }
         note_unused_candidates(chunk, entry);
-        BookPuzzle prepared = prepare_book_puzzle(worker.bench, Item(entry.item), rated);
+        BookPuzzle prepared = prepare_book_puzzle(worker.engine, Item(entry.item), rated);
         if (prepared.problem.empty())
             chunk.book.push_back(prepared);
         else
