@@ -312,10 +312,12 @@ CLI::App* add_book(CLI::App& app, std::string_view named, kelno::batch::BookOpti
         ->type_name("TEXT");
     command->add_flag("--solutions", book.book.solutions, "the solutions after the puzzles, smaller");
     command
-        ->add_flag("--rating{stars}", book_rating_word,
+        ->add_flag("--rating", book_rating_word,
                    "each puzzle's stars, by the rating of \"rate\"; --rating se: the SE scale's ER, as \"rate --scale se\"")
         ->check(CLI::Validator(
-            [](std::string& word) { return word == "stars" || word == "se" ? "" : "\"" + word + "\" is not stars or se"; },
+            [](std::string& word) {
+                return word == "true" || word == "stars" || word == "se" ? "" : "\"" + word + "\" is not stars or se";
+            },
             ""));
     add_number<unsigned>(
         command, "--threads", 1, 1024, [&book](unsigned threads) { book.threads = threads; },
