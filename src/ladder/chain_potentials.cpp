@@ -1,5 +1,6 @@
 #include "ladder/chain_potentials.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "ladder/chain_rules.h"
@@ -28,8 +29,9 @@ void add_parents_of_unit(const CandidateGrid& grid, Potentials& all, int on, int
 
 }  // namespace
 
-int Potentials::add(int cell, int d, bool on, int parent) {
-    all_.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d), on, static_cast<int>(pool_.size()), 0});
+int Potentials::add(int cell, int d, bool on, int parent, int cause) {
+    all_.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d), on, static_cast<std::int8_t>(cause),
+                    static_cast<int>(pool_.size()), 0});
     const int i = static_cast<int>(all_.size()) - 1;
     if (parent >= 0) add_parent(i, parent);
     return i;
@@ -54,6 +56,36 @@ int Potentials::ancestor_count(int i) const {
         for (const int parent : parents(p)) todo.push_back(parent);
     }
     return count;
+}
+
+const Potentials::Nested* Potentials::nested_at(int i) const {
+    const auto at = std::lower_bound(nested_.begin(), nested_.end(), i,
+                                     [](const Nested& n, int potential) { return n.potential < potential; });
+    return at != nested_.end() && at->potential == i ? &*at : nullptr;
+}
+
+int Potentials::nested_complexity(std::span<const int> targets) const {
+    if (nested_.empty()) return 0;
+    std::vector<std::uint64_t> counted;
+    int complexity = 0;
+    for (const int target : targets) {
+        std::array<bool, potential_keys> seen{};
+        std::vector<int> todo{target};
+        while (!todo.empty()) {
+            const int p = todo.back();
+            todo.pop_back();
+            const auto key = static_cast<std::size_t>((*this)[p].key());
+            if (seen[key]) continue;
+            seen[key] = true;
+            if (const Nested* n = nested_at(p);
+                n != nullptr && std::find(counted.begin(), counted.end(), n->identity) == counted.end()) {
+                counted.push_back(n->identity);
+                complexity += n->complexity;
+            }
+            for (const int parent : parents(p)) todo.push_back(parent);
+        }
+    }
+    return complexity;
 }
 
 bool Potentials::has_first_line_ancestor(int i, int key) const {
@@ -99,7 +131,7 @@ void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, 
     const int d = all[p].digit;
     if (y_links) {
         for (const int other : bits_of(grid.candidates(cell)))
-            if (other != d) made.push_back(all.add(cell, other, false, p));
+            if (other != d) made.push_back(all.add(cell, other, false, p, cell_cause));
     }
     std::array<bool, cell_count> added{};
     added[cell] = true;
@@ -108,7 +140,7 @@ void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, 
         for (const int q : bits_of(grid.positions(unit, d))) {
             const int c = unit_cells[unit][q];
             if (added[c]) continue;
-            made.push_back(all.add(c, d, false, p));
+            made.push_back(all.add(c, d, false, p, unit));
             added[c] = true;
         }
     }
@@ -126,7 +158,7 @@ void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rul
     const int d = all[p].digit;
     if (rules.y_links && count_of(grid.candidates(cell)) == 2) {
         const int other = lowest_bit(static_cast<Mask>(grid.candidates(cell) & ~bit(d)));
-        const int on = all.add(cell, other, true, p);
+        const int on = all.add(cell, other, true, p, cell_cause);
         if (before != nullptr) add_parents_of_cell(grid, all, on, *before, offs);
         keep(on);
     }
@@ -135,7 +167,7 @@ void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rul
         const int unit = unit_of(cell, kind);
         const Mask others = static_cast<Mask>(grid.positions(unit, d) & ~bit(position_in_unit(cell, kind)));
         if (count_of(others) != 1) continue;
-        const int on = all.add(unit_cells[unit][lowest_bit(others)], d, true, p);
+        const int on = all.add(unit_cells[unit][lowest_bit(others)], d, true, p, unit);
         if (before != nullptr) add_parents_of_unit(grid, all, on, unit, *before, offs);
         keep(on);
     }
@@ -151,8 +183,8 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
     std::vector<int> made;
     for (;;) {
         if (pending_on.empty() && pending_off.empty()) {
-            if (!how.nested) break;
-            for (const int off : nested_offs(grid, start, all, offs))
+            if (how.level == 0) break;
+            for (const int off : nested_offs(grid, start, all, offs, how.level, how.limit))
                 if (offs.add(all, off)) pending_off.push_back(off);
             if (pending_off.empty()) break;
         }

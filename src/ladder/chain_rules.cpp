@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ladder/nested_chains.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 
@@ -130,10 +131,34 @@ RuleSteps x_wings(const CandidateGrid& now, const CandidateGrid& start) {
     return steps;
 }
 
+void add_offs(const std::vector<CellDigit>& removed, const std::vector<CellDigit>& parents, Potentials& all,
+              const PotentialSet& offs, std::vector<int>& made) {
+    for (const CellDigit& r : removed) {
+        const int off = all.add(r.cell, r.digit, false);
+        for (const CellDigit& p : parents) {
+            const int key = potential_key(p.cell, p.digit, false);
+            if (offs.contains(key)) all.add_parent(off, offs.get(key));
+        }
+        made.push_back(off);
+    }
+}
+
+// The chains of one search as rules; each removal records its chain.
+void add_chain_offs(const std::vector<RuleChain>& chains, Potentials& all, const PotentialSet& offs,
+                    std::vector<int>& made) {
+    for (const RuleChain& chain : chains) {
+        if (chain.parents.empty()) continue;
+        const std::size_t first = made.size();
+        add_offs(chain.ranked.step.eliminations, chain.parents, all, offs, made);
+        for (std::size_t i = first; i < made.size(); ++i)
+            all.set_nested(made[i], chain.ranked.rank, chain.identity);
+    }
+}
+
 }  // namespace
 
 std::vector<int> nested_offs(const CandidateGrid& now, const CandidateGrid& start, Potentials& all,
-                             const PotentialSet& offs) {
+                             const PotentialSet& offs, int level, int limit) {
     using Rule = RuleSteps (*)(const CandidateGrid&, const CandidateGrid&);
     static constexpr std::array<Rule, 4> rules{generalized_intersections, hidden_pairs, generalized_naked_pairs,
                                                x_wings};
@@ -141,18 +166,16 @@ std::vector<int> nested_offs(const CandidateGrid& now, const CandidateGrid& star
     for (const Rule rule : rules) {
         for (const RuleStep& step : rule(now, start)) {
             // A step the start grid allowed already adds nothing to a chain.
-            if (step.parents.empty()) continue;
-            for (const CellDigit& r : step.removed) {
-                const int off = all.add(r.cell, r.digit, false);
-                for (const CellDigit& p : step.parents) {
-                    const int key = potential_key(p.cell, p.digit, false);
-                    if (offs.contains(key)) all.add_parent(off, offs.get(key));
-                }
-                made.push_back(off);
-            }
+            if (!step.parents.empty()) add_offs(step.removed, step.parents, all, offs, made);
         }
-        if (!made.empty()) break;
+        if (!made.empty()) return made;
     }
+    if (level >= 4) {
+        add_chain_offs(dynamic_chain_rules(now, start, limit), all, offs, made);
+        return made;
+    }
+    if (level >= 2) add_chain_offs(forcing_chain_rules(now, start), all, offs, made);
+    if (level >= 3 && made.empty()) add_chain_offs(multiple_chain_rules(now, start), all, offs, made);
     return made;
 }
 

@@ -14,8 +14,10 @@ namespace kelno::ladder {
 
 // The off potentials of the first of those techniques that finds any step
 // the search's removals made possible, each with those removals as its
-// parents.
+// parents. Level 2 adds cycles and forcing chains to the techniques,
+// level 3 multiple forcing chains too; level 4 dynamic forcing chains of
+// nesting level `limit` instead (nested_chains.h).
 std::vector<int> nested_offs(const CandidateGrid& now, const CandidateGrid& start, Potentials& all,
-                             const PotentialSet& offs);
+                             const PotentialSet& offs, int level, int limit);
 
 }  // namespace kelno::ladder

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ladder/chain_potentials.h"
+#include "ladder/nested_chains.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -169,15 +170,30 @@ Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, 
     return step;
 }
 
-void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk,
-                    std::vector<RankedStep>& found) {
+// What the searches find: steps of the path, or, inside another chain
+// that started from `outer_start`, rule chains.
+struct Finds {
+    const CandidateGrid* outer_start = nullptr;
+    std::vector<RankedStep> steps;
+    std::vector<RuleChain> rules;
+
+    void add(const CandidateGrid& grid, RankedStep found, const Potentials& all, int end, bool cycle) {
+        if (outer_start == nullptr) {
+            steps.push_back(std::move(found));
+        } else {
+            rules.push_back(rule_chain(std::move(found), all, {&end, 1}, no_cause, cycle, *outer_start, grid));
+        }
+    }
+};
+
+void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk, Finds& found) {
     if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
     Potentials& all = walk.all;
     all.clear();
     const int on = all.add(cell, d, true);
     for (const int end : walk.cycles_from(on, rules)) {
         Step step = cycle_step(grid, all, end, rules);
-        if (!step.eliminations.empty()) found.push_back({std::move(step), all.ancestor_count(end), sort_key(rules)});
+        if (!step.eliminations.empty()) found.add(grid, {std::move(step), all.ancestor_count(end), sort_key(rules)}, all, end, true);
     }
     if (!rules.x_links) return;
     std::vector<int> targets = walk.forcing_chains_from(on, rules.y_links);
@@ -186,14 +202,12 @@ void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules
     targets.insert(targets.end(), more.begin(), more.end());
     for (const int target : targets) {
         Step step = forcing_step(grid, all, target, rules);
-        if (!step.eliminations.empty()) found.push_back({std::move(step), all.ancestor_count(target), sort_key(rules)});
+        if (!step.eliminations.empty())
+            found.add(grid, {std::move(step), all.ancestor_count(target), sort_key(rules)}, all, target, false);
     }
 }
 
-}  // namespace
-
-void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
-    std::vector<RankedStep> found;
+void search(const CandidateGrid& grid, Finds& found) {
     Walk walk(grid);
     for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
         for (int i = 0; i < cell_count; ++i) {
@@ -202,7 +216,22 @@ void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
             for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, walk, found);
         }
     }
-    hand_over(found, sink);
+}
+
+}  // namespace
+
+void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
+    Finds found;
+    search(grid, found);
+    hand_over(found.steps, sink);
+}
+
+std::vector<RuleChain> forcing_chain_rules(const CandidateGrid& now, const CandidateGrid& outer_start) {
+    Finds found;
+    found.outer_start = &outer_start;
+    search(now, found);
+    order_rule_chains(found.rules);
+    return std::move(found.rules);
 }
 
 }  // namespace kelno::ladder

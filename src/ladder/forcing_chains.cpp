@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "ladder/chain_potentials.h"
+#include "ladder/nested_chains.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -17,7 +18,7 @@ namespace kelno::ladder {
 
 namespace {
 
-enum class Kind { nishio, multiple, dynamic, dynamic_nested };
+enum class Kind { nishio, multiple, dynamic };
 
 // Sort keys: reductions of one assumption first, then cell, region and
 // contradiction chains.
@@ -26,10 +27,22 @@ constexpr int cell_key = 5;
 constexpr int region_key = 6;
 constexpr int contradiction_key = 7;
 
+// What the searches find: steps of the path, or, inside another chain
+// that started from `outer_start`, rule chains.
+struct Finds {
+    const CandidateGrid* outer_start = nullptr;
+    std::vector<RankedStep> steps;
+    std::vector<RuleChain> rules;
+};
+
+// Each chain's end, by the assumption it follows from.
+using Ends = std::vector<int>;
+
 class BranchSearch {
 public:
-    BranchSearch(const CandidateGrid& grid, Kind kind, std::vector<RankedStep>& found)
-        : grid_(grid), kind_(kind), found_(found) {}
+    // `level`: the nesting level of a dynamic search (0: none).
+    BranchSearch(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& found)
+        : grid_(grid), kind_(kind), level_(level), limit_(limit), found_(found) {}
 
     void from_cell(int cell);
 
@@ -38,15 +51,21 @@ private:
         switch (kind_) {
         case Kind::nishio: return Technique::nishio_forcing_chain;
         case Kind::multiple: return Technique::multiple_forcing_chain;
-        case Kind::dynamic: return Technique::dynamic_forcing_chain;
-        default: return Technique::dynamic_forcing_chain_plus;
+        default: break;
+        }
+        switch (level_) {
+        case 0: return Technique::dynamic_forcing_chain;
+        case 1: return Technique::dynamic_forcing_chain_plus;
+        case 2: return Technique::dynamic_forcing_chain_plus_forcing;
+        case 3: return Technique::dynamic_forcing_chain_plus_multiple;
+        default: return Technique::dynamic_forcing_chain_plus_dynamic;
         }
     }
     bool dynamic() const { return kind_ != Kind::multiple; }
     bool y_links() const { return kind_ != Kind::nishio; }
 
     void complete(PotentialSet& ons, PotentialSet& offs, std::optional<std::pair<int, int>>* contradiction) {
-        auto result = complete_chains(grid_, all_, ons, offs, {y_links(), dynamic(), kind_ == Kind::dynamic_nested});
+        auto result = complete_chains(grid_, all_, ons, offs, {y_links(), dynamic(), level_, limit_});
         if (contradiction != nullptr) *contradiction = result;
     }
 
@@ -68,8 +87,23 @@ private:
         return step;
     }
 
-    void add(Step step, int complexity, int key) {
-        if (!step.eliminations.empty()) found_.push_back({std::move(step), complexity, key});
+    // The step deciding `target` by the chains ending at `ends`; their
+    // complexity counts each potential of a chain, and the nested chains
+    // they hold. `root_cause`: what the assumptions rest on, for a chain
+    // found inside another.
+    void add(int target, const Ends& ends, int key, int root_cause, std::int8_t unit = -1, std::int8_t cell = -1) {
+        int complexity = all_.nested_complexity(ends);
+        for (const int end : ends) complexity += all_.ancestor_count(end);
+        Step step = decided(target, complexity);
+        if (step.eliminations.empty()) return;
+        if (unit >= 0) step.units = {unit};
+        if (cell >= 0) step.cells.push_back(cell);
+        RankedStep ranked{std::move(step), complexity, key};
+        if (found_.outer_start == nullptr) {
+            found_.steps.push_back(std::move(ranked));
+        } else {
+            found_.rules.push_back(rule_chain(std::move(ranked), all_, ends, root_cause, false, *found_.outer_start, grid_));
+        }
     }
 
     void binary(int cell, int d, PotentialSet& on_ons, PotentialSet& on_offs);
@@ -77,7 +111,9 @@ private:
 
     const CandidateGrid& grid_;
     Kind kind_;
-    std::vector<RankedStep>& found_;
+    int level_;
+    int limit_;
+    Finds& found_;
     Potentials all_;
 };
 
@@ -86,34 +122,24 @@ private:
 // imply holds.
 void BranchSearch::binary(int cell, int d, PotentialSet& on_ons, PotentialSet& on_offs) {
     const bool contradictions = dynamic();
-    const bool reductions =
-        (kind_ == Kind::dynamic || kind_ == Kind::dynamic_nested) && count_of(grid_.candidates(cell)) >= 3;
+    const bool reductions = kind_ == Kind::dynamic && count_of(grid_.candidates(cell)) >= 3;
     const int on = all_.add(cell, d, true);
     const int off = all_.add(cell, d, false);
     on_ons.add(all_, on);
     std::optional<std::pair<int, int>> absurd;
     complete(on_ons, on_offs, &absurd);
-    if (contradictions && absurd) {
-        const int complexity = all_.ancestor_count(absurd->first) + all_.ancestor_count(absurd->second);
-        add(decided(off, complexity), complexity, contradiction_key);
-    }
+    if (contradictions && absurd) add(off, {absurd->first, absurd->second}, contradiction_key, no_cause);
     PotentialSet off_ons, off_offs;
     off_offs.add(all_, off);
     complete(off_ons, off_offs, &absurd);
-    if (contradictions && absurd) {
-        const int complexity = all_.ancestor_count(absurd->first) + all_.ancestor_count(absurd->second);
-        add(decided(on, complexity), complexity, contradiction_key);
-    }
+    if (contradictions && absurd) add(on, {absurd->first, absurd->second}, contradiction_key, no_cause);
     if (!reductions) return;
-    for (const int p : on_ons.order()) {
-        if (!off_ons.contains(all_[p].key())) continue;
-        const int complexity = all_.ancestor_count(p) + all_.ancestor_count(off_ons.get(all_[p].key()));
-        add(decided(p, complexity), complexity, reduction_key);
-    }
+    for (const int p : on_ons.order())
+        if (off_ons.contains(all_[p].key())) add(p, {p, off_ons.get(all_[p].key())}, reduction_key, no_cause);
     for (const int p : on_offs.order()) {
         if (!off_offs.contains(all_[p].key())) continue;
-        const int complexity = all_.ancestor_count(p) + all_.ancestor_count(off_offs.get(all_[p].key()));
-        add(decided(off_offs.get(all_[p].key()), complexity), complexity, reduction_key);
+        const int q = off_offs.get(all_[p].key());
+        add(q, {p, q}, reduction_key, no_cause);
     }
 }
 
@@ -141,12 +167,9 @@ void BranchSearch::regions(int cell, int d, const PotentialSet& on_ons, const Po
         }
         for (const bool on_side : {true, false}) {
             for (const int target : (on_side ? all_ons : all_offs).order()) {
-                int complexity = 0;
-                for (const auto& [ons, offs] : branches)
-                    complexity += all_.ancestor_count((on_side ? ons : offs).get(all_[target].key()));
-                Step step = decided(target, complexity);
-                step.units = {static_cast<std::int8_t>(unit)};
-                add(std::move(step), complexity, region_key);
+                Ends ends;
+                for (const auto& [ons, offs] : branches) ends.push_back((on_side ? ons : offs).get(all_[target].key()));
+                add(target, ends, region_key, unit, static_cast<std::int8_t>(unit));
             }
         }
     }
@@ -172,33 +195,54 @@ void BranchSearch::from_cell(int cell) {
     if (kind_ == Kind::nishio) return;
     for (const bool on_side : {true, false}) {
         for (const int target : (on_side ? *cell_ons : *cell_offs).order()) {
-            int complexity = 0;
-            for (const auto& [d, sets] : by_digit)
-                complexity += all_.ancestor_count((on_side ? sets.first : sets.second).get(all_[target].key()));
-            Step step = decided(target, complexity);
-            step.cells.push_back(static_cast<std::int8_t>(cell));
-            add(std::move(step), complexity, cell_key);
+            Ends ends;
+            for (const auto& [d, sets] : by_digit) ends.push_back((on_side ? sets.first : sets.second).get(all_[target].key()));
+            add(target, ends, cell_key, cell_cause, -1, static_cast<std::int8_t>(cell));
         }
     }
 }
 
-void search(const CandidateGrid& grid, Kind kind, StepSink& sink) {
-    std::vector<RankedStep> found;
+void search(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& found) {
     for (int i = 0; i < cell_count; ++i) {
         const int cell = reading_cell(i);
         const int candidates = count_of(grid.candidates(cell));
-        if (candidates > 2 || (candidates > 1 && kind != Kind::multiple)) BranchSearch(grid, kind, found).from_cell(cell);
+        if (candidates > 2 || (candidates > 1 && kind != Kind::multiple))
+            BranchSearch(grid, kind, level, limit, found).from_cell(cell);
     }
-    hand_over(found, sink);
+}
+
+void search(const CandidateGrid& grid, Kind kind, int level, int limit, StepSink& sink) {
+    Finds found;
+    search(grid, kind, level, limit, found);
+    hand_over(found.steps, sink);
+}
+
+std::vector<RuleChain> rules(const CandidateGrid& now, const CandidateGrid& outer_start, Kind kind, int level) {
+    Finds found;
+    found.outer_start = &outer_start;
+    search(now, kind, level, 0, found);
+    order_rule_chains(found.rules);
+    return std::move(found.rules);
 }
 
 }  // namespace
 
-void find_nishio_forcing_chains(const CandidateGrid& grid, StepSink& sink) { search(grid, Kind::nishio, sink); }
-void find_multiple_forcing_chains(const CandidateGrid& grid, StepSink& sink) { search(grid, Kind::multiple, sink); }
-void find_dynamic_forcing_chains(const CandidateGrid& grid, StepSink& sink) { search(grid, Kind::dynamic, sink); }
-void find_nested_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
-    search(grid, Kind::dynamic_nested, sink);
+void find_nishio_forcing_chains(const CandidateGrid& grid, StepSink& sink) { search(grid, Kind::nishio, 0, 0, sink); }
+void find_multiple_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
+    search(grid, Kind::multiple, 0, 0, sink);
+}
+void find_dynamic_forcing_chains(const CandidateGrid& grid, StepSink& sink) { search(grid, Kind::dynamic, 0, 0, sink); }
+void find_nested_forcing_chains(const CandidateGrid& grid, StepSink& sink) { search(grid, Kind::dynamic, 1, 0, sink); }
+void find_nested_forcing_chains(const CandidateGrid& grid, int level, int limit, StepSink& sink) {
+    search(grid, Kind::dynamic, level, limit, sink);
+}
+
+std::vector<RuleChain> multiple_chain_rules(const CandidateGrid& now, const CandidateGrid& outer_start) {
+    return rules(now, outer_start, Kind::multiple, 0);
+}
+
+std::vector<RuleChain> dynamic_chain_rules(const CandidateGrid& now, const CandidateGrid& outer_start, int level) {
+    return rules(now, outer_start, Kind::dynamic, level);
 }
 
 }  // namespace kelno::ladder
