@@ -1,7 +1,10 @@
 #include "ladder/chain_rules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
+#include "ladder/cell_bits.h"
 #include "ladder/nested_chains.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -13,6 +16,10 @@ namespace {
 struct RuleStep {
     std::vector<CellDigit> removed;
     std::vector<CellDigit> parents;  // candidates of the start the grid has lost
+    // For a chain used as a rule: its complexity and identity.
+    int complexity = 0;
+    std::uint64_t identity = 0;
+    bool chain = false;
 };
 
 using RuleSteps = std::vector<RuleStep>;
@@ -32,24 +39,30 @@ void add_parent(RuleStep& step, int cell, int d) {
 }
 
 // A digit's two to six places in a unit: cells seeing them all lose it.
+// Only a unit that has lost places of the digit gives a step with parents.
 RuleSteps generalized_intersections(const CandidateGrid& now, const CandidateGrid& start) {
     RuleSteps steps;
     for (const int kind : kinds_in_order) {
         for (int d = 1; d <= 9; ++d) {
+            CellBits holders;
+            bool holders_known = false;
             for (int i = 0; i < 9; ++i) {
                 const int unit = kind == box_unit ? region_of_kind(boxes_rank, i) : unit_number(kind, i);
                 const Mask at = now.positions(unit, d);
                 if (count_of(at) < 2 || count_of(at) > 6) continue;
-                RuleStep step;
-                for (int c = 0; c < cell_count; ++c) {
-                    if (!now.has(c, d)) continue;
-                    bool sees_all = true;
-                    for (const int p : bits_of(at)) sees_all = sees_all && sees(c, unit_cells[unit][p]);
-                    if (sees_all) add_removal(step, c, d);
+                const Mask gone = static_cast<Mask>(start.positions(unit, d) & ~at);
+                if (gone == 0) continue;
+                if (!holders_known) {
+                    holders = digit_cells(now, d);
+                    holders_known = true;
                 }
-                if (step.removed.empty()) continue;
-                for (const int c : unit_cells[unit])
-                    if (lost(now, start, c, d)) add_parent(step, c, d);
+                CellBits seeing = holders;
+                for (const int p : bits_of(at)) seeing &= peer_bits[unit_cells[unit][p]];
+                if (!seeing.any()) continue;
+                RuleStep step;
+                for (int c = 0; c < cell_count; ++c)
+                    if (seeing.has(c)) add_removal(step, c, d);
+                for (const int p : bits_of(gone)) add_parent(step, unit_cells[unit][p], d);
                 steps.push_back(std::move(step));
             }
         }
@@ -131,51 +144,107 @@ RuleSteps x_wings(const CandidateGrid& now, const CandidateGrid& start) {
     return steps;
 }
 
-void add_offs(const std::vector<CellDigit>& removed, const std::vector<CellDigit>& parents, Potentials& all,
-              const PotentialSet& offs, std::vector<int>& made) {
-    for (const CellDigit& r : removed) {
-        const int off = all.add(r.cell, r.digit, false);
-        for (const CellDigit& p : parents) {
-            const int key = potential_key(p.cell, p.digit, false);
-            if (offs.contains(key)) all.add_parent(off, offs.get(key));
-        }
-        made.push_back(off);
-    }
+// The order the referee lists a step's removals in, and so the order they
+// join a chain: its steps keep them in a hash table of cells keyed by
+// reading index, 16 buckets doubled while more than three quarters full,
+// read bucket by bucket; a cell's digits ascending.
+std::vector<CellDigit> referee_order(std::vector<CellDigit> removed) {
+    const auto reading_index = [](int cell) { return row_of(cell) * 9 + column_of(cell); };
+    std::vector<int> cells;
+    for (const CellDigit& r : removed)
+        if (std::find(cells.begin(), cells.end(), r.cell) == cells.end()) cells.push_back(r.cell);
+    int buckets = 16;
+    while (static_cast<int>(cells.size()) * 4 > buckets * 3) buckets *= 2;
+    std::sort(removed.begin(), removed.end(), [&](const CellDigit& a, const CellDigit& b) {
+        const int ia = reading_index(a.cell), ib = reading_index(b.cell);
+        const int ba = ia & (buckets - 1), bb = ib & (buckets - 1);
+        if (ba != bb) return ba < bb;
+        if (ia != ib) return ia < ib;
+        return a.digit < b.digit;
+    });
+    return removed;
 }
 
-// The chains of one search as rules; each removal records its chain.
-void add_chain_offs(const std::vector<RuleChain>& chains, Potentials& all, const PotentialSet& offs,
-                    std::vector<int>& made) {
-    for (const RuleChain& chain : chains) {
-        if (chain.parents.empty()) continue;
-        const std::size_t first = made.size();
-        add_offs(chain.ranked.step.eliminations, chain.parents, all, offs, made);
-        for (std::size_t i = first; i < made.size(); ++i)
-            all.set_nested(made[i], chain.ranked.rank, chain.identity);
+// The steps with parents of the first of a level's rules that has any.
+RuleSteps rule_steps(const CandidateGrid& now, const CandidateGrid& start, int level, int limit) {
+    using Rule = RuleSteps (*)(const CandidateGrid&, const CandidateGrid&);
+    static constexpr std::array<Rule, 4> rules{generalized_intersections, hidden_pairs, generalized_naked_pairs,
+                                               x_wings};
+    RuleSteps steps;
+    for (const Rule rule : rules) {
+        for (RuleStep& step : rule(now, start)) {
+            // A step the start grid allowed already adds nothing to a chain.
+            if (!step.parents.empty()) steps.push_back(std::move(step));
+        }
+        if (!steps.empty()) return steps;
     }
+    const auto add_chains = [&steps](std::vector<RuleChain> chains) {
+        for (RuleChain& c : chains)
+            if (!c.parents.empty())
+                steps.push_back({std::move(c.ranked.step.eliminations), std::move(c.parents), c.ranked.rank, c.identity, true});
+    };
+    if (level >= 4) {
+        add_chains(dynamic_chain_rules(now, start, limit));
+        return steps;
+    }
+    if (level >= 2) add_chains(forcing_chain_rules(now, start));
+    if (level >= 3 && steps.empty()) add_chains(multiple_chain_rules(now, start));
+    return steps;
 }
+
+// The rule steps of grids met before. A chain search meets one grid again
+// and again: a region chain's branches are the chains the search follows
+// from each of their cells as well. Bounded: it starts afresh when full.
+class RuleCache {
+public:
+    const RuleSteps& steps(const CandidateGrid& now, const CandidateGrid& start, int level, int limit) {
+        std::uint64_t h = 0xcbf29ce484222325ULL ^ static_cast<std::uint64_t>(level * 8 + limit);
+        for (int c = 0; c < cell_count; ++c) {
+            h = (h ^ now.candidates(c)) * 0x100000001b3ULL;
+            h = (h ^ start.candidates(c)) * 0x100000001b3ULL;
+        }
+        const auto found = entries_.find(h);
+        if (found != entries_.end() && found->second.now == now && found->second.start == start &&
+            found->second.level == level && found->second.limit == limit)
+            return found->second.steps;
+        // Found before the entry is made: a nested chain's own rules fill
+        // the cache on the way.
+        RuleSteps steps = rule_steps(now, start, level, limit);
+        if (entries_.size() >= capacity) entries_.clear();
+        Entry& entry = entries_[h];
+        entry = {now, start, level, limit, std::move(steps)};
+        return entry.steps;
+    }
+
+private:
+    struct Entry {
+        CandidateGrid now, start;
+        int level, limit;
+        RuleSteps steps;
+    };
+    static constexpr std::size_t capacity = 4096;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+};
 
 }  // namespace
 
 std::vector<int> nested_offs(const CandidateGrid& now, const CandidateGrid& start, Potentials& all,
                              const PotentialSet& offs, int level, int limit) {
-    using Rule = RuleSteps (*)(const CandidateGrid&, const CandidateGrid&);
-    static constexpr std::array<Rule, 4> rules{generalized_intersections, hidden_pairs, generalized_naked_pairs,
-                                               x_wings};
+    thread_local RuleCache cache;
+    // A copy: finding the steps of a nested chain may refill the cache.
+    const RuleSteps steps = cache.steps(now, start, level, limit);
     std::vector<int> made;
-    for (const Rule rule : rules) {
-        for (const RuleStep& step : rule(now, start)) {
-            // A step the start grid allowed already adds nothing to a chain.
-            if (!step.parents.empty()) add_offs(step.removed, step.parents, all, offs, made);
+    for (const RuleStep& step : steps) {
+        for (const CellDigit& r : referee_order(step.removed)) {
+            const int off = all.add(r.cell, r.digit, false);
+            for (const CellDigit& p : step.parents) {
+                const int key = potential_key(p.cell, p.digit, false);
+                if (offs.contains(key)) all.add_parent(off, offs.get(key));
+            }
+            if (step.chain) all.set_nested(off, step.complexity, step.identity);
+            made.push_back(off);
         }
-        if (!made.empty()) return made;
     }
-    if (level >= 4) {
-        add_chain_offs(dynamic_chain_rules(now, start, limit), all, offs, made);
-        return made;
-    }
-    if (level >= 2) add_chain_offs(forcing_chain_rules(now, start), all, offs, made);
-    if (level >= 3 && made.empty()) add_chain_offs(multiple_chain_rules(now, start), all, offs, made);
     return made;
 }
 

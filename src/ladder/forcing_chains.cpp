@@ -6,6 +6,7 @@
 // that later implications see the grid it leaves.
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "ladder/chain_potentials.h"
@@ -41,8 +42,8 @@ using Ends = std::vector<int>;
 class BranchSearch {
 public:
     // `level`: the nesting level of a dynamic search (0: none).
-    BranchSearch(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& found)
-        : grid_(grid), kind_(kind), level_(level), limit_(limit), found_(found) {}
+    BranchSearch(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& found, Potentials& all)
+        : grid_(grid), kind_(kind), level_(level), limit_(limit), found_(found), all_(all) {}
 
     void from_cell(int cell);
 
@@ -114,8 +115,33 @@ private:
     int level_;
     int limit_;
     Finds& found_;
-    Potentials all_;
+    Potentials& all_;
 };
+
+// The potentials of the searches under way, one set per depth of nesting,
+// kept from one search to the next for the room they took.
+class PooledPotentials {
+public:
+    PooledPotentials() {
+        if (free_.empty()) {
+            all_ = std::make_unique<Potentials>();
+        } else {
+            all_ = std::move(free_.back());
+            free_.pop_back();
+        }
+    }
+    ~PooledPotentials() { free_.push_back(std::move(all_)); }
+    PooledPotentials(const PooledPotentials&) = delete;
+    PooledPotentials& operator=(const PooledPotentials&) = delete;
+
+    Potentials& get() { return *all_; }
+
+private:
+    static thread_local std::vector<std::unique_ptr<Potentials>> free_;
+    std::unique_ptr<Potentials> all_;
+};
+
+thread_local std::vector<std::unique_ptr<Potentials>> PooledPotentials::free_;
 
 // One candidate assumed on and then off: a contradiction decides it the
 // other way, and (dynamic, three candidates or more) what both assumptions
@@ -176,6 +202,7 @@ void BranchSearch::regions(int cell, int d, const PotentialSet& on_ons, const Po
 }
 
 void BranchSearch::from_cell(int cell) {
+    all_.clear();
     std::map<int, std::pair<PotentialSet, PotentialSet>> by_digit;
     std::optional<PotentialSet> cell_ons, cell_offs;
     for (const int d : bits_of(grid_.candidates(cell))) {
@@ -203,11 +230,13 @@ void BranchSearch::from_cell(int cell) {
 }
 
 void search(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& found) {
+    PooledPotentials pooled;
+    Potentials& all = pooled.get();
     for (int i = 0; i < cell_count; ++i) {
         const int cell = reading_cell(i);
         const int candidates = count_of(grid.candidates(cell));
         if (candidates > 2 || (candidates > 1 && kind != Kind::multiple))
-            BranchSearch(grid, kind, level, limit, found).from_cell(cell);
+            BranchSearch(grid, kind, level, limit, found, all).from_cell(cell);
     }
 }
 
