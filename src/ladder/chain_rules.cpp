@@ -165,64 +165,77 @@ std::vector<CellDigit> referee_order(std::vector<CellDigit> removed) {
     return removed;
 }
 
-// The steps with parents of the first of a level's rules that has any.
-RuleSteps rule_steps(const CandidateGrid& now, const CandidateGrid& start, int level, int limit) {
-    using Rule = RuleSteps (*)(const CandidateGrid&, const CandidateGrid&);
-    static constexpr std::array<Rule, 4> rules{generalized_intersections, hidden_pairs, generalized_naked_pairs,
-                                               x_wings};
+// What a nested chain applies inside its chains, in stages: the simple
+// techniques, then forcing chains and cycles, multiple forcing chains, or
+// dynamic forcing chains of a nesting level (dynamic_stage + level).
+constexpr int simple_stage = 0;
+constexpr int forcing_stage = 1;
+constexpr int multiple_stage = 2;
+constexpr int dynamic_stage = 3;
+
+// The steps with parents of one stage: of its first technique that has
+// any, for the simple ones.
+RuleSteps stage_steps(const CandidateGrid& now, const CandidateGrid& start, int stage) {
     RuleSteps steps;
-    for (const Rule rule : rules) {
-        for (RuleStep& step : rule(now, start)) {
-            // A step the start grid allowed already adds nothing to a chain.
-            if (!step.parents.empty()) steps.push_back(std::move(step));
+    if (stage == simple_stage) {
+        using Rule = RuleSteps (*)(const CandidateGrid&, const CandidateGrid&);
+        static constexpr std::array<Rule, 4> rules{generalized_intersections, hidden_pairs, generalized_naked_pairs,
+                                                   x_wings};
+        for (const Rule rule : rules) {
+            for (RuleStep& step : rule(now, start)) {
+                // A step the start grid allowed already adds nothing to a chain.
+                if (!step.parents.empty()) steps.push_back(std::move(step));
+            }
+            if (!steps.empty()) break;
         }
-        if (!steps.empty()) return steps;
-    }
-    const auto add_chains = [&steps](std::vector<RuleChain> chains) {
-        for (RuleChain& c : chains)
-            if (!c.parents.empty())
-                steps.push_back({std::move(c.ranked.step.eliminations), std::move(c.parents), c.ranked.rank, c.identity, true});
-    };
-    if (level >= 4) {
-        add_chains(dynamic_chain_rules(now, start, limit));
         return steps;
     }
-    if (level >= 2) add_chains(forcing_chain_rules(now, start));
-    if (level >= 3 && steps.empty()) add_chains(multiple_chain_rules(now, start));
+    std::vector<RuleChain> chains = stage == forcing_stage    ? forcing_chain_rules(now, start)
+                                    : stage == multiple_stage ? multiple_chain_rules(now, start)
+                                                              : dynamic_chain_rules(now, start, stage - dynamic_stage);
+    for (RuleChain& c : chains)
+        if (!c.parents.empty())
+            steps.push_back({std::move(c.ranked.step.eliminations), std::move(c.parents), c.ranked.rank, c.identity, true});
     return steps;
 }
 
-// The rule steps of grids met before. A chain search meets one grid again
-// and again: a region chain's branches are the chains the search follows
-// from each of their cells as well. Bounded: it starts afresh when full.
+// The steps of grids met before. A chain search meets one grid again and
+// again: a region chain's branches are the chains the search follows from
+// each of their cells as well, and each nesting level starts as the one
+// below. Bounded: it starts afresh when full.
 class RuleCache {
 public:
-    const RuleSteps& steps(const CandidateGrid& now, const CandidateGrid& start, int level, int limit) {
-        std::uint64_t h = 0xcbf29ce484222325ULL ^ static_cast<std::uint64_t>(level * 8 + limit);
+    const RuleSteps& steps(const CandidateGrid& now, const CandidateGrid& start, int stage) {
+        std::uint64_t key = 0xcbf29ce484222325ULL ^ static_cast<std::uint64_t>(stage);
+        std::uint64_t check = 0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(stage);
         for (int c = 0; c < cell_count; ++c) {
-            h = (h ^ now.candidates(c)) * 0x100000001b3ULL;
-            h = (h ^ start.candidates(c)) * 0x100000001b3ULL;
+            const std::uint64_t both = (static_cast<std::uint64_t>(now.candidates(c)) << 16) | start.candidates(c);
+            key = (key ^ both) * 0x100000001b3ULL;
+            check = (check ^ (both + static_cast<std::uint64_t>(c))) * 0xff51afd7ed558ccdULL;
         }
-        const auto found = entries_.find(h);
-        if (found != entries_.end() && found->second.now == now && found->second.start == start &&
-            found->second.level == level && found->second.limit == limit)
-            return found->second.steps;
+        const auto found = entries_.find(key);
+        if (found != entries_.end() && found->second.check == check) return found->second.steps;
         // Found before the entry is made: a nested chain's own rules fill
         // the cache on the way.
-        RuleSteps steps = rule_steps(now, start, level, limit);
-        if (entries_.size() >= capacity) entries_.clear();
-        Entry& entry = entries_[h];
-        entry = {now, start, level, limit, std::move(steps)};
+        RuleSteps steps = stage_steps(now, start, stage);
+        for (const RuleStep& step : steps) held_ += step.removed.size() + step.parents.size();
+        if (held_ > capacity) {
+            entries_.clear();
+            held_ = 0;
+        }
+        Entry& entry = entries_[key];
+        entry = {check, std::move(steps)};
         return entry.steps;
     }
 
 private:
     struct Entry {
-        CandidateGrid now, start;
-        int level, limit;
+        std::uint64_t check;
         RuleSteps steps;
     };
-    static constexpr std::size_t capacity = 4096;
+    // Candidates held in all the steps.
+    static constexpr std::size_t capacity = std::size_t{1} << 21;
+    std::size_t held_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
 };
 
@@ -231,8 +244,19 @@ private:
 std::vector<int> nested_offs(const CandidateGrid& now, const CandidateGrid& start, Potentials& all,
                              const PotentialSet& offs, int level, int limit) {
     thread_local RuleCache cache;
-    // A copy: finding the steps of a nested chain may refill the cache.
-    const RuleSteps steps = cache.steps(now, start, level, limit);
+    std::vector<int> stages{simple_stage};
+    if (level >= 4) {
+        stages.push_back(dynamic_stage + limit);
+    } else {
+        if (level >= 2) stages.push_back(forcing_stage);
+        if (level >= 3) stages.push_back(multiple_stage);
+    }
+    RuleSteps steps;
+    for (const int stage : stages) {
+        // A copy: finding the steps of a nested chain may refill the cache.
+        steps = cache.steps(now, start, stage);
+        if (!steps.empty()) break;
+    }
     std::vector<int> made;
     for (const RuleStep& step : steps) {
         for (const CellDigit& r : referee_order(step.removed)) {
