@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "differential_sampling.h"
 #include "ladder/se_path.h"
 #include "test_data.h"
 
@@ -54,6 +55,26 @@ struct Agreement {
         }
     }
 };
+
+// The first step, on a sample of the puzzles whose first step the scale
+// rates below 10.5 (up to the third nesting level, where one search takes
+// about a second): its difficulty is the published ED, as the referee's is
+// but for a few published with an older version.
+TEST(ForumHardest, FirstStepsRateAsPublished) {
+    const std::vector<ForumPuzzle> rated = rated_forum_puzzles();
+    int equal = 0, close = 0, sampled = 0;
+    for (std::size_t i = 0; i < rated.size(); i += differential_stride(4)) {
+        if (rated[i].ed < 0 || rated[i].ed >= 105) continue;
+        const std::optional<ladder::Step> step = ladder::next_step(*CandidateGrid::from_puzzle(rated[i].puzzle));
+        ASSERT_TRUE(step.has_value()) << rated[i].puzzle;
+        ++sampled;
+        equal += step->difficulty == rated[i].ed;
+        close += std::abs(step->difficulty - rated[i].ed) <= 3;
+    }
+    EXPECT_GE(sampled, 50);
+    EXPECT_GE(equal * 100, sampled * 95) << equal << " of " << sampled;
+    EXPECT_GE(close * 100, sampled * 98) << close << " of " << sampled;
+}
 
 // The whole file takes minutes; `KELNO_FORUM_PART=k/n` rates every n-th
 // puzzle from the k-th, so that a few processes share it. Each line: the
