@@ -5,7 +5,6 @@
 // A dynamic search takes each off candidate out of the grid as it goes, so
 // that later implications see the grid it leaves.
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -109,6 +108,8 @@ private:
 
     void binary(int cell, int d, PotentialSet& on_ons, PotentialSet& on_offs);
     void regions(int cell, int d, const PotentialSet& on_ons, const PotentialSet& on_offs);
+    void decide_common(const std::vector<const PotentialSet*>& branches, int key, int root_cause, std::int8_t unit,
+                       std::int8_t cell);
 
     const CandidateGrid& grid_;
     Kind kind_;
@@ -169,6 +170,21 @@ void BranchSearch::binary(int cell, int d, PotentialSet& on_ons, PotentialSet& o
     }
 }
 
+// The steps deciding what every branch implies: the potentials of the
+// first branch that all the others hold too, in its order.
+void BranchSearch::decide_common(const std::vector<const PotentialSet*>& branches, int key, int root_cause,
+                                 std::int8_t unit, std::int8_t cell) {
+    for (const int target : branches.front()->order()) {
+        const int target_key = all_[target].key();
+        Ends ends;
+        for (const PotentialSet* branch : branches) {
+            if (!branch->contains(target_key)) break;
+            ends.push_back(branch->get(target_key));
+        }
+        if (ends.size() == branches.size()) add(target, ends, key, root_cause, unit, cell);
+    }
+}
+
 // Each unit of the cell where the digit has two places (or more, for
 // multiple and dynamic chains), searched once, from its first place.
 void BranchSearch::regions(int cell, int d, const PotentialSet& on_ons, const PotentialSet& on_offs) {
@@ -176,57 +192,43 @@ void BranchSearch::regions(int cell, int d, const PotentialSet& on_ons, const Po
         const int unit = unit_of(cell, kind);
         const Mask at = grid_.positions(unit, d);
         if (count_of(at) < 2 || unit_cells[unit][lowest_bit(at)] != cell) continue;
-        std::vector<std::pair<PotentialSet, PotentialSet>> branches;
-        PotentialSet all_ons = on_ons, all_offs = on_offs;
+        std::vector<std::pair<PotentialSet, PotentialSet>> others;
+        others.reserve(static_cast<std::size_t>(count_of(at)));
+        std::vector<const PotentialSet*> ons_of, offs_of;
         for (const int p : bits_of(at)) {
             const int other = unit_cells[unit][p];
             if (other == cell) {
-                branches.emplace_back(on_ons, on_offs);
+                ons_of.push_back(&on_ons);
+                offs_of.push_back(&on_offs);
                 continue;
             }
-            PotentialSet ons, offs;
+            auto& [ons, offs] = others.emplace_back();
             ons.add(all_, all_.add(other, d, true));
             complete(ons, offs, nullptr);
-            all_ons.retain(all_, ons);
-            all_offs.retain(all_, offs);
-            branches.emplace_back(std::move(ons), std::move(offs));
+            ons_of.push_back(&ons);
+            offs_of.push_back(&offs);
         }
-        for (const bool on_side : {true, false}) {
-            for (const int target : (on_side ? all_ons : all_offs).order()) {
-                Ends ends;
-                for (const auto& [ons, offs] : branches) ends.push_back((on_side ? ons : offs).get(all_[target].key()));
-                add(target, ends, region_key, unit, static_cast<std::int8_t>(unit));
-            }
-        }
+        decide_common(ons_of, region_key, unit, static_cast<std::int8_t>(unit), -1);
+        decide_common(offs_of, region_key, unit, static_cast<std::int8_t>(unit), -1);
     }
 }
 
 void BranchSearch::from_cell(int cell) {
     all_.clear();
-    std::map<int, std::pair<PotentialSet, PotentialSet>> by_digit;
-    std::optional<PotentialSet> cell_ons, cell_offs;
+    std::vector<std::pair<PotentialSet, PotentialSet>> by_digit;
+    by_digit.reserve(9);
+    std::vector<const PotentialSet*> ons_of, offs_of;
     for (const int d : bits_of(grid_.candidates(cell))) {
-        PotentialSet ons, offs;
+        auto& [ons, offs] = by_digit.emplace_back();
         binary(cell, d, ons, offs);
         if (kind_ != Kind::nishio) regions(cell, d, ons, offs);
-        if (!cell_ons) {
-            cell_ons = ons;
-            cell_offs = offs;
-        } else {
-            cell_ons->retain(all_, ons);
-            cell_offs->retain(all_, offs);
-        }
-        by_digit.emplace(d, std::pair{std::move(ons), std::move(offs)});
+        ons_of.push_back(&ons);
+        offs_of.push_back(&offs);
     }
     // Nishio only looks for contradictions.
     if (kind_ == Kind::nishio) return;
-    for (const bool on_side : {true, false}) {
-        for (const int target : (on_side ? *cell_ons : *cell_offs).order()) {
-            Ends ends;
-            for (const auto& [d, sets] : by_digit) ends.push_back((on_side ? sets.first : sets.second).get(all_[target].key()));
-            add(target, ends, cell_key, cell_cause, -1, static_cast<std::int8_t>(cell));
-        }
-    }
+    decide_common(ons_of, cell_key, cell_cause, -1, static_cast<std::int8_t>(cell));
+    decide_common(offs_of, cell_key, cell_cause, -1, static_cast<std::int8_t>(cell));
 }
 
 void search(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& found) {
