@@ -73,7 +73,9 @@ TEST(SePath, RatesTheBankAsPublishedBelowTheChains) {
     EXPECT_GE(equal_in_all * 1000, all_puzzles * 995);
 }
 
-// No step removes a digit of the unique solution or places another.
+// No step removes a digit of the unique solution or places another. The
+// forum's hardest puzzles take the nested chains to the end, seconds each,
+// so fewer of them are sampled.
 struct Sample {
     const char* file;
     std::size_t stride;
@@ -129,7 +131,7 @@ TEST(SePath, LeavesTheUniquenessTechniquesOutWhenAsked) {
 
 INSTANTIATE_TEST_SUITE_P(Collections, SePathSteps,
                          testing::Values(Sample{"sudoku_exchange_by_se.txt", 50}, Sample{"magictour_top1465.txt", 20},
-                                         Sample{"17_clue.txt", 200}, Sample{"forum_hardest_1106_rated.txt", 4}),
+                                         Sample{"17_clue.txt", 200}, Sample{"forum_hardest_1106_rated.txt", 20}),
                          [](const auto& info) { return collection_name(info.param.file); });
 
 }  // namespace
