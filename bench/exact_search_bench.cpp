@@ -11,7 +11,7 @@
 
 #include "collections.h"
 #include "solver/exact/scalar_search.h"
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 
 namespace {
 

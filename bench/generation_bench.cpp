@@ -67,7 +67,7 @@ void generate_with(benchmark::State& state, bool fast_core) {
         Workbench bench(platform);
         bench.start_up();
         bench.fast_core = fast_core;
-        platform.seed_random(seed++);
+        bench.random.seed(seed++);
         platform.push_keys(std::string(1, difficulty) + escape);
         bench.generate_puzzle();
         attempts += bench.attempt_count;
@@ -96,7 +96,7 @@ void create_with(benchmark::State& state, bool fast_core) {
         Workbench bench(platform);
         bench.start_up();
         bench.fast_core = fast_core;
-        platform.seed_random(static_cast<unsigned>(next + 1));
+        bench.random.seed(static_cast<unsigned>(next + 1));
         bench.puzzle = patterns[next++ % patterns.size()];
         bench.take_pattern();
         for (int restart = 0; restart < 3 && !bench.search_pattern(); ++restart) {

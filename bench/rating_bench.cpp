@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "collections.h"
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/fast/rating.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "collections.h"
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "rating/rating_result.h"
 #include "shell/workbench.h"
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 
 namespace kelno::batch {
 

@@ -20,13 +20,13 @@ namespace {
 
 constexpr std::size_t chunk_puzzles = 64;
 
-void prepare(Workbench& bench, Chunk& chunk, bool rated) {
+void prepare(Worker& worker, Chunk& chunk, bool rated) {
     for (const Entry& entry : chunk.entries) {
         if (!entry.problem.empty()) {
             note_bad_line(chunk, entry.file, entry.item.line, entry.problem);
             continue;
         }
-        BookPuzzle prepared = prepare_book_puzzle(bench, Item(entry.item), rated);
+        BookPuzzle prepared = prepare_book_puzzle(worker.bench, Item(entry.item), rated);
         if (prepared.problem.empty())
             chunk.book.push_back(prepared);
         else
@@ -48,7 +48,7 @@ public:
         progress_ = std::make_unique<Progress>(err_, show_progress_, show_progress_ ? files.count_lines() : 0, "lines");
         PoolWork work;
         work.read = [&](Chunk& chunk) { return !stop_.stopped() && files.fill(chunk, chunk_puzzles); };
-        work.work = [this](Workbench& bench, Chunk& chunk) { prepare(bench, chunk, options_.rated); };
+        work.work = [this](Worker& worker, Chunk& chunk) { prepare(worker, chunk, options_.rated); };
         work.write = [&](Chunk& chunk) { return write(writer, chunk); };
         work.fewer_threads = [this](unsigned started, const std::string& reason) {
             tell_fewer_threads(err_, *progress_, started, options_.threads, reason);

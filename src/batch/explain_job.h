@@ -17,7 +17,7 @@ public:
         : notation_(format.notation), line_end_(format.crlf ? "\r\n" : "\n"), techniques_(techniques) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 16; }
-    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
 
 private:
     Notation notation_;

@@ -18,7 +18,7 @@ constexpr const char* not_found = "not_found";
 // Each puzzle draws from a generator of its own, so nothing of the puzzles
 // before it, or of which thread runs it, changes its draws.
 void seed_for(Workbench& bench, std::uint64_t seed, std::size_t ordinal) {
-    bench.platform.seed_random_64(item_seed(seed, ordinal));
+    bench.random.seed_64(item_seed(seed, ordinal));
 }
 
 // Kept: the stars asked for, if any, and every technique asked for needed.
@@ -72,7 +72,8 @@ const Columns& GenerateJob::columns() const {
 // core's rating, then by the solves without each technique asked for,
 // which the fast core answers too for the techniques of the rating's own
 // stars; the kept puzzle's rating is the one its screen took.
-void GenerateJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
+void GenerateJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
+    Workbench& bench = worker.bench;
     seed_for(bench, seed_, item.ordinal);
     const std::optional<Int> every_symmetry =
         symmetry_ ? std::optional<Int>(static_cast<Int>(*symmetry_)) : std::nullopt;
@@ -104,7 +105,8 @@ const Columns& CreateJob::columns() const {
 }
 
 // A miss shows its pattern as read, so that the reader sees which it was.
-void CreateJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
+void CreateJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
+    Workbench& bench = worker.bench;
     seed_for(bench, seed_, item.ordinal);
     bench.puzzle = item.grid;
     bench.take_pattern();
@@ -128,7 +130,8 @@ const Columns& VariantsJob::columns() const {
     return variant_columns;
 }
 
-void VariantsJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
+void VariantsJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
+    Workbench& bench = worker.bench;
     bench.puzzle = item.grid;
     std::string variants;
     bench.find_variants([&] {
@@ -145,7 +148,8 @@ const Columns& RedundantJob::columns() const {
 }
 
 // The cells the menu draws in red, as r<row>c<column> in reading order.
-void RedundantJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
+void RedundantJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
+    Workbench& bench = worker.bench;
     bench.puzzle = item.grid;
     bench.symmetry = static_cast<Int>(symmetry_);
     bench.mark_redundant_clues();

@@ -26,7 +26,7 @@ public:
         : difficulty_(difficulty), symmetry_(symmetry), seed_(seed), wanted_(wanted) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 1; }
-    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
 
 private:
     int difficulty_;
@@ -41,7 +41,7 @@ public:
         : restarts_(restarts), seed_(seed), wanted_(wanted) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 1; }
-    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
 
 private:
     int restarts_;
@@ -53,7 +53,7 @@ class VariantsJob : public Job {
 public:
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 4; }
-    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
 };
 
 class RedundantJob : public Job {
@@ -61,7 +61,7 @@ public:
     explicit RedundantJob(int symmetry) : symmetry_(symmetry) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 8; }
-    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
 
 private:
     int symmetry_;

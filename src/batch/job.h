@@ -13,7 +13,7 @@
 #include "batch/options.h"
 #include "batch/record.h"
 #include "batch/run_stop.h"
-#include "shell/workbench.h"
+#include "batch/worker.h"
 
 namespace kelno::batch {
 
@@ -28,7 +28,7 @@ public:
     // asks for a key meets on the silent platform, whose key queue is
     // always empty. run_entry makes any of them, or anything else, the
     // record of a bad line, in place of any record written before.
-    virtual void run(Workbench& bench, const Item& item, RecordWriter& out) const = 0;
+    virtual void run(Worker& worker, const Item& item, RecordWriter& out) const = 0;
     // What the run's --summary writes at the end; empty for a job without one.
     virtual std::string summary() const { return {}; }
 

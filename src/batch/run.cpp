@@ -78,7 +78,7 @@ public:
             if (stop_.stopped()) return false;
             return files ? files->fill(chunk, most) : counter.fill(chunk, most);
         };
-        work.work = [this](Workbench& bench, Chunk& chunk) {
+        work.work = [this](Worker& worker, Chunk& chunk) {
             const std::vector<Entry>& entries = chunk.entries;
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 // The reader wrote the entries on another core: asking for
@@ -86,7 +86,7 @@ public:
                 // for its lines, which was most of a quick job's time
                 // outside the job.
                 if (i + 1 < entries.size()) prefetch(entries[i + 1]);
-                run_entry(*job_, bench, entries[i], options_.format, chunk);
+                run_entry(*job_, worker, entries[i], options_.format, chunk);
             }
         };
         work.write = [this](Chunk& chunk) { return write(chunk); };
@@ -155,13 +155,13 @@ private:
 
 // The job writes straight into the chunk's output; a job that fails has
 // what it wrote taken back.
-void append_entry_output(const Job& job, Workbench& bench, const Entry& entry, const Format& format, Chunk& chunk) {
+void append_entry_output(const Job& job, Worker& worker, const Entry& entry, const Format& format, Chunk& chunk) {
     std::string problem = entry.problem;
     const std::size_t start = chunk.output.size();
     if (problem.empty()) {
         try {
             RecordWriter out(chunk.output, format, job.columns());
-            job.run(bench, Item(entry.item), out);
+            job.run(worker, Item(entry.item), out);
         } catch (const std::exception& exception) {
             problem = std::string("failed: ") + exception.what();
         } catch (const ProgramEnd&) {
@@ -179,8 +179,8 @@ void append_entry_output(const Job& job, Workbench& bench, const Entry& entry, c
 
 }  // namespace
 
-void run_entry(const Job& job, Workbench& bench, const Entry& entry, const Format& format, Chunk& chunk) {
-    append_entry_output(job, bench, entry, format, chunk);
+void run_entry(const Job& job, Worker& worker, const Entry& entry, const Format& format, Chunk& chunk) {
+    append_entry_output(job, worker, entry, format, chunk);
     chunk.output_ends.push_back(chunk.output.size());
 }
 

@@ -5,20 +5,12 @@
 #include <vector>
 
 #include "batch/chunk.h"
+#include "batch/exit_status.h"
 #include "batch/job.h"
 #include "batch/options.h"
 #include "batch/record.h"
 
 namespace kelno::batch {
-
-// Exit statuses: every line a puzzle; some line not; bad arguments, a file
-// that could not be read or the output not written; stopped by SIGINT or
-// SIGTERM, as a shell reports a command that the signal ended.
-inline constexpr int all_good = 0;
-inline constexpr int bad_lines = 1;
-inline constexpr int cannot_run = 2;
-inline constexpr int interrupted = 130;
-inline constexpr int terminated = 143;
 
 // Results go to `out`, messages and the progress line (when `err` is a
 // terminal and the run is not quiet) to `err`.
@@ -30,6 +22,6 @@ int run(const Options& options, std::FILE* out, std::FILE* err);
 // that fails on a puzzle (it never should) is reported the same way, so that
 // the run still ends with every other result: whatever the job throws (see
 // Job::run) ends in the record and never leaves this function.
-void run_entry(const Job& job, Workbench& bench, const Entry& entry, const Format& format, Chunk& chunk);
+void run_entry(const Job& job, Worker& worker, const Entry& entry, const Format& format, Chunk& chunk);
 
 }  // namespace kelno::batch

@@ -1,7 +1,7 @@
 #include "batch/run_report.h"
 
+#include "batch/exit_status.h"
 #include "batch/quoted_name.h"
-#include "batch/run.h"
 
 namespace kelno::batch {
 

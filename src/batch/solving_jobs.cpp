@@ -10,7 +10,7 @@
 #include "rating/needed_techniques.h"
 #include "rating/solution_path.h"
 #include "batch/solving_jobs.h"
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 #include "solver/grid_text.h"
 
 namespace kelno::batch {
@@ -52,7 +52,8 @@ RateJob::RateJob(Notation notation, bool figures)
         for (const Column& column : figure_columns()) columns_.list.push_back(column);
 }
 
-void RateJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
+void RateJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
+    Workbench& bench = worker.bench;
     bench.puzzle = item.grid;
     std::optional<SolutionPath> path;
     if (figures_) {
@@ -115,7 +116,8 @@ const Columns& SolveJob::columns() const {
 
 // The rating's technique pass with all eleven techniques on from the start;
 // the cells it fills are its placed digits, 0 where it stopped.
-void SolveJob::run(Workbench& bench, const Item& item, RecordWriter& out) const {
+void SolveJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
+    Workbench& bench = worker.bench;
     bench.puzzle = item.grid;
     bench.solver_mode = technique_mode;
     bench.preview_only = 0;
@@ -139,7 +141,7 @@ const Columns& CountJob::columns() const {
 }
 
 // The search stops at a second solution, so it knows no count beyond one.
-void CountJob::run(Workbench&, const Item& item, RecordWriter& out) const {
+void CountJob::run(Worker&, const Item& item, RecordWriter& out) const {
     const ExactResult result = count_solutions(item.grid);
     const char* const counts[] = {"none", "unique", "multiple"};
     GridText solution;

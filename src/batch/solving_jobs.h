@@ -19,7 +19,7 @@ public:
     RateJob(Notation notation, bool figures);
     const Columns& columns() const override { return columns_; }
     std::size_t chunk_size() const override { return figures_ ? 16 : 64; }
-    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
     std::string summary() const override;
 
 private:
@@ -41,7 +41,7 @@ class SolveJob : public Job {
 public:
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 64; }
-    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
 };
 
 // With --count: the number of solutions by the exact search, and the
@@ -50,7 +50,7 @@ class CountJob : public Job {
 public:
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 256; }
-    void run(Workbench& bench, const Item& item, RecordWriter& out) const override;
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
 };
 
 }  // namespace kelno::batch

@@ -91,9 +91,7 @@ void Pool::finish_reading() {
 }
 
 void Pool::work_on_chunks() {
-    HeadlessPlatform platform;
-    Workbench bench(platform);
-    bench.start_up();
+    Worker worker;
     while (true) {
         Chunk chunk;
         {
@@ -104,7 +102,7 @@ void Pool::work_on_chunks() {
             queue_.pop_front();
             if (stopped_) continue;
         }
-        work_.work(bench, chunk);
+        work_.work(worker, chunk);
         hand_over_for_writing(std::move(chunk));
     }
 }

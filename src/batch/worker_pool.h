@@ -1,5 +1,4 @@
-// Runs chunks on a pool of threads, each with its own workbench on a silent
-// headless platform, and writes them in input order. Only a bounded number
+// Runs chunks on a pool of threads, each with a worker of its own, and writes them in input order. Only a bounded number
 // of chunks is ever read ahead of the writing, so memory does not grow with
 // the input.
 #pragma once
@@ -8,18 +7,18 @@
 #include <string>
 
 #include "batch/chunk.h"
-#include "shell/workbench.h"
+#include "batch/worker.h"
 
 namespace kelno::batch {
 
 struct PoolWork {
     // Fills the next chunk on the calling thread; false when nothing is left.
     std::function<bool(Chunk&)> read;
-    // Runs on a worker thread with that thread's workbench. It must not
+    // Runs on a worker thread with that thread's worker. It must not
     // throw: an exception leaving a worker thread ends the process through
     // std::terminate. The batch run's work goes through run_entry, which
     // turns whatever a job throws into the record of a bad line.
-    std::function<void(Workbench&, Chunk&)> work;
+    std::function<void(Worker&, Chunk&)> work;
     // Called for every chunk in index order, by one thread at a time; false
     // stops the run: nothing more is read, worked on or written.
     std::function<bool(Chunk&)> write;

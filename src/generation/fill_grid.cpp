@@ -3,9 +3,9 @@
 #include <array>
 
 #include "generation/generation_support.h"
-#include "solver/fallback_count.h"
+#include "solver/fast/fallback_count.h"
 #include "solver/fast/singles_level.h"
-#include "solver/fast_adapter.h"
+#include "solver/fast/fast_adapter.h"
 
 namespace kelno {
 

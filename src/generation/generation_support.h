@@ -13,7 +13,7 @@ namespace kelno::generation {
 // A random integer below n: the integer part of r x n, one random real per
 // draw, so every draw moves the generator on by exactly one step.
 inline Int random_below(Workbench& bench, int n) {
-    return static_cast<Int>(bench.platform.random_real() * n);
+    return static_cast<Int>(bench.random.real() * n);
 }
 
 // Walks the images of (x, y) in the order of the current image range; each

@@ -154,28 +154,6 @@ std::uint64_t Platform::nanoseconds_since_epoch() {
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count());
 }
 
-namespace {
-
-// splitmix64's finaliser: every bit of the input reaches every bit of the
-// result, so times a nanosecond apart give unrelated seeds.
-std::uint64_t mixed(std::uint64_t value) {
-    value += 0x9E3779B97F4A7C15u;
-    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9u;
-    value = (value ^ (value >> 27)) * 0x94D049BB133111EBu;
-    return value ^ (value >> 31);
-}
-
-}  // namespace
-
-void Platform::seed_from_clock() {
-    if (fixed_seed_) {
-        seed_random_64(*fixed_seed_);
-        return;
-    }
-    const std::uint64_t bits = mixed(nanoseconds_since_epoch());
-    seed_random(static_cast<unsigned>(bits ^ (bits >> 32)));
-}
-
 bool Platform::fix_seed(std::string_view digits) {
     std::uint64_t seed = 0;
     const char* end = digits.data() + digits.size();
@@ -183,16 +161,6 @@ bool Platform::fix_seed(std::string_view digits) {
     if (digits.empty() || error != std::errc{} || stop != end) return false;
     fix_seed(seed);
     return true;
-}
-
-void Platform::seed_random_64(std::uint64_t seed) {
-    std::seed_seq words{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
-    random_.seed(words);
-}
-
-// 32 random bits over 2^32: exactly representable, always below 1.
-double Platform::random_real() {
-    return static_cast<double>(random_()) / 4294967296.0;
 }
 
 }  // namespace kelno

@@ -1,11 +1,10 @@
 // The services every feature uses: screen, sound, keys, typed answers,
-// numbered text files, clock and random numbers.
+// numbered text files and the clock.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -76,24 +75,16 @@ public:
     // recovery file that could not be written; it goes to standard error.
     virtual void report(std::string_view message);
 
-    // --- clock and random numbers ---
+    // --- clock ---
     // The clock at its finest resolution.
     virtual std::uint64_t nanoseconds_since_epoch();
-    // Runs started within one second, even one microsecond, draw differently:
-    // the clock's nanoseconds, mixed so that neighbouring times give
-    // unrelated seeds. Tests and batch jobs call seed_random instead.
-    void seed_from_clock();
-    // For tests that compare runs: seed_from_clock then seeds from this
-    // instead, as seed_random_64 does.
+    // For tests that compare runs: the program's random numbers start from
+    // this seed instead of the clock's (shell/seeding.h).
     void fix_seed(std::uint64_t seed) { fixed_seed_ = seed; }
     // The same from its decimal digits, as a test writes it; false, and
     // nothing fixed, for anything else.
     bool fix_seed(std::string_view digits);
-    void seed_random(unsigned seed) { random_.seed(seed); }
-    // Every bit of the seed counts: a batch run of millions of puzzles
-    // would meet the same 32-bit seed twice.
-    void seed_random_64(std::uint64_t seed);
-    double random_real();
+    std::optional<std::uint64_t> fixed_seed() const { return fixed_seed_; }
 
 protected:
     // Called after drawing; a window presents the screen when it is due.
@@ -108,7 +99,6 @@ private:
 
     Framebuffer screen_;
     std::array<TextFile, 3> files_{};
-    std::mt19937 random_{0};
     std::optional<std::uint64_t> fixed_seed_;
     bool answering_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "shell/workbench.h"
 #include "solver/fast/rating.h"
-#include "solver/fast_adapter.h"
+#include "solver/fast/fast_adapter.h"
 #include "solver/techniques.h"
 
 namespace kelno {

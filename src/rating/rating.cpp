@@ -3,9 +3,9 @@
 #include "rating/rating_result.h"
 #include "shell/keys.h"
 #include "shell/workbench.h"
-#include "solver/fallback_count.h"
+#include "solver/fast/fallback_count.h"
 #include "solver/fast/rating.h"
-#include "solver/fast_adapter.h"
+#include "solver/fast/fast_adapter.h"
 #include "solver/techniques.h"
 
 namespace kelno {

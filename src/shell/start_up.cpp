@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/colours.h"
+#include "shell/seeding.h"
 #include "shell/workbench.h"
 #include "solver/grid_text.h"
 
@@ -11,7 +12,7 @@ void Workbench::start_up() {
     box_colour = colour_cyan;
     grid_colour = colour_blue;
     mini_size = 8;
-    platform.seed_from_clock();
+    seed_from_clock(random, platform);
     symbols[0] = " ";
     symbols[10] = "*";
     for (int k = 1; k <= 9; ++k) symbols[k] = std::string(1, static_cast<char>('0' + k));

@@ -9,8 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "generation/random.h"
 #include "platform/platform.h"
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/fast/solves.h"
 #include "solver/fast/trial_base.h"
 
@@ -108,6 +109,7 @@ public:
     void step_through();
 
     // ===== generation (src/generation) =====
+    Random random;
     Int symmetry = 0;
     Int image_first = 0;
     Int image_last = 0;

@@ -386,21 +386,19 @@ TEST(BookTool, OnASolutionsPageTheGivensAreBoldAndTheSolvedDigitsLight) {
 
 // The stars beside each number are rate's rating of the puzzle.
 TEST(BookTool, StarsAreTheRatingOfRate) {
-    HeadlessPlatform platform;
-    Workbench bench(platform);
-    bench.start_up();
+    batch::Worker worker;
     const batch::RateJob rate(batch::Notation::plain, false);
     std::vector<std::string> puzzles = read_puzzles("magictour_top1465.txt", 20, 70);
     for (const std::string& easy : read_puzzles("sudoku_exchange_easy.txt", 5)) puzzles.push_back(easy);
     for (const std::string& puzzle : puzzles) {
         const batch::Item item{0, 1, grid_from_text(puzzle)};
-        const auto rated = job_values(rate, bench, item);
-        const batch::BookPuzzle prepared = batch::prepare_book_puzzle(bench, item, true);
+        const auto rated = job_values(rate, worker, item);
+        const batch::BookPuzzle prepared = batch::prepare_book_puzzle(worker.bench, item, true);
         ASSERT_TRUE(prepared.stars.has_value()) << puzzle;
         const std::string expected = rated.front()[1] == "solved" ? rated.front()[2] : "0";
         EXPECT_EQ(std::to_string(*prepared.stars), expected) << puzzle;
         EXPECT_EQ(grid_to_text(prepared.solution), solution_of(puzzle));
-        EXPECT_FALSE(batch::prepare_book_puzzle(bench, item, false).stars.has_value());
+        EXPECT_FALSE(batch::prepare_book_puzzle(worker.bench, item, false).stars.has_value());
     }
 }
 

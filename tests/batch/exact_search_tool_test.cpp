@@ -9,7 +9,7 @@
 #include "environment_variable.h"
 #include "scenario.h"
 #include "solver/exact/wide_search.h"
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 #include "test_data.h"
 #include "tool_support.h"
 

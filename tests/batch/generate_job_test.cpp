@@ -39,7 +39,7 @@ bool needs_all(Workbench& bench, unsigned needs) {
 
 // Every draw explained, with nothing screened first.
 Kept first_draw_needing(Workbench& bench, std::uint64_t seed, unsigned needs) {
-    bench.platform.seed_random_64(batch::item_seed(seed, 0));
+    bench.random.seed_64(batch::item_seed(seed, 0));
     Kept kept;
     while (true) {
         bench.symmetry = 0;
@@ -63,9 +63,9 @@ TEST(GenerateJob, TheRatingScreenKeepsTheDrawThatExplainingEveryDrawKeeps) {
     for (const auto& c : cases) {
         Scenario reference;
         const Kept expected = first_draw_needing(reference.bench, c.seed, c.needs);
-        Scenario screened;
+        batch::Worker screened;
         const batch::GenerateJob job(hard, std::nullopt, c.seed, {0, c.needs});
-        const auto out = job_values(job, screened.bench, batch::Item{});
+        const auto out = job_values(job, screened, batch::Item{});
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0][0], expected.puzzle) << c.needs;
         EXPECT_EQ(out[0][1], std::to_string(expected.attempts)) << c.needs;

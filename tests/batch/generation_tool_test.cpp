@@ -9,7 +9,7 @@
 #include "batch/job.h"
 #include "brute_force.h"
 #include "scenario.h"
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
 #include "tool_support.h"
@@ -30,7 +30,7 @@ std::string rating_row(const Scenario& scenario) {
 struct MenuGeneration {
     MenuGeneration(std::uint64_t seed, std::size_t ordinal, char key) {
         scenario.bench.start_up();
-        scenario.platform.seed_random_64(batch::item_seed(seed, ordinal));
+        scenario.bench.random.seed_64(batch::item_seed(seed, ordinal));
         scenario.keys(std::string(1, key) + escape);
         scenario.bench.generate_puzzle();
     }
@@ -203,7 +203,7 @@ TEST(GenerationTool, CreatesWhatTheMenusSearchFindsFromTheSameDraws) {
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         Scenario menu;
         menu.bench.start_up();
-        menu.platform.seed_random_64(batch::item_seed(21, i));
+        menu.bench.random.seed_64(batch::item_seed(21, i));
         menu.set_puzzle(patterns[i]);
         std::string keys = "s";
         for (int r = 0; r < restarts; ++r) keys += "ny";

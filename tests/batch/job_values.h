@@ -12,12 +12,12 @@ namespace kelno::test {
 
 // Through CSV, which keeps every column in its place; the values of these
 // jobs have no comma, so no value of theirs is quoted.
-inline std::vector<std::vector<std::string>> job_values(const batch::Job& job, Workbench& bench,
+inline std::vector<std::vector<std::string>> job_values(const batch::Job& job, batch::Worker& worker,
                                                         const batch::Item& item) {
     std::string written;
     const batch::Format csv{batch::Notation::csv};
     batch::RecordWriter out(written, csv, job.columns());
-    job.run(bench, item, out);
+    job.run(worker, item, out);
     std::vector<std::vector<std::string>> records;
     std::istringstream lines(written);
     for (std::string line; std::getline(lines, line);) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch/job.h"
+#include "generation/random.h"
 #include "platform/headless_platform.h"
 #include "scenario.h"
 #include "test_data.h"
@@ -290,14 +291,14 @@ TEST(StreamTool, JsonOutputIsUtf8WhateverTheFileName) {
 // mix of (seed, i): these two puzzles of seed 5 once had the same 32-bit
 // seed, and so were the same puzzle.
 TEST(StreamTool, NoTwoPuzzlesOfARunShareTheirRandomDraws) {
-    HeadlessPlatform first;
-    HeadlessPlatform second;
-    first.seed_random_64(batch::item_seed(5, 19827));
-    second.seed_random_64(batch::item_seed(5, 22637));
+    Random first;
+    Random second;
+    first.seed_64(batch::item_seed(5, 19827));
+    second.seed_64(batch::item_seed(5, 22637));
     std::vector<double> first_draws, second_draws;
     for (int i = 0; i < 8; ++i) {
-        first_draws.push_back(first.random_real());
-        second_draws.push_back(second.random_real());
+        first_draws.push_back(first.real());
+        second_draws.push_back(second.real());
     }
     EXPECT_NE(first_draws, second_draws);
 }

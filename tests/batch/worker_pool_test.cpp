@@ -28,7 +28,7 @@ TEST(WorkerPool, WritesEveryChunkOnceInIndexOrderAndReadsBoundedAhead) {
             chunk.lines = static_cast<long>(read++);
             return true;
         };
-        work.work = [](Workbench&, Chunk& chunk) {
+        work.work = [](Worker&, Chunk& chunk) {
             std::this_thread::sleep_for(work_time(chunk.index));
             chunk.output = std::to_string(chunk.lines);
         };
@@ -66,7 +66,7 @@ TEST(WorkerPool, ChunksComeBackEmptyWithTheirRoom) {
             ++read;
             return true;
         };
-        work.work = [](Workbench&, Chunk& chunk) {
+        work.work = [](Worker&, Chunk& chunk) {
             chunk.output.assign(1000, 'x');
             chunk.messages = "a message long enough to leave the string's own small buffer";
             chunk.bad = true;
@@ -87,7 +87,7 @@ TEST(WorkerPool, AFailedReadStopsTheWorkersAndIsThrownAgain) {
         if (chunk.index == 20) throw std::runtime_error("disk gone");
         return true;
     };
-    work.work = [](Workbench&, Chunk&) {};
+    work.work = [](Worker&, Chunk&) {};
     work.write = [&](Chunk& chunk) {
         EXPECT_EQ(chunk.index, written++);
         return true;
@@ -109,7 +109,7 @@ TEST(WorkerPool, AFailedWriteStopsReadingWorkingAndWriting) {
             ++read;
             return true;
         };
-        work.work = [&](Workbench&, Chunk& chunk) {
+        work.work = [&](Worker&, Chunk& chunk) {
             ++worked;
             std::this_thread::sleep_for(work_time(chunk.index));
         };

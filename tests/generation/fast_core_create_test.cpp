@@ -83,7 +83,7 @@ Outcome search_with(bool fast_core, unsigned seed, const Grid& puzzle, const std
     Workbench bench(platform);
     bench.start_up();
     bench.fast_core = fast_core;
-    platform.seed_random(seed);
+    bench.random.seed(seed);
     platform.bench = &bench;
     bench.puzzle = puzzle;
     // As an earlier solve in technique mode may leave them: the first
@@ -102,7 +102,7 @@ Outcome search_with(bool fast_core, unsigned seed, const Grid& puzzle, const std
     o.sweep_count = bench.sweep_count;
     o.last_changed_x = bench.last_changed_x;
     o.last_changed_y = bench.last_changed_y;
-    o.next_draw = platform.random_real();
+    o.next_draw = bench.random.real();
     return o;
 }
 

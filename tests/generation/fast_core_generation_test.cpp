@@ -156,7 +156,7 @@ std::vector<FillOutcome> fills(bool fast_core, unsigned seed) {
         bench.fill_from_solution = 1;
         fill();
     }
-    outcomes.back().next_draw = lab.platform.random_real();
+    outcomes.back().next_draw = lab.bench.random.real();
     return outcomes;
 }
 

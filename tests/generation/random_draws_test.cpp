@@ -8,14 +8,14 @@
 namespace kelno::test {
 namespace {
 
-// How many numbers `platform` has drawn since it was seeded with `seed`:
+// How many numbers `random` has drawn since it was seeded with `seed`:
 // the position of its next number in a fresh sequence from that seed.
-int draws_made(Platform& platform, unsigned seed) {
-    const double next = platform.random_real();
-    HeadlessPlatform fresh;
-    fresh.seed_random(seed);
+int draws_made(Random& random, unsigned seed) {
+    const double next = random.real();
+    Random fresh;
+    fresh.seed(seed);
     for (int draws = 0; draws < 100000; ++draws)
-        if (fresh.random_real() == next) return draws;
+        if (fresh.real() == next) return draws;
     return -1;
 }
 
@@ -31,7 +31,7 @@ TEST(RandomDraws, StageOneDrawsOnceForTheCellAndOncePerImage) {
         const long images = lab.platform.solves;
         ASSERT_EQ(images % images_under_full_symmetry, 0);
         const long orbits = images / images_under_full_symmetry;
-        EXPECT_EQ(draws_made(lab.platform, seed), orbits + images) << "seed " << seed;
+        EXPECT_EQ(draws_made(lab.bench.random, seed), orbits + images) << "seed " << seed;
         if (lab.bench.contradiction == 1) ++discarded_fills;
     }
     EXPECT_GT(discarded_fills, 0) << "no seed met a contradiction, where images without candidates arise";

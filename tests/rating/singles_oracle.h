@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 
 namespace kelno::test {
 

@@ -8,7 +8,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "solver/candidate_bits.h"
+#include "solver/engine/candidate_bits.h"
 
 namespace kelno::test {
 

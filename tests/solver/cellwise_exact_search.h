@@ -1,7 +1,7 @@
 // The previous exact search, a reference for the differential test.
 #pragma once
 
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 
 namespace kelno::test {
 

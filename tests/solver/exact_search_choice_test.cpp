@@ -6,7 +6,7 @@
 
 #include "environment_variable.h"
 #include "solver/exact/wide_search.h"
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 
 namespace kelno::test {
 namespace {

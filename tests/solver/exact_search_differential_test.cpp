@@ -12,7 +12,7 @@
 
 #include "cellwise_exact_search.h"
 #include "differential_sampling.h"
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 #include "solver/grid_text.h"
 #include "collection_shards.h"
 #include "test_data.h"

@@ -1,7 +1,7 @@
 // The exact solution count against the brute force of the tests: a table of
 // edge cases (clashes, empty and full grids, grids one step from a solution),
 // and every puzzle of the collections.
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the engine's globals that the solve() it stands for reads.
 #include <gtest/gtest.h>
 
-#include "solver/fast_adapter.h"
+#include "solver/fast/fast_adapter.h"
 
 namespace kelno {
 namespace {

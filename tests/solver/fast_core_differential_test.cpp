@@ -12,7 +12,7 @@
 
 #include "differential_sampling.h"
 #include "brute_force.h"
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/grid_text.h"
 #include "solver/fast/rating.h"
 #include "test_data.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 #include "solver/fast/board.h"
 #include "solver/fast/fixpoint.h"
 #include "solver/grid_text.h"

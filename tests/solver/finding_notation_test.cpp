@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/finding_notation.h"
 #include "solver/grid_text.h"
 #include "test_data.h"

@@ -12,7 +12,7 @@
 #include "brute_force.h"
 #include "differential_sampling.h"
 #include "finding_checks.h"
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/techniques.h"
 
 namespace kelno::test {

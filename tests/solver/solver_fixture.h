@@ -9,7 +9,7 @@
 
 #include "brute_force.h"
 #include "solving_engine.h"
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/grid_text.h"
 #include "solver/techniques.h"
 

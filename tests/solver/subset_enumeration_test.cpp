@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "solver/engine.h"
-#include "solver/subset_enumeration.h"
+#include "solver/engine/engine.h"
+#include "solver/engine/subset_enumeration.h"
 
 namespace kelno {
 namespace {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "differential_sampling.h"
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "test_data.h"
 
 namespace kelno::test {

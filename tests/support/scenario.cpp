@@ -22,7 +22,7 @@ std::filesystem::path fresh_directory() {
 
 Scenario::Scenario() : dir(fresh_directory()), previous_dir_(std::filesystem::current_path()) {
     std::filesystem::current_path(dir);
-    platform.seed_random(12345);
+    bench.random.seed(12345);
 }
 
 Scenario::~Scenario() {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/grid_text.h"
 
 namespace kelno::test {

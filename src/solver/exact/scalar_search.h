@@ -1,7 +1,7 @@
 // The exact search one digit at a time, for every processor.
 #pragma once
 
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 
 namespace kelno::exact {
 

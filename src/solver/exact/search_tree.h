@@ -8,7 +8,7 @@
 
 #include "solver/exact/band_tables.h"
 #include "solver/exact/grid_words.h"
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 
 namespace kelno::exact {
 

@@ -3,7 +3,7 @@
 // same tree as the scalar search and finds the same solutions.
 #pragma once
 
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 
 namespace kelno::exact {
 

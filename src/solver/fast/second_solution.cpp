@@ -1,6 +1,6 @@
 #include "solver/fast/second_solution.h"
 
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 
 namespace kelno::fast {
 

@@ -3,7 +3,7 @@
 // at the end applies them together with the singles.
 #include <cstring>
 
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/grid_bits.h"
 #include "solver/techniques.h"
 

@@ -2,8 +2,8 @@
 // sizes 2, 3 and 4, as one search over different views of the grid.
 #include <algorithm>
 
-#include "solver/engine.h"
-#include "solver/subset_enumeration.h"
+#include "solver/engine/engine.h"
+#include "solver/engine/subset_enumeration.h"
 #include "solver/unit_geometry.h"
 
 namespace kelno {

@@ -3,11 +3,11 @@
 // it serves the window once as solve() does, takes the fast core's board
 // into the globals, or solves from the givens where the fast core says that
 // only the engine's passes give the end.
-#include "solver/fast_adapter.h"
+#include "solver/fast/fast_adapter.h"
 
 #include <algorithm>
 
-#include "solver/fallback_count.h"
+#include "solver/fast/fallback_count.h"
 #include "solver/fast/solves.h"
 
 namespace kelno {

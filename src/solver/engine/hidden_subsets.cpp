@@ -1,8 +1,8 @@
 // Hidden subsets: n digits that inside a unit are candidates in only n cells
 // taken together; those cells lose every other candidate. The elements are
 // the digits 1..9, the cross values the unit's positions 0..8.
-#include "solver/engine.h"
-#include "solver/subset_enumeration.h"
+#include "solver/engine/engine.h"
+#include "solver/engine/subset_enumeration.h"
 #include "solver/techniques.h"
 
 namespace kelno {

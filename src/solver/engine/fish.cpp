@@ -1,8 +1,8 @@
 // Fish (X-wing, swordfish, jellyfish): n base lines in which a digit's
 // candidates lie in only n cover lines; the cover lines lose the digit
 // outside the base lines. Columns and rows only, never boxes.
-#include "solver/engine.h"
-#include "solver/subset_enumeration.h"
+#include "solver/engine/engine.h"
+#include "solver/engine/subset_enumeration.h"
 #include "solver/techniques.h"
 
 namespace kelno {

@@ -1,4 +1,4 @@
-#include "solver/fallback_count.h"
+#include "solver/fast/fallback_count.h"
 
 #ifdef KELNO_COUNT_FALLBACKS
 

@@ -1,7 +1,7 @@
 // What a find does in each kind of pass. The technique pass records singles
 // and eliminations for its commit (or, for a disabled technique, only that it
 // would have helped); the generation pass acts on cand at once.
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 
 namespace kelno {
 

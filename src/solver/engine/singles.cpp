@@ -3,7 +3,7 @@
 // cell replaces an earlier one, so a naked single wins); the generation pass
 // places each one the moment it is found.
 
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/unit_geometry.h"
 
 namespace kelno {

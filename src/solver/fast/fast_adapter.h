@@ -3,7 +3,7 @@
 // globals. The fast core (solver/fast/) knows nothing of the engine.
 #pragma once
 
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/fast/board.h"
 
 namespace kelno {

@@ -3,7 +3,7 @@
 // column (or row), all of them lie in one box, so the rest of that box loses
 // it. Four scans, each over nine groups of three segments.
 
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 #include "solver/unit_geometry.h"
 
 namespace kelno {

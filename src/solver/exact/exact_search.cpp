@@ -1,4 +1,4 @@
-#include "solver/exact_search.h"
+#include "solver/exact/exact_search.h"
 
 #include <cstdlib>
 #include <string_view>

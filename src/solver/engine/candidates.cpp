@@ -2,7 +2,7 @@
 // check that tells whether the grid has become impossible.
 #include <algorithm>
 
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 
 namespace kelno {
 

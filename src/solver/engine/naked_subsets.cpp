@@ -1,8 +1,8 @@
 // Naked subsets: n cells of a unit whose candidates together are n digits;
 // no other cell of the unit can hold those digits. The elements are the
 // unit's positions 0..8, the cross values the digits 1..9.
-#include "solver/engine.h"
-#include "solver/subset_enumeration.h"
+#include "solver/engine/engine.h"
+#include "solver/engine/subset_enumeration.h"
 #include "solver/techniques.h"
 
 namespace kelno {

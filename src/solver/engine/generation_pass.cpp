@@ -1,7 +1,7 @@
 // The pass of the generation features: the same searches as the technique
 // pass, chosen by solver_level, each finding acting on cand at once so that
 // every later search sees it. Nothing is recorded.
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 
 namespace kelno {
 

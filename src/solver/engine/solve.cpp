@@ -1,6 +1,6 @@
 // The solver driver: passes from the givens until a pass changes nothing
 // that is counted or the grid is found impossible.
-#include "solver/engine.h"
+#include "solver/engine/engine.h"
 
 namespace kelno {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "solver/candidate_bits.h"
+#include "solver/engine/candidate_bits.h"
 #include "solver/finding.h"
 #include "solver/grid_types.h"
-#include "solver/subset_enumeration.h"
+#include "solver/engine/subset_enumeration.h"
 #include "solver/techniques.h"
 
 namespace kelno {
@@ -120,7 +120,7 @@ public:
     // Each answers as the engine's solve() does where the fast core gives
     // the engine's end, and runs solve() where it does not; which entry
     // answers where, and why the ends agree: solver/fast/README.md. They
-    // are defined in solver/fast_adapter.cpp.
+    // are defined in solver/fast/fast_adapter.cpp.
     //
     // A solve in solver_mode 1 or 2 for the generation features. puzzle,
     // cand, solve_count, previous_count, empty_cells with empty_count and
