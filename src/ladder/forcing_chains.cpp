@@ -5,6 +5,7 @@
 // A dynamic search takes each off candidate out of the grid as it goes, so
 // that later implications see the grid it leaves.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,15 @@ struct Finds {
 // Each chain's end, by the assumption it follows from.
 using Ends = std::vector<int>;
 
+// What one candidate assumed on implies. A search needs it for the
+// candidate's own chains and again for the region chains through it, so it
+// is found once and kept until the search has passed its cell.
+struct OnCompletion {
+    int assumed = -1;
+    PotentialSet ons, offs;
+    std::optional<std::pair<int, int>> absurd;
+};
+
 class BranchSearch {
 public:
     // `level`: the nesting level of a dynamic search (0: none).
@@ -45,6 +55,10 @@ public:
         : grid_(grid), kind_(kind), level_(level), limit_(limit), found_(found), all_(all) {}
 
     void from_cell(int cell);
+    // Forgets what the cell's candidates imply, once no later cell needs it.
+    void forget(int cell) {
+        for (int d = 1; d <= 9; ++d) on_completions_[static_cast<std::size_t>(cell * 10 + d)].reset();
+    }
 
 private:
     Technique technique() const {
@@ -106,7 +120,8 @@ private:
         }
     }
 
-    void binary(int cell, int d, PotentialSet& on_ons, PotentialSet& on_offs);
+    const OnCompletion& on_completion(int cell, int d);
+    void binary(int cell, int d, const OnCompletion& on);
     void regions(int cell, int d, const PotentialSet& on_ons, const PotentialSet& on_offs);
     void decide_common(const std::vector<const PotentialSet*>& branches, int key, int root_cause, std::int8_t unit,
                        std::int8_t cell);
@@ -117,6 +132,7 @@ private:
     int limit_;
     Finds& found_;
     Potentials& all_;
+    std::array<std::unique_ptr<OnCompletion>, cell_count * 10> on_completions_;
 };
 
 // The potentials of the searches under way, one set per depth of nesting,
@@ -147,15 +163,27 @@ thread_local std::vector<std::unique_ptr<Potentials>> PooledPotentials::free_;
 // One candidate assumed on and then off: a contradiction decides it the
 // other way, and (dynamic, three candidates or more) what both assumptions
 // imply holds.
-void BranchSearch::binary(int cell, int d, PotentialSet& on_ons, PotentialSet& on_offs) {
+const OnCompletion& BranchSearch::on_completion(int cell, int d) {
+    std::unique_ptr<OnCompletion>& kept = on_completions_[static_cast<std::size_t>(cell * 10 + d)];
+    if (!kept) {
+        kept = std::make_unique<OnCompletion>();
+        kept->assumed = all_.add(cell, d, true);
+        kept->ons.add(all_, kept->assumed);
+        complete(kept->ons, kept->offs, &kept->absurd);
+    }
+    return *kept;
+}
+
+void BranchSearch::binary(int cell, int d, const OnCompletion& on_side) {
     const bool contradictions = dynamic();
     const bool reductions = kind_ == Kind::dynamic && count_of(grid_.candidates(cell)) >= 3;
-    const int on = all_.add(cell, d, true);
+    const PotentialSet& on_ons = on_side.ons;
+    const PotentialSet& on_offs = on_side.offs;
+    const int on = on_side.assumed;
     const int off = all_.add(cell, d, false);
-    on_ons.add(all_, on);
+    if (contradictions && on_side.absurd)
+        add(off, {on_side.absurd->first, on_side.absurd->second}, contradiction_key, no_cause);
     std::optional<std::pair<int, int>> absurd;
-    complete(on_ons, on_offs, &absurd);
-    if (contradictions && absurd) add(off, {absurd->first, absurd->second}, contradiction_key, no_cause);
     PotentialSet off_ons, off_offs;
     off_offs.add(all_, off);
     complete(off_ons, off_offs, &absurd);
@@ -192,8 +220,6 @@ void BranchSearch::regions(int cell, int d, const PotentialSet& on_ons, const Po
         const int unit = unit_of(cell, kind);
         const Mask at = grid_.positions(unit, d);
         if (count_of(at) < 2 || unit_cells[unit][lowest_bit(at)] != cell) continue;
-        std::vector<std::pair<PotentialSet, PotentialSet>> others;
-        others.reserve(static_cast<std::size_t>(count_of(at)));
         std::vector<const PotentialSet*> ons_of, offs_of;
         for (const int p : bits_of(at)) {
             const int other = unit_cells[unit][p];
@@ -202,11 +228,9 @@ void BranchSearch::regions(int cell, int d, const PotentialSet& on_ons, const Po
                 offs_of.push_back(&on_offs);
                 continue;
             }
-            auto& [ons, offs] = others.emplace_back();
-            ons.add(all_, all_.add(other, d, true));
-            complete(ons, offs, nullptr);
-            ons_of.push_back(&ons);
-            offs_of.push_back(&offs);
+            const OnCompletion& branch = on_completion(other, d);
+            ons_of.push_back(&branch.ons);
+            offs_of.push_back(&branch.offs);
         }
         decide_common(ons_of, region_key, unit, static_cast<std::int8_t>(unit), -1);
         decide_common(offs_of, region_key, unit, static_cast<std::int8_t>(unit), -1);
@@ -214,16 +238,13 @@ void BranchSearch::regions(int cell, int d, const PotentialSet& on_ons, const Po
 }
 
 void BranchSearch::from_cell(int cell) {
-    all_.clear();
-    std::vector<std::pair<PotentialSet, PotentialSet>> by_digit;
-    by_digit.reserve(9);
     std::vector<const PotentialSet*> ons_of, offs_of;
     for (const int d : bits_of(grid_.candidates(cell))) {
-        auto& [ons, offs] = by_digit.emplace_back();
-        binary(cell, d, ons, offs);
-        if (kind_ != Kind::nishio) regions(cell, d, ons, offs);
-        ons_of.push_back(&ons);
-        offs_of.push_back(&offs);
+        const OnCompletion& on = on_completion(cell, d);
+        binary(cell, d, on);
+        if (kind_ != Kind::nishio) regions(cell, d, on.ons, on.offs);
+        ons_of.push_back(&on.ons);
+        offs_of.push_back(&on.offs);
     }
     // Nishio only looks for contradictions.
     if (kind_ == Kind::nishio) return;
@@ -231,14 +252,18 @@ void BranchSearch::from_cell(int cell) {
     decide_common(offs_of, cell_key, cell_cause, -1, static_cast<std::int8_t>(cell));
 }
 
+// The cells in reading order; a region chain starts at its unit's first
+// place, so it only needs what later cells imply.
 void search(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& found) {
     PooledPotentials pooled;
     Potentials& all = pooled.get();
+    all.clear();
+    BranchSearch branches(grid, kind, level, limit, found, all);
     for (int i = 0; i < cell_count; ++i) {
         const int cell = reading_cell(i);
         const int candidates = count_of(grid.candidates(cell));
-        if (candidates > 2 || (candidates > 1 && kind != Kind::multiple))
-            BranchSearch(grid, kind, level, limit, found, all).from_cell(cell);
+        if (candidates > 2 || (candidates > 1 && kind != Kind::multiple)) branches.from_cell(cell);
+        branches.forget(cell);
     }
 }
 
