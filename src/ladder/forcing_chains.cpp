@@ -28,16 +28,24 @@ constexpr int cell_key = 5;
 constexpr int region_key = 6;
 constexpr int contradiction_key = 7;
 
+// Each chain's end, by the assumption it follows from.
+using Ends = std::vector<int>;
+
+// A step found inside another chain, before its chains are read for what
+// they rest on: only the first of each set of removals needs it.
+struct RuleStep {
+    RankedStep ranked;
+    Ends ends;
+    int root_cause;
+};
+
 // What the searches find: steps of the path, or, inside another chain
-// that started from `outer_start`, rule chains.
+// that started from `outer_start`, rule steps.
 struct Finds {
     const CandidateGrid* outer_start = nullptr;
     std::vector<RankedStep> steps;
-    std::vector<RuleChain> rules;
+    std::vector<RuleStep> rules;
 };
-
-// Each chain's end, by the assumption it follows from.
-using Ends = std::vector<int>;
 
 // What one candidate assumed on implies. A search needs it for the
 // candidate's own chains and again for the region chains through it, so it
@@ -116,7 +124,7 @@ private:
         if (found_.outer_start == nullptr) {
             found_.steps.push_back(std::move(ranked));
         } else {
-            found_.rules.push_back(rule_chain(std::move(ranked), all_, ends, root_cause, false, *found_.outer_start, grid_));
+            found_.rules.push_back({std::move(ranked), ends, root_cause});
         }
     }
 
@@ -254,9 +262,7 @@ void BranchSearch::from_cell(int cell) {
 
 // The cells in reading order; a region chain starts at its unit's first
 // place, so it only needs what later cells imply.
-void search(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& found) {
-    PooledPotentials pooled;
-    Potentials& all = pooled.get();
+void search(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& found, Potentials& all) {
     all.clear();
     BranchSearch branches(grid, kind, level, limit, found, all);
     for (int i = 0; i < cell_count; ++i) {
@@ -269,16 +275,21 @@ void search(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& f
 
 void search(const CandidateGrid& grid, Kind kind, int level, int limit, StepSink& sink) {
     Finds found;
-    search(grid, kind, level, limit, found);
+    PooledPotentials pooled;
+    search(grid, kind, level, limit, found, pooled.get());
     hand_over(found.steps, sink);
 }
 
 std::vector<RuleChain> rules(const CandidateGrid& now, const CandidateGrid& outer_start, Kind kind, int level) {
     Finds found;
     found.outer_start = &outer_start;
-    search(now, kind, level, 0, found);
-    order_rule_chains(found.rules);
-    return std::move(found.rules);
+    PooledPotentials pooled;
+    search(now, kind, level, 0, found, pooled.get());
+    order_by_rank(found.rules, [](const RuleStep& r) -> const RankedStep& { return r.ranked; });
+    std::vector<RuleChain> chains;
+    for (RuleStep& r : found.rules)
+        chains.push_back(rule_chain(std::move(r.ranked), pooled.get(), r.ends, r.root_cause, false, outer_start, now));
+    return chains;
 }
 
 }  // namespace

@@ -55,28 +55,4 @@ RuleChain rule_chain(RankedStep step, const Potentials& all, std::span<const int
     return chain;
 }
 
-void order_rule_chains(std::vector<RuleChain>& chains) {
-    std::stable_sort(chains.begin(), chains.end(), [](const RuleChain& a, const RuleChain& b) {
-        if (a.ranked.step.difficulty != b.ranked.step.difficulty)
-            return a.ranked.step.difficulty < b.ranked.step.difficulty;
-        if (a.ranked.rank != b.ranked.rank) return a.ranked.rank < b.ranked.rank;
-        return a.ranked.key < b.ranked.key;
-    });
-    const auto removals = [](const RuleChain& c) {
-        std::vector<int> r;
-        for (const CellDigit& e : c.ranked.step.eliminations) r.push_back(e.cell * 10 + e.digit);
-        std::sort(r.begin(), r.end());
-        return r;
-    };
-    std::vector<std::vector<int>> seen;
-    std::vector<RuleChain> kept;
-    for (RuleChain& c : chains) {
-        std::vector<int> r = removals(c);
-        if (std::find(seen.begin(), seen.end(), r) != seen.end()) continue;
-        seen.push_back(std::move(r));
-        kept.push_back(std::move(c));
-    }
-    chains = std::move(kept);
-}
-
 }  // namespace kelno::ladder

@@ -7,7 +7,9 @@
 // the outer chain's.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -30,9 +32,32 @@ struct RuleChain {
 RuleChain rule_chain(RankedStep step, const Potentials& all, std::span<const int> targets, int root_cause,
                      bool cycle, const CandidateGrid& outer_start, const CandidateGrid& now);
 
-// Easiest first, as the searches hand their steps over, and of the chains
-// with one set of removals only the first.
-void order_rule_chains(std::vector<RuleChain>& chains);
+// Easiest first, as the searches hand their steps over, and of the items
+// with one set of removals only the first; `ranked(item)` is an item's
+// RankedStep.
+template <class Item, class Ranked>
+void order_by_rank(std::vector<Item>& items, Ranked ranked) {
+    std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        const RankedStep& x = ranked(a);
+        const RankedStep& y = ranked(b);
+        if (x.step.difficulty != y.step.difficulty) return x.step.difficulty < y.step.difficulty;
+        if (x.rank != y.rank) return x.rank < y.rank;
+        return x.key < y.key;
+    });
+    std::set<std::vector<int>> seen;
+    std::vector<Item> kept;
+    for (Item& item : items) {
+        std::vector<int> removals;
+        for (const CellDigit& e : ranked(item).step.eliminations) removals.push_back(e.cell * 10 + e.digit);
+        std::sort(removals.begin(), removals.end());
+        if (seen.insert(std::move(removals)).second) kept.push_back(std::move(item));
+    }
+    items = std::move(kept);
+}
+
+inline void order_rule_chains(std::vector<RuleChain>& chains) {
+    order_by_rank(chains, [](const RuleChain& c) -> const RankedStep& { return c.ranked; });
+}
 
 // The chain searches a nesting level runs inside its chains, on `now`, the
 // grid an outer chain from `outer_start` has reached: cycles and forcing
