@@ -218,7 +218,7 @@ public:
         // Found before the entry is made: a nested chain's own rules fill
         // the cache on the way.
         RuleSteps steps = stage_steps(now, start, stage);
-        for (const RuleStep& step : steps) held_ += step.removed.size() + step.parents.size();
+        for (const RuleStep& step : steps) held_ += step_room + step.removed.size() + step.parents.size();
         if (held_ > capacity) {
             entries_.clear();
             held_ = 0;
@@ -233,7 +233,9 @@ private:
         std::uint64_t check;
         RuleSteps steps;
     };
-    // Candidates held in all the steps.
+    // The room the steps take, in candidates: each one's own, and as many
+    // again for a step's lists.
+    static constexpr std::size_t step_room = 32;
     static constexpr std::size_t capacity = std::size_t{1} << 21;
     std::size_t held_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;

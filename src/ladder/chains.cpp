@@ -87,17 +87,12 @@ std::vector<int> Walk::cycles_from(int source, ChainRules rules) {
     return cycles;
 }
 
+// The one chain a source can have: the first to reach its opposite, after
+// which the walk has nothing more to find.
 std::vector<int> Walk::forcing_chains_from(int source, bool y_links) {
     const CandidateGrid& grid = grid_;
     start();
-    std::vector<int> chains;
-    std::array<bool, potential_keys> found{};
-    const auto reached = [&](int i) {
-        const Potential& p = all[i];
-        if (potential_key(p.cell, p.digit, !p.on) != all[source].key() || found[static_cast<std::size_t>(p.key())]) return;
-        found[static_cast<std::size_t>(p.key())] = true;
-        chains.push_back(i);
-    };
+    const int opposite = potential_key(all[source].cell, all[source].digit, !all[source].on);
     std::vector<int> pending_on, pending_off;
     if (all[source].on) {
         ons_.add(all, source);
@@ -110,19 +105,19 @@ std::vector<int> Walk::forcing_chains_from(int source, bool y_links) {
         for (const int p : std::exchange(pending_on, {})) {
             on_to_off(grid, all, p, y_links, made_);
             for (const int off : made_) {
-                reached(off);
+                if (all[off].key() == opposite) return {off};
                 if (offs_.add(all, off)) pending_off.push_back(off);
             }
         }
         for (const int p : std::exchange(pending_off, {})) {
             off_to_on(grid, all, p, {y_links, true}, nullptr, offs_, made_);
             for (const int on : made_) {
-                reached(on);
+                if (all[on].key() == opposite) return {on};
                 if (ons_.add(all, on)) pending_on.push_back(on);
             }
         }
     }
-    return chains;
+    return {};
 }
 
 // A cycle removes the digit of each of its candidates from the cells
