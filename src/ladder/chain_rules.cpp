@@ -195,7 +195,8 @@ RuleSteps stage_steps(const CandidateGrid& now, const CandidateGrid& start, int 
                                                               : dynamic_chain_rules(now, start, stage - dynamic_stage);
     for (RuleChain& c : chains)
         if (!c.parents.empty())
-            steps.push_back({std::move(c.ranked.step.eliminations), std::move(c.parents), c.ranked.rank, c.identity, true});
+            steps.push_back(
+                {std::move(c.ranked.step.eliminations), std::move(c.parents), c.ranked.rank, c.identity, true});
     return steps;
 }
 

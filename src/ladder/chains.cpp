@@ -188,7 +188,8 @@ void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules
     const int on = all.add(cell, d, true);
     for (const int end : walk.cycles_from(on, rules)) {
         Step step = cycle_step(grid, all, end, rules);
-        if (!step.eliminations.empty()) found.add(grid, {std::move(step), all.ancestor_count(end), sort_key(rules)}, all, end, true);
+        if (!step.eliminations.empty())
+            found.add(grid, {std::move(step), all.ancestor_count(end), sort_key(rules)}, all, end, true);
     }
     if (!rules.x_links) return;
     std::vector<int> targets = walk.forcing_chains_from(on, rules.y_links);

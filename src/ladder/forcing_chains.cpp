@@ -33,7 +33,7 @@ using Ends = std::vector<int>;
 
 // A step found inside another chain, before its chains are read for what
 // they rest on: only the first of each set of removals needs it.
-struct RuleStep {
+struct PendingRule {
     RankedStep ranked;
     Ends ends;
     int root_cause;
@@ -44,7 +44,7 @@ struct RuleStep {
 struct Finds {
     const CandidateGrid* outer_start = nullptr;
     std::vector<RankedStep> steps;
-    std::vector<RuleStep> rules;
+    std::vector<PendingRule> rules;
 };
 
 // What one candidate assumed on implies. A search needs it for the
@@ -285,9 +285,9 @@ std::vector<RuleChain> rules(const CandidateGrid& now, const CandidateGrid& oute
     found.outer_start = &outer_start;
     PooledPotentials pooled;
     search(now, kind, level, 0, found, pooled.get());
-    order_by_rank(found.rules, [](const RuleStep& r) -> const RankedStep& { return r.ranked; });
+    order_by_rank(found.rules, [](const PendingRule& r) -> const RankedStep& { return r.ranked; });
     std::vector<RuleChain> chains;
-    for (RuleStep& r : found.rules)
+    for (PendingRule& r : found.rules)
         chains.push_back(rule_chain(std::move(r.ranked), pooled.get(), r.ends, r.root_cause, false, outer_start, now));
     return chains;
 }
