@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "ladder/cell_bits.h"
 #include "ladder/nested_chains.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -24,48 +23,27 @@ struct RuleStep {
 
 using RuleSteps = std::vector<RuleStep>;
 
-constexpr std::array<int, 3> kinds_in_order{box_unit, row_unit, column_unit};
-
 bool lost(const CandidateGrid& now, const CandidateGrid& start, int cell, int d) {
     return start.has(cell, d) && !now.has(cell, d);
-}
-
-void add_removal(RuleStep& step, int cell, int d) {
-    step.removed.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
 }
 
 void add_parent(RuleStep& step, int cell, int d) {
     step.parents.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
 }
 
-// A digit's two to six places in a unit: cells seeing them all lose it.
-// Only a unit that has lost places of the digit gives a step with parents.
-RuleSteps generalized_intersections(const CandidateGrid& now, const CandidateGrid& start) {
+// The path's pointing and claiming steps; their parents are the digit's
+// places gone from the locked unit outside the unit it removes from.
+RuleSteps intersections(const CandidateGrid& now, const CandidateGrid& start) {
+    StepSink found(false);
+    find_intersections(now, false, found);
     RuleSteps steps;
-    for (const int kind : kinds_in_order) {
-        for (int d = 1; d <= 9; ++d) {
-            CellBits holders;
-            bool holders_known = false;
-            for (int i = 0; i < 9; ++i) {
-                const int unit = kind == box_unit ? region_of_kind(boxes_rank, i) : unit_number(kind, i);
-                const Mask at = now.positions(unit, d);
-                if (count_of(at) < 2 || count_of(at) > 6) continue;
-                const Mask gone = static_cast<Mask>(start.positions(unit, d) & ~at);
-                if (gone == 0) continue;
-                if (!holders_known) {
-                    holders = digit_cells(now, d);
-                    holders_known = true;
-                }
-                CellBits seeing = holders;
-                for (const int p : bits_of(at)) seeing &= peer_bits[unit_cells[unit][p]];
-                if (!seeing.any()) continue;
-                RuleStep step;
-                for (int c = 0; c < cell_count; ++c)
-                    if (seeing.has(c)) add_removal(step, c, d);
-                for (const int p : bits_of(gone)) add_parent(step, unit_cells[unit][p], d);
-                steps.push_back(std::move(step));
-            }
-        }
+    for (const Step& locking : found.steps()) {
+        RuleStep step{locking.eliminations, {}};
+        const int d = lowest_bit(locking.digits);
+        const int target = locking.units[1];
+        for (const int c : unit_cells[locking.units[0]])
+            if (unit_of(c, target / 9) != target && lost(now, start, c, d)) add_parent(step, c, d);
+        steps.push_back(std::move(step));
     }
     return steps;
 }
@@ -88,37 +66,17 @@ RuleSteps hidden_pairs(const CandidateGrid& now, const CandidateGrid& start) {
     return steps;
 }
 
-// Naked pairs whose digits leave every cell that sees both holders.
-RuleSteps generalized_naked_pairs(const CandidateGrid& now, const CandidateGrid& start) {
+// The path's naked pairs; their parents are the other candidates their
+// cells have lost.
+RuleSteps naked_pairs(const CandidateGrid& now, const CandidateGrid& start) {
+    StepSink found(false);
+    find_naked_subsets(now, 2, UnitWidth::se, found);
     RuleSteps steps;
-    for (const int unit : region_order) {
-        if (now.open_in(unit) < 4) continue;
-        for_each_combination(2, 9, [&](Mask at) {
-            Mask digits = 0;
-            for (const int p : bits_of(at)) {
-                const Mask m = now.candidates(unit_cells[unit][p]);
-                if (count_of(m) < 2) return false;
-                digits = static_cast<Mask>(digits | m);
-            }
-            if (count_of(digits) != 2) return false;
-            RuleStep step;
-            for (const int d : bits_of(digits)) {
-                std::vector<int> holders;
-                for (const int p : bits_of(at))
-                    if (now.has(unit_cells[unit][p], d)) holders.push_back(unit_cells[unit][p]);
-                for (int c = 0; c < cell_count; ++c) {
-                    if (!now.has(c, d)) continue;
-                    if (std::all_of(holders.begin(), holders.end(), [c](int h) { return sees(c, h); })) add_removal(step, c, d);
-                }
-            }
-            if (step.removed.empty()) return false;
-            for (const int p : bits_of(at)) {
-                const int c = unit_cells[unit][p];
-                for (const int d : bits_of(static_cast<Mask>(start.candidates(c) & ~digits))) add_parent(step, c, d);
-            }
-            steps.push_back(std::move(step));
-            return false;
-        });
+    for (const Step& pair : found.steps()) {
+        RuleStep step{pair.eliminations, {}};
+        for (const int c : pair.cells)
+            for (const int d : bits_of(static_cast<Mask>(start.candidates(c) & ~pair.digits))) add_parent(step, c, d);
+        steps.push_back(std::move(step));
     }
     return steps;
 }
@@ -179,8 +137,7 @@ RuleSteps stage_steps(const CandidateGrid& now, const CandidateGrid& start, int 
     RuleSteps steps;
     if (stage == simple_stage) {
         using Rule = RuleSteps (*)(const CandidateGrid&, const CandidateGrid&);
-        static constexpr std::array<Rule, 4> rules{generalized_intersections, hidden_pairs, generalized_naked_pairs,
-                                                   x_wings};
+        static constexpr std::array<Rule, 4> rules{intersections, hidden_pairs, naked_pairs, x_wings};
         for (const Rule rule : rules) {
             for (RuleStep& step : rule(now, start)) {
                 // A step the start grid allowed already adds nothing to a chain.

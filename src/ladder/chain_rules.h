@@ -1,6 +1,6 @@
 // The techniques a nested forcing chain (SE's "+" levels) applies inside
-// its chains: on the grid a dynamic search has reached, generalized
-// intersections, hidden and naked pairs and the X-Wing, each step made an
+// its chains: on the grid a dynamic search has reached, pointing and
+// claiming, hidden and naked pairs and the X-Wing, each step made an
 // implication whose parents are the candidates the search took out of the
 // pattern's way.
 #pragma once

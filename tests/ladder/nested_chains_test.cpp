@@ -45,11 +45,26 @@ CandidateGrid grid_of(const NestedCase& c) {
 void PrintTo(const NestedCase& c, std::ostream* out) { *out << c.technique; }
 
 // Steps the referee (Sukaku Explainer's serate) takes on these grids, on
-// the way through two puzzles of tests/data/forum_hardest_1106_rated.txt:
-// the first step that needs forcing chains nested in the chains (level
-// 2), multiple forcing chains (level 3) and dynamic forcing chains (level
-// 4). Every easier search finds nothing there.
+// the way through three puzzles of tests/data/forum_hardest_1106_rated.txt:
+// a first-level chain whose length counts a pointing inside it (resting
+// on the places its box lost outside the column it points along, not on
+// every place the box lost), and the first step that needs forcing chains
+// nested in the chains (level 2), multiple forcing chains (level 3) and
+// dynamic forcing chains (level 4). Every easier search finds nothing
+// there.
 const NestedCase nested_cases[] = {
+    {"Dynamic Forcing Chain (+)",
+     "..3......4...8..36..8...1...4..6..73...9..........2..5..4.7..686....4...7.....54.",
+     "12..5...912..567.9.........12.4567..12.45...91...567.9.2.4..789.2..5..89.2.4..7.9"
+     ".........12..5.7.912..5.7.912..5.7...........1...5.7.9.2....7.9.................."
+     ".2..5...9.2..567.9..........234567...2345...9..3.567.9..........2..5...9.2.4..7.9"
+     "12..5..89.........12..5...91...5..8..........1...5..8..2.....89.................."
+     "123.5..8.1.3.5.7...2..567...........1.345....1.3.5.78....4.6.8.12.....8.12.4....."
+     "1.3....89..3...7.91....67.91.34..78.1.34.................4.6.8.1......89........."
+     "123.5...9123.5...9.........123.5.............1.3.5...9.23.....9.................."
+     ".........123.5..8912..5...9123.5..8.123.5...9..........23...7..12......912....7.9"
+     "..........23....8.12......9..3..6.8.123.....91.3..6.89..................12......9",
+     99, {5, 3, 2}},
     {"Dynamic Forcing Chain (+ Forcing Chains)",
      "...4.6.....7.8...66..7...5..71.6.3.839.........6.7...1.6...7..271..2......26.8...",
      "12..5..89.23.5..8...3.5..89.........1.3.5...9.........12....789123...789..3...7.9"
@@ -101,7 +116,7 @@ TEST_P(NestedForcingChains, TakeTheRefereesStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NestedForcingChains, testing::ValuesIn(nested_cases),
-                         [](const auto& info) { return "level" + std::to_string(info.index + 2); });
+                         [](const auto& info) { return "level" + std::to_string(info.index + 1); });
 
 // A chain found on the grid an outer chain reached rests on what its links
 // needed of that grid: where it made a candidate true as the last of its
