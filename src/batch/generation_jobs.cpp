@@ -5,6 +5,7 @@
 #include "batch/rating_values.h"
 #include "generation/symmetry_menu.h"
 #include "rating/needed_techniques.h"
+#include "rating/rate.h"
 #include "solver/grid_text.h"
 
 namespace kelno::batch {
@@ -24,7 +25,7 @@ void seed_for(Workbench& bench, std::uint64_t seed, std::size_t ordinal) {
 // Kept: the stars asked for, if any, and every technique asked for needed.
 bool is_wanted(Workbench& bench, const RatingResult& rating, const Wanted& wanted) {
     if (wanted.stars != 0 && (rating.outcome != RatingOutcome::stars || rating.stars != wanted.stars)) return false;
-    return wanted.needs == 0 || needed_techniques(bench, rating, wanted.needs) == wanted.needs;
+    return wanted.needs == 0 || needed_techniques(bench, bench.puzzle, rating, wanted.needs) == wanted.needs;
 }
 
 // The menu's create searches again with the same pattern when the user
@@ -38,8 +39,7 @@ std::optional<RatingResult> search_with_restarts(Workbench& bench, const Grid& p
     for (int restart = 0;; ++restart) {
         const bool found = bench.search_pattern();
         if (found) {
-            bench.find_rating_level();
-            const RatingResult rating = rating_result(bench);
+            const RatingResult rating = rate(bench, bench.puzzle);
             if (is_wanted(bench, rating, wanted)) return rating;
         }
         if (restart == restarts || job.stop_requested()) return std::nullopt;
@@ -87,8 +87,7 @@ void GenerateJob::run(Worker& worker, const Item& item, RecordWriter& out) const
         bench.generate_at_target_level(every_symmetry);
         attempts += bench.attempt_count;
         puzzle = bench.puzzle;
-        bench.find_rating_level();
-        rating = rating_result(bench);
+        rating = rate(bench, puzzle);
     } while (!is_wanted(bench, rating, wanted_));
     const RatingValues values = rating_values(rating);
     out.write(item.line, {grid_to_text(puzzle), std::to_string(attempts), std::to_string(symmetry_of_clues(puzzle)),

@@ -7,6 +7,8 @@
 
 #include "generation/generation_support.h"
 #include "platform/colours.h"
+#include "screens/rate_puzzle.h"
+#include "screens/solver_screen.h"
 
 namespace kelno {
 
@@ -48,7 +50,7 @@ void mark_orbit(Workbench& bench, Int mark) {
 
 void edit_pattern(Workbench& bench) {
     do {
-        bench.refresh_board();
+        refresh_board(bench);
         bench.move_highlight();
         do bench.key = bench.poll_with_arrows();
         while (!is_pattern_key(bench.key));
@@ -152,13 +154,10 @@ void sweep(Workbench& bench) {
 // set again for the second board.
 void show_last_change(Workbench& bench) {
     if (bench.last_changed_x < 0) return;
-    bench.cell_x = bench.last_changed_x;
-    bench.cell_y = bench.last_changed_y;
-    bench.digit = bench.puzzle[bench.last_changed_x][bench.last_changed_y];
-    for (Int offset : {0, 10}) {
+    const Int digit = bench.puzzle[bench.last_changed_x][bench.last_changed_y];
+    for (int offset : {upper_mini_board, lower_mini_board}) {
         bench.platform.text_colour(colour_green);
-        bench.mini_offset = offset;
-        bench.draw_mini_cell();
+        draw_mini_cell(bench, bench.last_changed_x, bench.last_changed_y, digit, offset);
     }
 }
 
@@ -169,7 +168,7 @@ void end_sweep(Workbench& bench) {
         bench.current_total = fresh_total;
     }
     if (bench.sweep_changed == 0) bench.sweep_count = sweeps_before_asking;
-    bench.refresh_board();
+    refresh_board(bench);
     show_last_change(bench);
 }
 
@@ -246,7 +245,7 @@ void Workbench::create_from_pattern() {
     activity = activity_generation;
     solver_mode = generation_mode;
     choose_symmetry();
-    draw_frame();
+    draw_frame(*this);
     if (work_string == "s") {
         key.assign(1, 's');
     } else {
@@ -265,7 +264,7 @@ void Workbench::create_from_pattern() {
     search(*this);
     if (current_total != solved_total) return;
     kept.release();
-    rate_puzzle();
+    rate_puzzle(*this);
 }
 
 }  // namespace kelno

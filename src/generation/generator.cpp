@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "generation/generation_support.h"
+#include "screens/rate_puzzle.h"
 
 namespace kelno {
 
@@ -129,7 +130,7 @@ void Workbench::generate_puzzle() {
     platform.locate(1, 1);
     platform.print("creating puzzle");
     generate_at_target_level();
-    rate_puzzle();
+    rate_puzzle(*this);
 }
 
 }  // namespace kelno

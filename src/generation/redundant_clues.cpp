@@ -2,6 +2,8 @@
 // puzzle the solver completes with every technique, drawn in red.
 #include "generation/generation_support.h"
 #include "platform/colours.h"
+#include "screens/exit_keys.h"
+#include "screens/solver_screen.h"
 
 namespace kelno {
 
@@ -22,11 +24,7 @@ void draw_redundant_clues(Workbench& bench) {
             const Int given = bench.puzzle[x][y];
             if (given == 0 || given != bench.aux_grid[x][y][1]) continue;
             bench.platform.text_colour(colour_red);
-            bench.cell_x = static_cast<Int>(x);
-            bench.cell_y = static_cast<Int>(y);
-            bench.digit = given;
-            bench.mini_offset = 0;
-            bench.draw_mini_cell();
+            draw_mini_cell(bench, x, y, given, upper_mini_board);
         }
     }
 }
@@ -51,10 +49,10 @@ void Workbench::find_redundant_clues() {
     platform.locate(1, 1);
     platform.print_line("searching");
     mark_redundant_clues();
-    draw_frame();
-    refresh_board();
+    draw_frame(*this);
+    refresh_board(*this);
     draw_redundant_clues(*this);
-    show_exit_keys();
+    show_exit_keys(platform);
     generation::poll_until(*this, key, is_leave_key);
 }
 
