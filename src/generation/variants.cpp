@@ -70,7 +70,7 @@ void Workbench::list_variants() {
         search_variants(*this);
     } catch (const PlatformError&) {
         puzzle = original;
-        save_file_name = "variants.txt";
+        files.save_file_name = "variants.txt";
         report_write_failure();
         return;
     }
