@@ -28,8 +28,9 @@ void add_parents_of_unit(const CandidateGrid& grid, Potentials& all, int on, int
 
 }  // namespace
 
-int Potentials::add(int cell, int d, bool on, int parent) {
-    all_.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d), on, static_cast<int>(pool_.size()), 0});
+int Potentials::add(int cell, int d, bool on, int parent, int cause) {
+    all_.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d), on, static_cast<std::int8_t>(cause),
+                    static_cast<int>(pool_.size()), 0});
     const int i = static_cast<int>(all_.size()) - 1;
     if (parent >= 0) add_parent(i, parent);
     return i;
@@ -72,6 +73,36 @@ PotentialSet& PotentialSet::operator=(const PotentialSet& other) {
     return *this;
 }
 
+const Potentials::Nested* Potentials::nested_at(int i) const {
+    const auto at = std::lower_bound(nested_.begin(), nested_.end(), i,
+                                     [](const Nested& n, int potential) { return n.potential < potential; });
+    return at != nested_.end() && at->potential == i ? &*at : nullptr;
+}
+
+int Potentials::nested_complexity(std::span<const int> targets) const {
+    if (nested_.empty()) return 0;
+    std::vector<std::uint64_t> counted;
+    int complexity = 0;
+    for (const int target : targets) {
+        std::array<bool, potential_keys> seen{};
+        std::vector<int> todo{target};
+        while (!todo.empty()) {
+            const int p = todo.back();
+            todo.pop_back();
+            const auto key = static_cast<std::size_t>((*this)[p].key());
+            if (seen[key]) continue;
+            seen[key] = true;
+            if (const Nested* n = nested_at(p);
+                n != nullptr && std::find(counted.begin(), counted.end(), n->identity) == counted.end()) {
+                counted.push_back(n->identity);
+                complexity += n->complexity;
+            }
+            for (const int parent : parents(p)) todo.push_back(parent);
+        }
+    }
+    return complexity;
+}
+
 bool PotentialSet::add(const Potentials& all, int i) {
     const int key = all[i].key();
     if (contains(key)) return false;
@@ -110,8 +141,8 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
     std::vector<int> met;  // the ons an off implies, once each
     for (;;) {
         if (next_on == pending_on.size() && next_off == pending_off.size()) {
-            if (!how.nested) break;
-            for (const int off : nested_offs(grid, start, all, offs))
+            if (how.level == 0) break;
+            for (const int off : nested_offs(grid, start, all, offs, how.level, how.limit))
                 if (offs.add(all, off)) pending_off.push_back(off);
             if (next_off == pending_off.size()) break;
         }
@@ -119,13 +150,13 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
         // that contradicts the other one.
         if (next_on < pending_on.size()) {
             const int p = pending_on[next_on++];
-            for_each_off(grid, all[p].cell, all[p].digit, how.y_links, [&](int c, int d, int) {
+            for_each_off(grid, all[p].cell, all[p].digit, how.y_links, [&](int c, int d, int unit) {
                 if (absurd) return;
                 const int conjugate = potential_key(c, d, true);
                 if (ons.contains(conjugate)) {
-                    absurd = std::pair{ons.get(conjugate), all.add(c, d, false, p)};
+                    absurd = std::pair{ons.get(conjugate), all.add(c, d, false, p, link_cause(unit))};
                 } else if (!offs.contains(potential_key(c, d, false))) {
-                    const int off = all.add(c, d, false, p);
+                    const int off = all.add(c, d, false, p, link_cause(unit));
                     offs.add(all, off);
                     pending_off.push_back(off);
                 }
@@ -142,7 +173,7 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
             const int conjugate = potential_key(c, d, false);
             const bool contradiction = offs.contains(conjugate);
             if (!contradiction && ons.contains(key)) return;
-            const int on = all.add(c, d, true, p);
+            const int on = all.add(c, d, true, p, link_cause(unit));
             // A dynamic search also owes the on to the candidates gone from
             // its cell or unit since the start.
             if (how.dynamic && unit < 0) add_parents_of_cell(grid, all, on, start, offs);

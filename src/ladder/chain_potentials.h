@@ -21,12 +21,21 @@ namespace kelno::ladder {
 
 inline constexpr int potential_keys = cell_count * 10 * 2;
 
+// Why a potential holds: the unit (0 to 26) whose rule made it, its cell's,
+// or none for an assumption and for what a nested rule removed.
+inline constexpr int cell_cause = unit_count;
+inline constexpr int no_cause = -1;
+// The cause of a potential that a link of chain_links.h made through
+// `unit` (-1 for the cell's own link).
+constexpr int link_cause(int unit) { return unit < 0 ? cell_cause : unit; }
+
 constexpr int potential_key(int cell, int d, bool on) { return (cell * 10 + d) * 2 + (on ? 1 : 0); }
 
 struct Potential {
     std::int8_t cell;
     std::int8_t digit;
     bool on;
+    std::int8_t cause;
     // Its parents, indices into the same Potentials, at [first, first +
     // count) of their pool.
     int first;
@@ -40,11 +49,12 @@ struct Potential {
 // one is made, so each one's parents lie together in one pool.
 class Potentials {
 public:
-    int add(int cell, int d, bool on, int parent = -1);
+    int add(int cell, int d, bool on, int parent = -1, int cause = no_cause);
     // Forgets every potential, keeping the room they took.
     void clear() {
         all_.clear();
         pool_.clear();
+        nested_.clear();
     }
     // To the potential made last.
     void add_parent(int i, int parent);
@@ -59,9 +69,25 @@ public:
     // the measure of a chain's length on the scale.
     int ancestor_count(int i) const;
 
+    // A potential a chain found inside this one's chains removed: that
+    // chain's complexity and an identity, so that one chain met on several
+    // lines counts once.
+    struct Nested {
+        int potential;
+        int complexity;
+        std::uint64_t identity;
+    };
+    void set_nested(int i, int complexity, std::uint64_t identity) { nested_.push_back({i, complexity, identity}); }
+    // The complexity the chains to `targets` take from the nested chains
+    // among their ancestors, each counted once.
+    int nested_complexity(std::span<const int> targets) const;
+
 private:
+    const Nested* nested_at(int i) const;
+
     std::vector<Potential> all_;
     std::vector<int> pool_;
+    std::vector<Nested> nested_;  // by potential, ascending
     // ancestor_count's room, kept from one count to the next: a key is
     // counted when its entry holds the count's mark.
     mutable std::vector<int> count_todo_;
@@ -115,12 +141,15 @@ struct ChainRules {
 };
 
 // How a completion runs: with Y links or X links only; dynamic, each off
-// potential leaving the grid as it is met; nested, the techniques of
-// chain_rules.h applied when the single implications run out.
+// potential leaving the grid as it is met; at a nesting level above 0, the
+// techniques of chain_rules.h for that level applied when the single
+// implications run out (`limit`: the level of the dynamic chains that
+// level 4 nests).
 struct Completion {
     bool y_links;
     bool dynamic;
-    bool nested;
+    int level = 0;
+    int limit = 0;
 };
 
 // Completes the on and off sets with every consequence. On a

@@ -9,6 +9,7 @@
 #include "ladder/chain_links.h"
 #include "ladder/chain_potentials.h"
 #include "ladder/chain_reach.h"
+#include "ladder/nested_chains.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -103,11 +104,12 @@ private:
     std::vector<int> pending_on_;
     std::vector<int> pending_off_;
     std::vector<int> round_;
-    // A cycle's offs before their potentials are made: the candidate and
-    // the on it follows from.
+    // A cycle's offs before their potentials are made: the candidate, the
+    // on it follows from and the link's cause.
     struct LaterOff {
         std::int8_t cell;
         std::int8_t digit;
+        std::int8_t cause;
         int parent;
     };
     std::vector<LaterOff> later_offs_;
@@ -134,9 +136,10 @@ std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bo
         ++length;
         for (const int p : take(pending_on)) {
             mark_line(p);
-            for_each_off(grid, all[p].cell, all[p].digit, rules.y_links, [&](int c, int d, int) {
+            for_each_off(grid, all[p].cell, all[p].digit, rules.y_links, [&](int c, int d, int unit) {
                 if (!on_line(potential_key(c, d, false)))
-                    pending_off.push_back({static_cast<std::int8_t>(c), static_cast<std::int8_t>(d), p});
+                    pending_off.push_back({static_cast<std::int8_t>(c), static_cast<std::int8_t>(d),
+                                           static_cast<std::int8_t>(link_cause(unit)), p});
             });
         }
         ++length;
@@ -146,14 +149,16 @@ std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bo
         for (const LaterOff& off : later_round_) {
             met_.clear();
             int made = -1;
-            const auto parent = [&] { return made >= 0 ? made : made = all.add(off.cell, off.digit, false, off.parent); };
-            for_each_on(grid, off.cell, off.digit, rules.y_links, rules.x_links, [&](int c, int d, int) {
+            const auto parent = [&] {
+                return made >= 0 ? made : made = all.add(off.cell, off.digit, false, off.parent, off.cause);
+            };
+            for_each_on(grid, off.cell, off.digit, rules.y_links, rules.x_links, [&](int c, int d, int unit) {
                 const int key = potential_key(c, d, true);
                 if (!first_met(key)) return;
                 if (key == source_key) {
-                    if (length >= 4) cycles.push_back(all.add(c, d, true, parent()));
+                    if (length >= 4) cycles.push_back(all.add(c, d, true, parent(), link_cause(unit)));
                 } else if (!ons_.contains(key)) {
-                    const int on = all.add(c, d, true, parent());
+                    const int on = all.add(c, d, true, parent(), link_cause(unit));
                     ons_.add(all, on);
                     pending_on.push_back(on);
                 }
@@ -163,20 +168,21 @@ std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bo
     return cycles;
 }
 
-// A walk reaches the source's opposite once at most: the key it stops at.
+// The one chain a source can have: the first to reach its opposite, after
+// which the walk has nothing more to find.
 std::vector<int> Walk::forcing_chains_from(int source, bool y_links, const Bound& bound) {
     const CandidateGrid& grid = grid_;
     start();
-    std::vector<int> chains;
     const Potential& s = all[source];
     const int target_key = potential_key(s.cell, s.digit, !s.on);
-    // Makes the potential unless its set has one of its key; the first to
-    // reach the target is the chain.
-    const auto reach = [&](PotentialSet& set, std::vector<int>& pending, int c, int d, bool on, int parent) {
+    int chain = -1;
+    // Makes the potential unless its set has one of its key, or it is the
+    // first to reach the target.
+    const auto reach = [&](PotentialSet& set, std::vector<int>& pending, int c, int d, bool on, int parent, int unit) {
         const int key = potential_key(c, d, on);
-        if (set.contains(key) && (key != target_key || !chains.empty())) return;
-        const int i = all.add(c, d, on, parent);
-        if (key == target_key && chains.empty()) chains.push_back(i);
+        if (chain >= 0 || (set.contains(key) && key != target_key)) return;
+        const int i = all.add(c, d, on, parent, link_cause(unit));
+        if (key == target_key) chain = i;
         if (set.add(all, i)) pending.push_back(i);
     };
     std::vector<int>& pending_on = pending_on_;
@@ -191,21 +197,22 @@ std::vector<int> Walk::forcing_chains_from(int source, bool y_links, const Bound
     // The round of the potentials being made; the source is round 0.
     int round = 0;
     const auto next_round = [&] { return bound.hopeless(++round + 1); };
-    while (!pending_on.empty() || !pending_off.empty()) {
+    while (chain < 0 && (!pending_on.empty() || !pending_off.empty())) {
         if (!pending_on.empty() && next_round()) break;
         for (const int p : take(pending_on)) {
             for_each_off(grid, all[p].cell, all[p].digit, y_links,
-                         [&](int c, int d, int) { reach(offs_, pending_off, c, d, false, p); });
+                         [&](int c, int d, int unit) { reach(offs_, pending_off, c, d, false, p, unit); });
         }
-        if (!pending_off.empty() && next_round()) break;
+        if (chain >= 0 || (!pending_off.empty() && next_round())) break;
         for (const int p : take(pending_off)) {
             met_.clear();
-            for_each_on(grid, all[p].cell, all[p].digit, y_links, true, [&](int c, int d, int) {
-                if (first_met(potential_key(c, d, true))) reach(ons_, pending_on, c, d, true, p);
+            for_each_on(grid, all[p].cell, all[p].digit, y_links, true, [&](int c, int d, int unit) {
+                if (first_met(potential_key(c, d, true))) reach(ons_, pending_on, c, d, true, p, unit);
             });
         }
     }
-    return chains;
+    if (chain < 0) return {};
+    return {chain};
 }
 
 // A cycle removes the digit of each of its candidates from the cells
@@ -263,14 +270,35 @@ bool strongly_linked(const CandidateGrid& grid, int cell, int d, ChainRules rule
     return false;
 }
 
+// What the searches find: steps of the path, or, inside another chain
+// that started from `outer_start`, rule chains. Rule chains are all kept,
+// so that they never make a walk's bound hopeless.
+struct Finds {
+    Finds(const StepSink& sink, const CandidateGrid* outer) : steps(sink), outer_start(outer) {}
+
+    RankedSteps steps;
+    const CandidateGrid* outer_start;
+    std::vector<RuleChain> rules;
+
+    void add(const CandidateGrid& grid, RankedStep found, const Potentials& all, int end, bool cycle) {
+        if (outer_start == nullptr) {
+            steps.add(std::move(found));
+        } else {
+            rules.push_back(rule_chain(std::move(found), all, {&end, 1}, no_cause, cycle, *outer_start, grid));
+        }
+    }
+};
+
 // `reach`, made when first needed: the round's graph, which tells the
-// forcing chains' walks that cannot reach the source's opposite.
-void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk, RankedSteps& found,
+// forcing chains' walks that cannot reach the source's opposite. It holds
+// the single implications on the grid searched, the only ones these walks
+// follow, inside another chain too.
+void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk, Finds& found,
                     std::optional<ChainReach>& reach) {
     if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
     const bool both = rules.x_links && rules.y_links;
-    const Bound cycles{found, both ? 70 : 65, sort_key(rules)};
-    const Bound forcing{found, both ? 70 : 66, sort_key(rules)};
+    const Bound cycles{found.steps, both ? 70 : 65, sort_key(rules)};
+    const Bound forcing{found.steps, both ? 70 : 66, sort_key(rules)};
     if (cycles.hopeless(1) && (!rules.x_links || forcing.hopeless(1))) return;
     Potentials& all = walk.all;
     all.clear();
@@ -280,7 +308,7 @@ void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules
             const int complexity = all.ancestor_count(end);
             if (cycles.hopeless(complexity)) continue;
             Step step = cycle_step(grid, all, end, rules, complexity);
-            if (!step.eliminations.empty()) found.add({std::move(step), complexity, sort_key(rules)});
+            if (!step.eliminations.empty()) found.add(grid, {std::move(step), complexity, sort_key(rules)}, all, end, true);
         }
     }
     if (!rules.x_links || forcing.hopeless(1)) return;
@@ -298,14 +326,12 @@ void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules
         const int complexity = all.ancestor_count(target);
         if (forcing.hopeless(complexity)) continue;
         Step step = forcing_step(grid, all, target, rules, complexity);
-        if (!step.eliminations.empty()) found.add({std::move(step), complexity, sort_key(rules)});
+        if (!step.eliminations.empty())
+            found.add(grid, {std::move(step), complexity, sort_key(rules)}, all, target, false);
     }
 }
 
-}  // namespace
-
-void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
-    RankedSteps found(sink);
+void search(const CandidateGrid& grid, Finds& found) {
     Walk walk(grid);
     for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
         std::optional<ChainReach> reach;
@@ -315,7 +341,21 @@ void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
             for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, walk, found, reach);
         }
     }
-    found.hand_over(sink);
+}
+
+}  // namespace
+
+void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
+    Finds found(sink, nullptr);
+    search(grid, found);
+    found.steps.hand_over(sink);
+}
+
+std::vector<RuleChain> forcing_chain_rules(const CandidateGrid& now, const CandidateGrid& outer_start) {
+    Finds found(StepSink(false), &outer_start);
+    search(now, found);
+    order_rule_chains(found.rules);
+    return std::move(found.rules);
 }
 
 }  // namespace kelno::ladder

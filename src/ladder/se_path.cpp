@@ -49,6 +49,12 @@ constexpr auto searches = std::to_array<Search>({
     find_multiple_forcing_chains,
     find_dynamic_forcing_chains,
     find_nested_forcing_chains,
+    [](const CandidateGrid& g, StepSink& s) { find_nested_forcing_chains(g, 2, 0, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_nested_forcing_chains(g, 3, 0, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_nested_forcing_chains(g, 4, 0, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_nested_forcing_chains(g, 4, 1, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_nested_forcing_chains(g, 4, 2, s); },
+    [](const CandidateGrid& g, StepSink& s) { find_nested_forcing_chains(g, 4, 3, s); },
 });
 
 // The searches that hold only where the puzzle has one solution.

@@ -42,8 +42,12 @@ void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink);
 void find_nishio_forcing_chains(const CandidateGrid& grid, StepSink& sink);
 void find_multiple_forcing_chains(const CandidateGrid& grid, StepSink& sink);
 void find_dynamic_forcing_chains(const CandidateGrid& grid, StepSink& sink);
-// Dynamic chains that apply intersections, pairs and X-Wings inside them.
+// Dynamic chains that apply intersections, pairs and X-Wings inside them
+// (nesting level 1), and the deeper levels that apply chains inside them
+// too: 2, forcing chains and cycles; 3, multiple forcing chains as well; 4,
+// dynamic forcing chains of nesting level `limit`.
 void find_nested_forcing_chains(const CandidateGrid& grid, StepSink& sink);
+void find_nested_forcing_chains(const CandidateGrid& grid, int level, int limit, StepSink& sink);
 // The bivalue universal grave, types 1 to 4.
 void find_bivalue_grave(const CandidateGrid& grid, StepSink& sink);
 

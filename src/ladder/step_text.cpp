@@ -174,6 +174,9 @@ std::string pattern_text(const Step& step) {
     case Technique::multiple_forcing_chain:
     case Technique::dynamic_forcing_chain:
     case Technique::dynamic_forcing_chain_plus:
+    case Technique::dynamic_forcing_chain_plus_forcing:
+    case Technique::dynamic_forcing_chain_plus_multiple:
+    case Technique::dynamic_forcing_chain_plus_dynamic:
         return out + " from " + compressed_cells(step.cells);
     case Technique::bug_1:
     case Technique::bug_2:

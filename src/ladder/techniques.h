@@ -54,6 +54,9 @@ enum class Technique : std::uint8_t {
     multiple_forcing_chain,
     dynamic_forcing_chain,
     dynamic_forcing_chain_plus,
+    dynamic_forcing_chain_plus_forcing,
+    dynamic_forcing_chain_plus_multiple,
+    dynamic_forcing_chain_plus_dynamic,
     bug_1,
     bug_2,
     bug_3,
@@ -84,7 +87,7 @@ struct TechniqueInfo {
     int difficulty;
 };
 
-inline constexpr std::array<TechniqueInfo, 65> technique_table{{
+inline constexpr std::array<TechniqueInfo, 68> technique_table{{
     {"Full House", 10},
     {"Hidden Single", 12},
     {"Hidden Single", 15},
@@ -128,6 +131,9 @@ inline constexpr std::array<TechniqueInfo, 65> technique_table{{
     {"Multiple Forcing Chain", 80},
     {"Dynamic Forcing Chain", 85},
     {"Dynamic Forcing Chain (+)", 90},
+    {"Dynamic Forcing Chain (+ Forcing Chains)", 95},
+    {"Dynamic Forcing Chain (+ Multiple Forcing Chains)", 100},
+    {"Dynamic Forcing Chain (+ Dynamic Forcing Chains)", 105},
     {"BUG type 1", 56},
     {"BUG type 2", 57},
     {"BUG type 3", 57},

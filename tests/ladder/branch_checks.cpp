@@ -2,8 +2,9 @@
 // Their steps name the branching cell (cell chains), the unit (region
 // chains) or only the decided candidate (contradictions, and a candidate's
 // two values both forcing it); the check follows each branch on its own
-// with singles, the nested chains also with the rules they apply inside
-// (locked places, pairs, X-Wings), and asks that every branch reach the
+// with singles, the first nesting level also with the rules it applies
+// inside (locked places, pairs, X-Wings), the deeper levels through every
+// completion of the branch's grid, and asks that every branch reach the
 // claim or a contradiction.
 #include "step_check_parts.h"
 
@@ -124,16 +125,53 @@ bool settle(CandidateGrid& g, bool nested) {
     }
 }
 
+// Whether some completion of the grid, placing only its candidates,
+// passes `wanted`: plain backtracking on the cell with fewest candidates.
+template <class Wanted>
+bool some_completion(CandidateGrid g, const Wanted& wanted) {
+    if (!settle(g, false)) return false;
+    int fewest = -1;
+    for (int c = 0; c < ladder::cell_count; ++c)
+        if (g.value(c) == 0 && (fewest < 0 || count_of(g.candidates(c)) < count_of(g.candidates(fewest)))) fewest = c;
+    if (fewest < 0) return wanted(g);
+    for (const int d : bits_of(g.candidates(fewest))) {
+        CandidateGrid next = g;
+        next.place(fewest, d);
+        if (some_completion(next, wanted)) return true;
+    }
+    return false;
+}
+
+// How a branch is followed: singles; singles and the first nesting level's
+// rules; or, for the deeper levels, whose rules are whole chain searches,
+// every completion of the branch's grid.
+enum class Reasoning { singles, rules, completions };
+
+Reasoning reasoning_of(Technique t) {
+    switch (t) {
+    case Technique::dynamic_forcing_chain_plus: return Reasoning::rules;
+    case Technique::dynamic_forcing_chain_plus_forcing:
+    case Technique::dynamic_forcing_chain_plus_multiple:
+    case Technique::dynamic_forcing_chain_plus_dynamic: return Reasoning::completions;
+    default: return Reasoning::singles;
+    }
+}
+
 struct Branches {
     const CandidateGrid& grid;
     const Step& step;
-    bool nested;
+    Reasoning reasoning;
 
-    bool reach_claim(CandidateGrid g) const {
-        if (!settle(g, nested)) return true;
+    bool keeps_a_removal(const CandidateGrid& g) const {
         // A placed cell has no candidates left: its digit stays.
-        return std::none_of(step.eliminations.begin(), step.eliminations.end(),
-                            [&](CellDigit e) { return g.has(e.cell, e.digit) || g.value(e.cell) == e.digit; });
+        return std::any_of(step.eliminations.begin(), step.eliminations.end(),
+                           [&](CellDigit e) { return g.has(e.cell, e.digit) || g.value(e.cell) == e.digit; });
+    }
+    bool reach_claim(CandidateGrid g) const {
+        if (reasoning == Reasoning::completions)
+            return !some_completion(g, [&](const CandidateGrid& solved) { return keeps_a_removal(solved); });
+        if (!settle(g, reasoning == Reasoning::rules)) return true;
+        return !keeps_a_removal(g);
     }
     bool on(int cell, int d) const {
         CandidateGrid g = grid;
@@ -148,7 +186,8 @@ struct Branches {
     bool contradicted(int cell, int d) const {
         CandidateGrid g = grid;
         g.place(cell, d);
-        return !settle(g, nested);
+        if (reasoning == Reasoning::completions) return !some_completion(g, [](const CandidateGrid&) { return true; });
+        return !settle(g, reasoning == Reasoning::rules);
     }
 
     bool cell_branches(int cell) const {
@@ -183,7 +222,7 @@ struct Branches {
 
 std::string branching_chain(const CandidateGrid& grid, const Step& step) {
     if (!step.placements.empty()) return "a forcing chain decides by removals";
-    const Branches branches{grid, step, step.technique == Technique::dynamic_forcing_chain_plus};
+    const Branches branches{grid, step, reasoning_of(step.technique)};
     if (step.units.size() == 1) return unless(branches.region_branches(step.units.front()), "a place of the unit does not force the claim");
     if (step.cells.size() == 2) return unless(branches.cell_branches(step.cells[1]), "a candidate of the cell does not force the claim");
     const bool proven = branches.contradictions() || (step.technique != Technique::nishio_forcing_chain && branches.both_values());

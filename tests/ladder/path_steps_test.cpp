@@ -38,7 +38,7 @@ constexpr Collection collections[] = {
     {"17_clue.txt", 200, 8},
     {"magictour_top1465.txt", 20, 2},
     {"norvig_top95.txt", 10, 1},
-    {"forum_hardest_1106_rated.txt", 4, 4},
+    {"forum_hardest_1106_rated.txt", 20, 4},
     {"forum_hardest_1905_11plus.txt", 2000, 48},
     {"serg_benchmark.txt", 1000, 4, true},
 };

@@ -78,7 +78,10 @@ std::string by_family(const ladder::CandidateGrid& grid, const ladder::Step& ste
     case Technique::nishio_forcing_chain:
     case Technique::multiple_forcing_chain:
     case Technique::dynamic_forcing_chain:
-    case Technique::dynamic_forcing_chain_plus: return checks::branching_chain(grid, step);
+    case Technique::dynamic_forcing_chain_plus:
+    case Technique::dynamic_forcing_chain_plus_forcing:
+    case Technique::dynamic_forcing_chain_plus_multiple:
+    case Technique::dynamic_forcing_chain_plus_dynamic: return checks::branching_chain(grid, step);
     case Technique::w_wing: return checks::w_wing(grid, step);
     case Technique::finned_x_wing:
     case Technique::sashimi_x_wing:
