@@ -1,7 +1,9 @@
 // What one thread of the tool works with, kept from one puzzle to the next:
-// its engine and the random numbers it draws from.
+// its engine, the random numbers it draws from and the fast core's memory
+// of the generation features' questions.
 #pragma once
 
+#include "generation/generator_memory.h"
 #include "generation/random.h"
 #include "platform/headless_platform.h"
 #include "shell/workbench.h"
@@ -20,6 +22,7 @@ struct Worker {
     Workbench bench{platform};
     Engine& engine = bench;
     Random& random = bench.random;
+    GeneratorMemory memory;
 };
 
 }  // namespace kelno::batch

@@ -11,6 +11,7 @@
 #include "legend_rows.h"
 #include "platform/platform_error.h"
 #include "scenario.h"
+#include "screens/symmetry_screen.h"
 #include "tool_support.h"
 
 namespace kelno::test {
@@ -86,7 +87,7 @@ TEST(CommandLine, SeedsOutsideZeroTo2To64AreRefused) {
 std::vector<std::string> symmetry_menu_lines() {
     Scenario menu;
     menu.keys("0");
-    menu.bench.choose_symmetry();
+    choose_symmetry(menu.bench, true);
     std::vector<std::string> lines;
     for (int row = 4; row <= 13; ++row) {
         std::string line = menu.row(row);

@@ -8,6 +8,8 @@
 
 #include "batch/job.h"
 #include "brute_force.h"
+#include "generation/generator.h"
+#include "platform/headless_platform.h"
 #include "scenario.h"
 #include "solver/exact/exact_search.h"
 #include "solver/grid_text.h"
@@ -26,15 +28,26 @@ std::string rating_row(const Scenario& scenario) {
 }
 
 // A fresh program's generator whose random numbers start from the seed the
-// tool gives puzzle `ordinal`.
+// tool gives puzzle `ordinal`, and the attempts that the generator the menu
+// calls makes from the same start.
 struct MenuGeneration {
     MenuGeneration(std::uint64_t seed, std::size_t ordinal, char key) {
         scenario.bench.start_up();
         scenario.bench.random.seed_64(batch::item_seed(seed, ordinal));
         scenario.keys(std::string(1, key) + escape);
         scenario.bench.generate_puzzle();
+
+        HeadlessPlatform platform;
+        Workbench bench(platform);
+        bench.start_up();
+        bench.random.seed_64(batch::item_seed(seed, ordinal));
+        const Generated generated = generate(bench, bench.random, bench.generation.memory.removal_memory,
+                                             static_cast<Level>(key - '1'), 0, std::nullopt);
+        EXPECT_EQ(generated.puzzle, scenario.bench.puzzle);
+        attempts = generated.attempts;
     }
     Scenario scenario;
+    long attempts = 0;
 };
 
 // The eight maps of the square, each as where it takes (x, y), x the column
@@ -94,7 +107,7 @@ TEST(GenerationTool, GeneratesWhatTheMenusGeneratorMakesFromTheSameDraws) {
             ASSERT_GE(fields.size(), 5u) << lines[i];
             const MenuGeneration menu(11, i, r.key);
             EXPECT_EQ(fields[0], menu.scenario.puzzle_text()) << r.difficulty << " " << i;
-            EXPECT_EQ(fields[1], std::to_string(menu.scenario.bench.attempt_count)) << r.difficulty << " " << i;
+            EXPECT_EQ(fields[1], std::to_string(menu.attempts)) << r.difficulty << " " << i;
             EXPECT_EQ(fields[2], clue_symmetry(fields[0])) << lines[i];
             EXPECT_EQ(shown_rating(fields[3], fields[4], fields.size() > 5 ? fields[5] : ""), rating_row(menu.scenario));
         }
@@ -211,7 +224,7 @@ TEST(GenerationTool, CreatesWhatTheMenusSearchFindsFromTheSameDraws) {
         menu.bench.create_from_pattern();
         // A miss tells its pattern as read, "0" for an empty cell.
         if (lines[i] == grid_to_text(grid_from_text(patterns[i])) + " not_found") {
-            EXPECT_NE(menu.bench.current_total, 81) << patterns[i];
+            EXPECT_EQ(rating_row(menu).rfind("rating:", 0), std::string::npos) << "no puzzle found: " << patterns[i];
             continue;
         }
         ++found;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "generation/pattern_search.h"
 #include "generation_fixture.h"
 #include "platform/cursor_keys.h"
 #include "test_data.h"
@@ -40,6 +41,39 @@ bool fills_pattern(const Grid& puzzle, const Grid& pattern) {
         for (int y = 0; y < 9; ++y)
             if ((pattern[x][y] != 0) != (puzzle[x][y] != 0)) return false;
     return true;
+}
+
+// What a search of the pattern ended with, called as the menu calls it on a
+// fresh workbench with the seed of the menu's tests: each time it is stuck
+// the next answers are taken as the menu takes them ("y" goes on, "n" then
+// "y" starts again, "n" twice gives up).
+struct SearchRun {
+    int clue_count = 0;
+    bool found = false;
+    Grid puzzle{};
+    std::optional<ChangedCell> last_change;
+};
+
+SearchRun search_pattern(const Grid& pattern, unsigned seed, const std::string& answers, Int contradiction = 0) {
+    Lab lab(seed);
+    lab.bench.contradiction = contradiction;
+    PatternSearch search(lab.bench, lab.bench.random, lab.bench.generation.memory.trial_base, pattern);
+    SearchRun run;
+    run.clue_count = search.clue_count();
+    const auto swept = [&run](std::optional<ChangedCell> change) { run.last_change = change; };
+    std::size_t next = 0;
+    while (!(run.found = search.run(swept))) {
+        if (next < answers.size() && answers[next] == 'y') {
+            ++next;
+            search.go_on();
+            continue;
+        }
+        ++next;
+        if (next >= answers.size() || answers[next++] == 'n') break;
+        search.start_again();
+    }
+    run.puzzle = lab.bench.puzzle;
+    return run;
 }
 
 // The pattern drawn is the puzzle at the editor's last key wait; leaving
@@ -107,14 +141,19 @@ TEST(PatternSearch, SeventeenCellsAreSearched) {
     Lab lab;
     lab.bench.puzzle = puzzle;
     lab.keys(std::string("snn") + escape);
+    lab.bench.generation.symmetry = 4;
     lab.bench.create_from_pattern();
-    EXPECT_EQ(lab.bench.clue_count, 17);
     EXPECT_GT(lab.platform.solves, 17);
     EXPECT_EQ(lab.platform.screens.back(),
               std::make_pair(padded("no puzzle found"), padded("search again with the same pattern?")));
     EXPECT_TRUE(fills_pattern(lab.bench.puzzle, puzzle));
     EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 2);
-    EXPECT_EQ(lab.bench.symmetry, 0) << "the pattern choice keeps the symmetry";
+    EXPECT_EQ(lab.bench.generation.symmetry, 4) << "the pattern choice keeps the symmetry";
+
+    const SearchRun run = search_pattern(puzzle, 1, "nn");
+    EXPECT_EQ(run.clue_count, 17);
+    EXPECT_FALSE(run.found);
+    EXPECT_EQ(run.puzzle, lab.bench.puzzle);
 }
 
 TEST(PatternSearch, FindsAPuzzleForAnAmplePattern) {
@@ -125,10 +164,14 @@ TEST(PatternSearch, FindsAPuzzleForAnAmplePattern) {
         lab.keys(std::string("s") + escape);
         lab.bench.create_from_pattern();
         EXPECT_FALSE(lab.platform.keys_left());
-        EXPECT_EQ(lab.bench.current_total, 81);
-        EXPECT_TRUE(fills_pattern(lab.bench.puzzle, pattern));
-        EXPECT_TRUE(completed_at(lab.bench.puzzle, 2));
-        EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 1);
+        EXPECT_EQ(lab.row(15).substr(20, 7), "rating:") << "the rating screen of the puzzle found";
+
+        const SearchRun run = search_pattern(pattern, seed, "");
+        ASSERT_TRUE(run.found);
+        EXPECT_EQ(run.puzzle, lab.bench.puzzle);
+        EXPECT_TRUE(fills_pattern(run.puzzle, pattern));
+        EXPECT_TRUE(completed_at(run.puzzle, 2));
+        EXPECT_EQ(count_solutions(run.puzzle, 2), 1);
     }
 }
 
@@ -148,14 +191,11 @@ TEST(PatternSearch, PuzzleFoundHasExactlyThePattern) {
     for (const Grid& pattern : {every_cell, chequer}) {
         for (unsigned seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(testing::Message() << clues_of(pattern) << " cells, seed " << seed);
-            Lab lab(seed);
-            lab.bench.puzzle = pattern;
-            lab.keys(std::string("s") + escape);
-            lab.bench.create_from_pattern();
-            ASSERT_EQ(lab.bench.current_total, 81);
-            EXPECT_TRUE(fills_pattern(lab.bench.puzzle, pattern));
-            EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 1);
-            EXPECT_TRUE(completed_at(lab.bench.puzzle, 2));
+            const SearchRun run = search_pattern(pattern, seed, "");
+            ASSERT_TRUE(run.found);
+            EXPECT_TRUE(fills_pattern(run.puzzle, pattern));
+            EXPECT_EQ(count_solutions(run.puzzle, 2), 1);
+            EXPECT_TRUE(completed_at(run.puzzle, 2));
         }
     }
 }
@@ -183,9 +223,12 @@ TEST(PatternSearch, StuckSearchAsksItsTwoQuestions) {
     EXPECT_TRUE(only_on_pattern(lab.bench.puzzle, pattern));
     EXPECT_GE(count_solutions(lab.bench.puzzle, 1), 1) << "the digits keep the grid possible";
 
-    const int x = lab.bench.last_changed_x;
-    const int y = lab.bench.last_changed_y;
-    ASSERT_GE(x, 0);
+    const SearchRun run = search_pattern(pattern, 1, "ynynn");
+    EXPECT_FALSE(run.found);
+    EXPECT_EQ(run.puzzle, lab.bench.puzzle);
+    ASSERT_TRUE(run.last_change.has_value());
+    const int x = run.last_change->x;
+    const int y = run.last_change->y;
     const char shown = static_cast<char>('0' + lab.bench.puzzle[x][y]);
     for (int row : {5 + y, 15 + y}) {
         EXPECT_EQ(lab.platform.screen().text_at(row, 23 + x), shown);
@@ -205,7 +248,9 @@ TEST(PatternSearch, LeftOverContradictionDoesNotEndTheSweeps) {
     lab.bench.create_from_pattern();
     ASSERT_EQ(lab.platform.puzzles.size(), 3u);
     EXPECT_TRUE(fills_pattern(lab.platform.puzzles[1], pattern));
-    EXPECT_GE(lab.bench.last_changed_x, 0);
+    const SearchRun run = search_pattern(pattern, 1, "nn", 1);
+    EXPECT_TRUE(run.last_change.has_value());
+    EXPECT_EQ(run.puzzle, lab.bench.puzzle);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "generation/redundant_clues.h"
 #include "generation_fixture.h"
 #include "test_data.h"
 
@@ -8,23 +9,25 @@ namespace {
 
 constexpr int red = 4;
 
+// The marks of the search, and the puzzle and the red cells of its screen.
 struct Result {
     Grid puzzle;
-    Grid marks;
+    Marks marks;
     std::vector<Cell> red_cells;
 };
 
 Result find_redundant(const Grid& puzzle, char symmetry) {
+    Lab searching;
+    const Marks marks = redundant(searching.bench, puzzle, symmetry - '0');
     Lab lab;
     lab.bench.puzzle = puzzle;
     lab.keys(std::string("s") + symmetry + "q\x1b");
     lab.bench.find_redundant_clues();
     EXPECT_FALSE(lab.platform.keys_left());
-    EXPECT_EQ(lab.bench.symmetry, symmetry - '0');
-    Result result{lab.bench.puzzle, {}, {}};
+    EXPECT_EQ(lab.bench.generation.symmetry, symmetry - '0');
+    Result result{lab.bench.puzzle, marks, {}};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            result.marks[x][y] = lab.bench.aux_grid[x][y][1];
             const bool shown_red = lab.platform.screen().text_colour_at(5 + y, 23 + x) == red;
             if (shown_red) result.red_cells.emplace_back(x, y);
             if (puzzle[x][y] != 0) {
@@ -35,20 +38,20 @@ Result find_redundant(const Grid& puzzle, char symmetry) {
     return result;
 }
 
-// A clue is red, and marked with its digit, exactly when the puzzle
-// without its whole orbit is still completed at level 2.
+// A clue is marked, and red, exactly when the puzzle without its whole
+// orbit is still completed at level 2.
 void expect_marks_by_orbit(const Grid& puzzle, int symmetry, const Result& result) {
     EXPECT_EQ(result.puzzle, puzzle);
     std::vector<Cell> expected_red;
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             if (puzzle[x][y] == 0) {
-                EXPECT_EQ(result.marks[x][y], 0);
+                EXPECT_FALSE(result.marks[x][y]);
                 continue;
             }
-            const bool redundant = completed_at(without_orbit(puzzle, symmetry, x, y), 2);
-            EXPECT_EQ(result.marks[x][y], redundant ? puzzle[x][y] : 0) << x << "," << y;
-            if (redundant) expected_red.emplace_back(x, y);
+            const bool can_go = completed_at(without_orbit(puzzle, symmetry, x, y), 2);
+            EXPECT_EQ(result.marks[x][y], can_go) << x << "," << y;
+            if (can_go) expected_red.emplace_back(x, y);
         }
     }
     EXPECT_EQ(result.red_cells, expected_red);

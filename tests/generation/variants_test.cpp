@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "generation/variants.h"
 #include "generation_fixture.h"
 #include "test_data.h"
 
@@ -46,7 +47,14 @@ TEST(Variants, EachDiffersInOneGivenAndIsCompletedInSearchOrder) {
         lab.bench.list_variants();
         EXPECT_EQ(lab.bench.puzzle, puzzle);
         const auto records = records_of(lab.scene.read_file("variants.txt"));
-        EXPECT_EQ(static_cast<int>(records.size()), lab.bench.variant_count);
+        // The function the screen calls finds the variants the file holds.
+        Lab searching;
+        std::vector<std::string> found;
+        const int count = variants(searching.bench, searching.bench.generation.memory.trial_base, puzzle,
+                                   [&found](const Grid& variant) { found.push_back(grid_to_text(variant)); });
+        EXPECT_EQ(count, static_cast<int>(found.size()));
+        EXPECT_EQ(found, records);
+        EXPECT_EQ(searching.bench.puzzle, puzzle);
         std::tuple<int, int, int> previous{-1, -1, -1};
         for (const std::string& record : records) {
             const auto change = change_of(original, record);
