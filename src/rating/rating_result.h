@@ -3,6 +3,8 @@
 // of placing passes.
 #pragma once
 
+#include "solver/techniques.h"
+
 namespace kelno {
 
 class Workbench;
@@ -13,6 +15,10 @@ struct RatingResult {
     RatingOutcome outcome = RatingOutcome::not_solved;
     int stars = 0;  // 1..5 when outcome is stars
     int steps = 0;  // the singles' placing passes; only for one star
+    // The highest technique of the level that finished the puzzle
+    // (singles_rating_level for one star), past_last_rating_level when
+    // none did; what the explained solve switches on again.
+    int rating_level = past_last_rating_level;
 };
 
 // Reads rating_level, contradiction and pass_count as find_rating_level

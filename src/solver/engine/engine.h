@@ -166,9 +166,9 @@ public:
     // the reference against which the fast core is tested.
     bool fast_core = true;
 
-    // Called once at the start of every solve, and by the features where a
-    // fast answer stands for a solve. The workbench uses it to keep the
-    // window answering during long searches; the engine itself does nothing.
+    // Called once at the start of every solve, and by the features where the
+    // fast core answers in place of solves. The workbench uses it to keep
+    // the window answering during long searches; the engine itself does nothing.
     virtual void keep_alive() {}
 
 private:
