@@ -9,6 +9,7 @@
 #include "generation/symmetry_menu.h"
 #include "generation/variants.h"
 #include "rating/needed_techniques.h"
+#include "rating/rate.h"
 #include "solver/grid_text.h"
 
 namespace kelno::batch {
@@ -23,11 +24,6 @@ void seed_for(Random& random, std::uint64_t seed, std::size_t ordinal) {
     random.seed_64(item_seed(seed, ordinal));
 }
 
-// The rating of the puzzle in the engine.
-RatingResult rating_of_puzzle(Worker& worker) {
-    worker.bench.find_rating_level();
-    return rating_result(worker.bench);
-}
 
 // Kept: the stars asked for, if any, and every technique asked for needed.
 bool is_wanted(Workbench& bench, const RatingResult& rating, const Wanted& wanted) {
@@ -55,7 +51,7 @@ std::optional<Created> search_with_restarts(Worker& worker, const Grid& pattern,
         const bool found = search->run();
         if (found) {
             const Grid puzzle = worker.engine.puzzle;
-            const RatingResult rating = rating_of_puzzle(worker);
+            const RatingResult rating = rate(worker.engine, puzzle);
             if (is_wanted(worker.bench, rating, wanted)) return Created{puzzle, rating};
         }
         if (restart == restarts || job.stop_requested()) return std::nullopt;
@@ -97,7 +93,7 @@ void GenerateJob::run(Worker& worker, const Item& item, RecordWriter& out) const
                                              static_cast<Level>(difficulty_), symmetry_.value_or(0), symmetry_);
         attempts += generated.attempts;
         puzzle = generated.puzzle;
-        rating = rating_of_puzzle(worker);
+        rating = rate(worker.engine, puzzle);
     } while (!is_wanted(worker.bench, rating, wanted_));
     const RatingValues values = rating_values(rating);
     out.write(item.line, {grid_to_text(puzzle), std::to_string(attempts), std::to_string(symmetry_of_clues(puzzle)),
