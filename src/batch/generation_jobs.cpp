@@ -24,13 +24,13 @@ void seed_for(Random& random, std::uint64_t seed, std::size_t ordinal) {
     random.seed_64(item_seed(seed, ordinal));
 }
 
-
 // Kept: the stars asked for, if any, and every technique asked for needed.
 bool is_wanted(Workbench& bench, const RatingResult& rating, const Wanted& wanted) {
     if (wanted.stars != 0 && (rating.outcome != RatingOutcome::stars || rating.stars != wanted.stars)) return false;
     return wanted.needs == 0 || needed_techniques(bench, rating, wanted.needs) == wanted.needs;
 }
 
+// A puzzle the create search found, and its rating.
 struct Created {
     Grid puzzle;
     RatingResult rating;

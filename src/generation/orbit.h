@@ -3,8 +3,6 @@
 // or tests a clue does the same to the cell's whole orbit.
 #pragma once
 
-#include "generation/symmetry_menu.h"
-
 namespace kelno {
 
 // A symmetry by its number in the symmetry menu, 0 to 9.

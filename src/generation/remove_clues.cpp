@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "generation/symmetry_menu.h"
+
 namespace kelno {
 
 namespace {
