@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/headless_platform.h"
+#include "rating/technique_switches.h"
+#include "screens/solver_screen.h"
 #include "shell/workbench.h"
 #include "solver/grid_text.h"
 
@@ -84,11 +86,11 @@ void BM_SolveAndRefresh(benchmark::State& state) {
     bench.start_up();
     bench.puzzle = grid_from_text(puzzles[state.range(0)].cells);
     bench.activity = kelno::activity_editor;
-    bench.enable_all_techniques();
-    bench.draw_frame();
+    enable_all_techniques(bench);
+    draw_frame(bench);
     for (auto _ : state) {
         bench.solve();
-        bench.refresh_board();
+        refresh_board(bench);
         benchmark::DoNotOptimize(bench.cand);
     }
     state.SetLabel(puzzles[state.range(0)].name);

@@ -1,7 +1,6 @@
 #include "batch/book_job.h"
 
-#include "rating/rating_result.h"
-#include "shell/workbench.h"
+#include "rating/rate.h"
 #include "solver/exact/exact_search.h"
 
 namespace kelno::batch {
@@ -9,16 +8,14 @@ namespace kelno::batch {
 namespace {
 
 // The rating's stars; a puzzle the techniques do not solve has none (0).
-int stars_of(Workbench& bench, const Grid& puzzle) {
-    bench.puzzle = puzzle;
-    bench.find_rating_level();
-    const RatingResult result = rating_result(bench);
+int stars_of(Engine& engine, const Grid& puzzle) {
+    const RatingResult result = rate(engine, puzzle);
     return result.outcome == RatingOutcome::stars ? result.stars : 0;
 }
 
 }  // namespace
 
-BookPuzzle prepare_book_puzzle(Workbench& bench, const Item& item, bool rated) {
+BookPuzzle prepare_book_puzzle(Engine& engine, const Item& item, bool rated) {
     BookPuzzle prepared;
     prepared.puzzle = item.grid;
     const ExactResult found = count_solutions(item.grid);
@@ -28,7 +25,7 @@ BookPuzzle prepare_book_puzzle(Workbench& bench, const Item& item, bool rated) {
         return prepared;
     }
     prepared.solution = found.solution;
-    if (rated) prepared.stars = stars_of(bench, item.grid);
+    if (rated) prepared.stars = stars_of(engine, item.grid);
     return prepared;
 }
 

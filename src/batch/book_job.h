@@ -10,7 +10,7 @@
 #include "solver/grid_types.h"
 
 namespace kelno {
-class Workbench;
+class Engine;
 }
 
 namespace kelno::batch {
@@ -22,6 +22,6 @@ struct BookPuzzle {
     std::string problem;  // why it is left out; empty for a puzzle to print
 };
 
-BookPuzzle prepare_book_puzzle(Workbench& bench, const Item& item, bool rated);
+BookPuzzle prepare_book_puzzle(Engine& engine, const Item& item, bool rated);
 
 }  // namespace kelno::batch

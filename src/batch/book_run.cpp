@@ -26,7 +26,7 @@ void prepare(Worker& worker, Chunk& chunk, bool rated) {
             note_bad_line(chunk, entry.file, entry.item.line, entry.problem);
             continue;
         }
-        BookPuzzle prepared = prepare_book_puzzle(worker.bench, Item(entry.item), rated);
+        BookPuzzle prepared = prepare_book_puzzle(worker.engine, Item(entry.item), rated);
         if (prepared.problem.empty())
             chunk.book.push_back(prepared);
         else

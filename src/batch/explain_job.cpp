@@ -187,9 +187,7 @@ const Columns& ExplainJob::columns() const {
 }
 
 void ExplainJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
-    Workbench& bench = worker.bench;
-    bench.puzzle = item.grid;
-    const SolutionPath path = explain_solution(bench, techniques_);
+    const SolutionPath path = explain_solution(worker.engine, item.grid, techniques_);
     if (notation_ == Notation::json) {
         const RatingValues rating = rating_values(path.rating);
         out.write(item.line, {text_view(item.text), rating.state, rating.rating, rating.steps,

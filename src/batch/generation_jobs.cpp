@@ -25,9 +25,9 @@ void seed_for(Random& random, std::uint64_t seed, std::size_t ordinal) {
 }
 
 // Kept: the stars asked for, if any, and every technique asked for needed.
-bool is_wanted(Workbench& bench, const RatingResult& rating, const Wanted& wanted) {
+bool is_wanted(Engine& engine, const Grid& puzzle, const RatingResult& rating, const Wanted& wanted) {
     if (wanted.stars != 0 && (rating.outcome != RatingOutcome::stars || rating.stars != wanted.stars)) return false;
-    return wanted.needs == 0 || needed_techniques(bench, rating, wanted.needs) == wanted.needs;
+    return wanted.needs == 0 || needed_techniques(engine, puzzle, rating, wanted.needs) == wanted.needs;
 }
 
 // A puzzle the create search found, and its rating.
@@ -52,7 +52,7 @@ std::optional<Created> search_with_restarts(Worker& worker, const Grid& pattern,
         if (found) {
             const Grid puzzle = worker.engine.puzzle;
             const RatingResult rating = rate(worker.engine, puzzle);
-            if (is_wanted(worker.bench, rating, wanted)) return Created{puzzle, rating};
+            if (is_wanted(worker.engine, puzzle, rating, wanted)) return Created{puzzle, rating};
         }
         if (restart == restarts || job.stop_requested()) return std::nullopt;
         if (found) {
@@ -94,7 +94,7 @@ void GenerateJob::run(Worker& worker, const Item& item, RecordWriter& out) const
         attempts += generated.attempts;
         puzzle = generated.puzzle;
         rating = rate(worker.engine, puzzle);
-    } while (!is_wanted(worker.bench, rating, wanted_));
+    } while (!is_wanted(worker.engine, puzzle, rating, wanted_));
     const RatingValues values = rating_values(rating);
     out.write(item.line, {grid_to_text(puzzle), std::to_string(attempts), std::to_string(symmetry_of_clues(puzzle)),
                           values.state, values.rating, values.steps});

@@ -7,9 +7,11 @@
 
 #include "batch/path_figures.h"
 #include "batch/rating_values.h"
-#include "rating/needed_techniques.h"
-#include "rating/solution_path.h"
 #include "batch/solving_jobs.h"
+#include "rating/needed_techniques.h"
+#include "rating/rate.h"
+#include "rating/solution_path.h"
+#include "rating/technique_switches.h"
 #include "solver/exact/exact_search.h"
 #include "solver/grid_text.h"
 
@@ -27,20 +29,6 @@ std::size_t thread_slot() {
 
 }  // namespace
 
-// The menu's "not solved" is the solver's "stuck", the word of solve's
-// state column.
-RatingValues rating_values(const RatingResult& result) {
-    switch (result.outcome) {
-    case RatingOutcome::invalid:
-        return {"invalid", "", ""};
-    case RatingOutcome::not_solved:
-        return {"stuck", "", ""};
-    case RatingOutcome::stars:
-        break;
-    }
-    return {"solved", std::to_string(result.stars), result.stars == 1 ? std::to_string(result.steps) : ""};
-}
-
 RateJob::RateJob(Notation notation, bool figures)
     : figures_(figures || notation != Notation::plain), plain_(notation == Notation::plain) {
     columns_ = {.list = {{"puzzle", ColumnKind::text},
@@ -53,15 +41,9 @@ RateJob::RateJob(Notation notation, bool figures)
 }
 
 void RateJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
-    Workbench& bench = worker.bench;
-    bench.puzzle = item.grid;
     std::optional<SolutionPath> path;
-    if (figures_) {
-        path = explain_solution(bench);
-    } else {
-        bench.find_rating_level();
-    }
-    const RatingResult result = path ? path->rating : rating_result(bench);
+    if (figures_) path = explain_solution(worker.engine, item.grid);
+    const RatingResult result = path ? path->rating : rate(worker.engine, item.grid);
     const std::size_t at = result.outcome == RatingOutcome::stars ? static_cast<std::size_t>(result.stars - 1)
                            : result.outcome == RatingOutcome::not_solved ? 5 : 6;
     rated_[thread_slot() % rated_.size()].of[at].fetch_add(1, std::memory_order_relaxed);
@@ -77,7 +59,7 @@ void RateJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
     for (const std::string* value : {&values.rating, &values.steps}) out.value(value->empty() ? absent : *value);
     if (path) {
         PathFigures figures = path_figures(item.grid, *path);
-        figures.needs = needed_techniques(bench, path->rating, figures.used);
+        figures.needs = needed_techniques(worker.engine, item.grid, path->rating, figures.used);
         for (const std::string& value : figure_values(figures)) out.value(value);
     }
     out.end();
@@ -117,19 +99,19 @@ const Columns& SolveJob::columns() const {
 // The rating's technique pass with all eleven techniques on from the start;
 // the cells it fills are its placed digits, 0 where it stopped.
 void SolveJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
-    Workbench& bench = worker.bench;
-    bench.puzzle = item.grid;
-    bench.solver_mode = technique_mode;
-    bench.preview_only = 0;
-    bench.activity = activity_rating;
-    bench.enable_all_techniques();
-    bench.solve();
+    Engine& engine = worker.engine;
+    engine.puzzle = item.grid;
+    engine.solver_mode = technique_mode;
+    engine.preview_only = 0;
+    engine.activity = activity_rating;
+    enable_all_techniques(engine);
+    engine.solve();
     Grid reached{};
     for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y) reached[x][y] = bench.cand[x][y][0];
+        for (int y = 0; y < 9; ++y) reached[x][y] = engine.cand[x][y][0];
     GridText reached_text;
     write_grid_text(reached, reached_text.data());
-    const char* state = bench.contradiction != 0 ? "invalid" : bench.solve_count == 81 ? "solved" : "stuck";
+    const char* state = engine.contradiction != 0 ? "invalid" : engine.solve_count == 81 ? "solved" : "stuck";
     out.write(item.line, {text_view(item.text), text_view(reached_text), state});
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "platform/colours.h"
+#include "rating/technique_switches.h"
+#include "screens/solver_screen.h"
 #include "shell/board_geometry.h"
 #include "shell/keys.h"
 #include "shell/placed_text.h"
@@ -46,9 +48,9 @@ void start(Workbench& bench) {
     bench.cursor_y = 0;
     bench.highlight_x = bench.cursor_x;
     bench.highlight_y = bench.cursor_y;
-    bench.draw_frame();
+    draw_frame(bench);
     print_placed(platform, help_texts);
-    bench.enable_all_techniques();
+    enable_all_techniques(bench);
     bench.preview_only = 0;
 }
 
@@ -58,7 +60,7 @@ void start(Workbench& bench) {
 void recompute(Workbench& bench) {
     if (Workbench::is_cursor_key(bench.key) && bench.puzzle[bench.highlight_x][bench.highlight_y] == 0) return;
     bench.fast_technique_solve();
-    bench.refresh_board();
+    refresh_board(bench);
 }
 
 // On a given, the digits the rest of the puzzle still allows there are drawn
@@ -97,9 +99,8 @@ void act_on_key(Workbench& bench) {
         if (bench.cand[bench.cursor_x][bench.cursor_y][d] == 1) cell = static_cast<Int>(d);
     }
     bench.move_cursor();
-    if (key == "a") bench.toggle_all_techniques();
-    bench.toggle_key = key;
-    bench.toggle_technique();
+    if (key == "a") toggle_all_techniques(bench);
+    toggle_technique(bench, key);
 }
 
 void edit_until_file_or_leave_key(Workbench& bench) {

@@ -6,16 +6,17 @@
 #pragma once
 
 #include "rating/rating_result.h"
+#include "solver/grid_types.h"
 
 namespace kelno {
 
-class Workbench;
+class Engine;
 
-// Of `asked` (bit t for technique t), those the puzzle on the bench needs at
-// the level of `rating`, its rating; nothing for a puzzle not rated in
-// stars, or rated one star. On the fast core where it answers, else by the
-// engine's technique pass with those switches, as the step-through solves
-// with them; that leaves the engine's globals as its last solve does.
-unsigned needed_techniques(Workbench& bench, const RatingResult& rating, unsigned asked);
+// Of `asked` (bit t for technique t), those `puzzle` needs at the level of
+// `rating`, its rating; nothing for a puzzle not rated in stars, or rated
+// one star. On the fast core where it answers, else by the engine's
+// technique pass with those switches, as the step-through solves with
+// them; that leaves the engine's globals as its last solve does.
+unsigned needed_techniques(Engine& engine, const Grid& puzzle, const RatingResult& rating, unsigned asked);
 
 }  // namespace kelno

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "rating/technique_switches.h"
 #include "solver/engine/engine.h"
 #include "solver/fast/fallback_count.h"
 #include "solver/fast/fast_adapter.h"
@@ -83,7 +84,7 @@ RatingResult rate(Engine& engine, const Grid& puzzle) {
     engine.puzzle = puzzle;
     engine.solver_mode = technique_mode;
     engine.preview_only = 0;
-    for (auto& row : engine.tech) row[tech_on] = 0;
+    disable_all_techniques(engine);
     return result_of(engine, find_rating_level(engine));
 }
 

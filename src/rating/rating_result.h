@@ -7,8 +7,6 @@
 
 namespace kelno {
 
-class Workbench;
-
 enum class RatingOutcome { stars, not_solved, invalid };
 
 struct RatingResult {
@@ -20,9 +18,5 @@ struct RatingResult {
     // none did; what the explained solve switches on again.
     int rating_level = past_last_rating_level;
 };
-
-// Reads rating_level, contradiction and pass_count as find_rating_level
-// leaves them.
-RatingResult rating_result(const Workbench& bench);
 
 }  // namespace kelno

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/workbench.h"
+#include "rating/rate.h"
+#include "solver/engine/engine.h"
 #include "solver/finding_notation.h"
 #include "solver/techniques.h"
 
@@ -76,36 +77,35 @@ unsigned techniques_of_level(Int rating_level) {
     return on;
 }
 
-SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen) {
+SolutionPath explain_solution(Engine& engine, const Grid& puzzle, std::optional<unsigned> chosen) {
     SolutionPath path;
-    bench.find_rating_level();
-    path.rating = rating_result(bench);
-    const Int level = bench.rating_level;
+    path.rating = rate(engine, puzzle);
+    const Int level = path.rating.rating_level;
     path.techniques = chosen ? *chosen : techniques_of_level(level);
     // As the rating's own solve at this level: the singles level counts
     // filled cells, the others candidate flags.
-    bench.solver_mode = technique_mode;
-    bench.preview_only = 0;
-    bench.activity = !chosen && level == singles_rating_level ? activity_rating_singles : activity_rating;
-    for (int t = 0; t < technique_count; ++t) bench.tech[t][tech_on] = (path.techniques >> t) & 1u;
-    bench.record_findings = true;
-    bench.skip_switched_off = true;
+    engine.solver_mode = technique_mode;
+    engine.preview_only = 0;
+    engine.activity = !chosen && level == singles_rating_level ? activity_rating_singles : activity_rating;
+    for (int t = 0; t < technique_count; ++t) engine.tech[t][tech_on] = (path.techniques >> t) & 1u;
+    engine.record_findings = true;
+    engine.skip_switched_off = true;
     // Room for the passes of nearly every puzzle, so that the log grows at most once or twice.
     path.passes.reserve(32);
-    bench.pass_log = &path.passes;
-    bench.solve();
-    bench.record_findings = false;
-    bench.skip_switched_off = false;
-    bench.pass_log = nullptr;
+    engine.pass_log = &path.passes;
+    engine.solve();
+    engine.record_findings = false;
+    engine.skip_switched_off = false;
+    engine.pass_log = nullptr;
     if (chosen) end_where_the_grid_is_filled(path.passes);
     for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y) path.reached[x][y] = bench.cand[x][y][0];
-    if (bench.contradiction != 0) {
+        for (int y = 0; y < 9; ++y) path.reached[x][y] = engine.cand[x][y][0];
+    if (engine.contradiction != 0) {
         path.end = PathEnd::invalid;
-        path.clash = clashing_givens(bench.puzzle);
-        if (path.clash.empty()) path.clash = first_clash(bench.cand);
+        path.clash = clashing_givens(puzzle);
+        if (path.clash.empty()) path.clash = first_clash(engine.cand);
     } else {
-        path.end = bench.solve_count == 81 ? PathEnd::solved : PathEnd::stuck;
+        path.end = engine.solve_count == 81 ? PathEnd::solved : PathEnd::stuck;
     }
     return path;
 }

@@ -9,10 +9,11 @@
 
 #include "rating/rating_result.h"
 #include "solver/finding.h"
+#include "solver/grid_types.h"
 
 namespace kelno {
 
-class Workbench;
+class Engine;
 
 enum class PathEnd { solved, stuck, invalid };
 
@@ -35,8 +36,9 @@ unsigned techniques_of_level(Int rating_level);
 // `chosen`, when given, holds the techniques to switch on (bit t for
 // technique t) in place of the rating's level; the passes then end as the
 // step-through's steps do, with the one that fills the grid. The rating itself comes from
-// find_rating_level, on the fast core where it may; the passes always come
-// from the engine's own technique pass, as the step-through shows them.
-SolutionPath explain_solution(Workbench& bench, std::optional<unsigned> chosen = std::nullopt);
+// rate(), on the fast core where it may; the passes always come from the
+// engine's own technique pass, as the step-through shows them. The engine
+// is left as that solve leaves it.
+SolutionPath explain_solution(Engine& engine, const Grid& puzzle, std::optional<unsigned> chosen = std::nullopt);
 
 }  // namespace kelno

@@ -1,35 +1,33 @@
-// The switches through which the rating, the step-through and the editor
-// choose the techniques a technique pass may use.
-#include "shell/workbench.h"
+#include "rating/technique_switches.h"
+
+#include "solver/engine/engine.h"
 #include "solver/techniques.h"
 
 namespace kelno {
 
-void Workbench::enable_all_techniques() {
-    for (auto& row : tech) row[tech_on] = 1;
+void enable_all_techniques(Engine& engine) {
+    for (auto& row : engine.tech) row[tech_on] = 1;
 }
 
-void Workbench::disable_all_techniques() {
-    for (auto& row : tech) row[tech_on] = 0;
+void disable_all_techniques(Engine& engine) {
+    for (auto& row : engine.tech) row[tech_on] = 0;
 }
 
-// All on means the product of the eleven switches is 1; anything less
-// switches everything on, so "a" never leaves a mixed set behind.
-void Workbench::toggle_all_techniques() {
+void toggle_all_techniques(Engine& engine) {
     int product = 1;
-    for (const auto& row : tech) product *= row[tech_on];
+    for (const auto& row : engine.tech) product *= row[tech_on];
     if (product == 1) {
-        disable_all_techniques();
+        disable_all_techniques(engine);
     } else {
-        enable_all_techniques();
+        enable_all_techniques(engine);
     }
 }
 
-void Workbench::toggle_technique() {
-    if (toggle_key.size() != 1) return;
-    const int t = technique_of_letter(toggle_key[0]);
+void toggle_technique(Engine& engine, const std::string& key) {
+    if (key.size() != 1) return;
+    const int t = technique_of_letter(key[0]);
     if (t < 0) return;
-    tech[t][tech_on] = static_cast<Int>(1 - tech[t][tech_on]);
+    engine.tech[t][tech_on] = static_cast<Int>(1 - engine.tech[t][tech_on]);
 }
 
 }  // namespace kelno

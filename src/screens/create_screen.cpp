@@ -5,6 +5,8 @@
 #include "platform/colours.h"
 #include "screens/key_wait.h"
 #include "screens/pattern_editor_screen.h"
+#include "screens/rate_puzzle.h"
+#include "screens/solver_screen.h"
 #include "screens/symmetry_screen.h"
 #include "shell/keys.h"
 
@@ -48,13 +50,10 @@ private:
 // set again for the second board.
 void show_last_change(Workbench& bench, std::optional<ChangedCell> change) {
     if (!change) return;
-    bench.cell_x = static_cast<Int>(change->x);
-    bench.cell_y = static_cast<Int>(change->y);
-    bench.digit = bench.puzzle[change->x][change->y];
-    for (Int offset : {0, 10}) {
+    const Int digit = bench.puzzle[change->x][change->y];
+    for (int offset : {upper_mini_board, lower_mini_board}) {
         bench.platform.text_colour(colour_green);
-        bench.mini_offset = offset;
-        bench.draw_mini_cell();
+        draw_mini_cell(bench, change->x, change->y, digit, offset);
     }
 }
 
@@ -62,7 +61,7 @@ void show_last_change(Workbench& bench, std::optional<ChangedCell> change) {
 bool run_search(Workbench& bench, PatternSearch& search) {
     bench.platform.filled_box(0, 0, 310, 23, 0);
     return search.run([&bench](std::optional<ChangedCell> change) {
-        bench.refresh_board();
+        refresh_board(bench);
         show_last_change(bench, change);
     });
 }
@@ -100,7 +99,7 @@ void Workbench::create_from_pattern() {
     activity = activity_generation;
     solver_mode = generation_mode;
     const std::string choice = choose_symmetry(*this, true);
-    draw_frame();
+    draw_frame(*this);
     if (choice == "s") {
         key.assign(1, 's');
     } else {
@@ -118,7 +117,7 @@ void Workbench::create_from_pattern() {
     }
     if (!search(*this, pattern_search)) return;
     kept.release();
-    rate_puzzle();
+    rate_puzzle(*this);
 }
 
 }  // namespace kelno

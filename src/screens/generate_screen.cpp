@@ -5,6 +5,7 @@
 
 #include "generation/generator.h"
 #include "screens/key_wait.h"
+#include "screens/rate_puzzle.h"
 
 namespace kelno {
 
@@ -41,7 +42,7 @@ void Workbench::generate_puzzle() {
                      if (attempts % 5 == 0) platform.print(".");
                  });
     generation.symmetry = generated.symmetry;
-    rate_puzzle();
+    rate_puzzle(*this);
 }
 
 }  // namespace kelno

@@ -1,5 +1,6 @@
 #include "screens/pattern_editor_screen.h"
 
+#include "screens/solver_screen.h"
 #include "shell/keys.h"
 
 namespace kelno {
@@ -31,7 +32,7 @@ void mark_orbit(Workbench& bench, Symmetry symmetry, Int mark) {
 bool edit_pattern(Workbench& bench, Symmetry symmetry) {
     start_editor(bench);
     do {
-        bench.refresh_board();
+        refresh_board(bench);
         bench.move_highlight();
         do bench.key = bench.poll_with_arrows();
         while (!is_pattern_key(bench.key));

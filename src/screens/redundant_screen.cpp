@@ -2,7 +2,9 @@
 // that can go drawn in red.
 #include "generation/redundant_clues.h"
 #include "platform/colours.h"
+#include "screens/exit_keys.h"
 #include "screens/key_wait.h"
+#include "screens/solver_screen.h"
 #include "screens/symmetry_screen.h"
 #include "shell/keys.h"
 
@@ -15,11 +17,7 @@ void draw_redundant_clues(Workbench& bench, const Grid& puzzle, const Marks& mar
         for (int y = 0; y < 9; ++y) {
             if (!marks[x][y]) continue;
             bench.platform.text_colour(colour_red);
-            bench.cell_x = static_cast<Int>(x);
-            bench.cell_y = static_cast<Int>(y);
-            bench.digit = puzzle[x][y];
-            bench.mini_offset = 0;
-            bench.draw_mini_cell();
+            draw_mini_cell(bench, x, y, puzzle[x][y], upper_mini_board);
         }
     }
 }
@@ -34,10 +32,10 @@ void Workbench::find_redundant_clues() {
     platform.print_line("searching");
     const Grid given = puzzle;
     const Marks marks = redundant(*this, given, generation.symmetry);
-    draw_frame();
-    refresh_board();
+    draw_frame(*this);
+    refresh_board(*this);
     draw_redundant_clues(*this, given, marks);
-    show_exit_keys();
+    show_exit_keys(platform);
     key = poll_until(*this, is_leave_key);
 }
 

@@ -1,8 +1,5 @@
-// The solver screen: the main grid with every cell's candidates, the givens
-// on the upper mini board, the solver's grid on the lower one and the
-// technique legend. How much of it is drawn depends on `activity`: the
-// step-through and the editor show everything, creating from a pattern shows
-// the grids without the legend, the rating the upper mini board only.
+#include "screens/solver_screen.h"
+
 #include <array>
 #include <cstdlib>
 
@@ -97,13 +94,13 @@ void draw_legend(Workbench& bench) {
 
 // Only the step-through colours candidates: the marked pattern in cyan, or
 // with `show_elims` the preview's eliminations in red.
-int candidate_colour(const Workbench& bench, int x, int y, int d) {
+int candidate_colour(const Workbench& bench, int x, int y, int d, bool show_elims) {
     if (bench.activity != activity_step_through) return colour_blue;
-    if (bench.show_elims == 0) return bench.aux_grid[x][y][d] == 1 ? colour_cyan : colour_blue;
+    if (!show_elims) return bench.aux_grid[x][y][d] == 1 ? colour_cyan : colour_blue;
     return bench.cand_next[x][y][d] != bench.cand[x][y][d] ? colour_red : colour_blue;
 }
 
-void draw_candidates(Workbench& bench, int x, int y) {
+void draw_candidates(Workbench& bench, int x, int y, bool show_elims) {
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             const int d = 3 * r + c + 1;
@@ -111,7 +108,7 @@ void draw_candidates(Workbench& bench, int x, int y) {
             const int centre_y = board::candidate_y(y, d);
             bench.place_pen(centre_x, centre_y);
             if (bench.cand[x][y][d] == 1) {
-                bench.glyph_colour = pen_colour_commands[candidate_colour(bench, x, y, d)];
+                bench.glyph_colour = pen_colour_commands[candidate_colour(bench, x, y, d, show_elims)];
                 bench.glyph_digit = static_cast<Int>(d);
                 bench.draw_glyph();
             } else {
@@ -123,69 +120,63 @@ void draw_candidates(Workbench& bench, int x, int y) {
 
 void draw_givens_cell(Workbench& bench, int x, int y) {
     bench.platform.text_colour(colour_light_grey);
-    bench.digit = bench.puzzle[x][y];
-    bench.mini_offset = 0;
-    bench.draw_mini_cell();
+    draw_mini_cell(bench, x, y, bench.puzzle[x][y], upper_mini_board);
 }
 
 // A single is shown in its colour by the refresh that first sees it and is
 // then forgotten, so the next refresh shows it like any placed digit.
 void draw_solution_cell(Workbench& bench, int x, int y) {
     Platform& platform = bench.platform;
-    bench.digit = bench.cand[x][y][0];
+    Int digit = bench.cand[x][y][0];
     platform.text_colour(bench.puzzle[x][y] != 0 ? colour_light_grey : colour_dark_grey);
     Int& single = bench.single_found[x][y];
     if (single != 0) {
         if (bench.activity == activity_step_through) platform.text_colour(single > 0 ? colour_red : colour_green);
-        bench.digit = static_cast<Int>(std::abs(single));
+        digit = static_cast<Int>(std::abs(single));
         single = 0;
     }
-    bench.mini_offset = 10;
-    bench.draw_mini_cell();
+    draw_mini_cell(bench, x, y, digit, lower_mini_board);
 }
 
 }  // namespace
 
-void Workbench::draw_frame() {
-    platform.clear_screen();
-    if (activity < activity_rating) draw_main_grid(platform);
-    draw_mini_board_outlines(*this, 0);
-    if (activity < activity_rating) draw_mini_board_outlines(*this, lower_board_drop);
+void draw_frame(Workbench& bench) {
+    bench.platform.clear_screen();
+    if (bench.activity < activity_rating) draw_main_grid(bench.platform);
+    draw_mini_board_outlines(bench, 0);
+    if (bench.activity < activity_rating) draw_mini_board_outlines(bench, lower_board_drop);
 }
 
-void Workbench::refresh_board() {
-    if (activity < activity_generation) draw_legend(*this);
+void refresh_board(Workbench& bench, bool show_elims) {
+    if (bench.activity < activity_generation) draw_legend(bench);
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
-            cell_x = static_cast<Int>(x);
-            cell_y = static_cast<Int>(y);
-            if (activity < activity_rating) draw_candidates(*this, x, y);
-            draw_givens_cell(*this, x, y);
-            if (activity < activity_rating) draw_solution_cell(*this, x, y);
+            if (bench.activity < activity_rating) draw_candidates(bench, x, y, show_elims);
+            draw_givens_cell(bench, x, y);
+            if (bench.activity < activity_rating) draw_solution_cell(bench, x, y);
         }
     }
 }
 
 // Horizontal positions go by `mini_size`, vertical ones by the fixed step 8;
 // the box lines are drawn over the thin ones so they stay unbroken.
-// mini_offset is 0 for the upper board and 10 for the lower one: ten text
-// rows further down, which is ten cells of the board.
-void Workbench::draw_mini_cell() {
+void draw_mini_cell(Workbench& bench, int x, int y, Int digit, int offset) {
     using namespace board;
-    platform.locate(upper_text_row + mini_offset + cell_y, mini_text_column + cell_x);
-    platform.print(symbols[static_cast<std::size_t>(digit)]);
-    const int left = mini_left + mini_size * cell_x;
-    const int right = left + mini_size;
-    const int top = mini_top_of(upper_top, mini_offset + cell_y);
+    Platform& platform = bench.platform;
+    platform.locate(upper_text_row + offset + y, mini_text_column + x);
+    platform.print(bench.symbols[static_cast<std::size_t>(digit)]);
+    const int left = mini_left + bench.mini_size * x;
+    const int right = left + bench.mini_size;
+    const int top = mini_top_of(upper_top, offset + y);
     const int bottom = top + mini_step;
-    platform.line(left, top, left, bottom, grid_colour);
-    platform.line(right, top, right, bottom, grid_colour);
-    platform.line(left, top, right, top, grid_colour);
-    platform.line(left, bottom, right, bottom, grid_colour);
-    if (cell_x % 3 == 0) platform.line(left, top, left, bottom, box_colour);
-    if (cell_x % 3 == 2) platform.line(right, top, right, bottom, box_colour);
-    if (cell_y % 3 == 0) platform.line(left, top, right, top, box_colour);
-    if (cell_y % 3 == 2) platform.line(left, bottom, right, bottom, box_colour);
+    platform.line(left, top, left, bottom, bench.grid_colour);
+    platform.line(right, top, right, bottom, bench.grid_colour);
+    platform.line(left, top, right, top, bench.grid_colour);
+    platform.line(left, bottom, right, bottom, bench.grid_colour);
+    if (x % 3 == 0) platform.line(left, top, left, bottom, bench.box_colour);
+    if (x % 3 == 2) platform.line(right, top, right, bottom, bench.box_colour);
+    if (y % 3 == 0) platform.line(left, top, right, top, bench.box_colour);
+    if (y % 3 == 2) platform.line(left, bottom, right, bottom, bench.box_colour);
     platform.text_colour(colour_light_grey);
 }
 

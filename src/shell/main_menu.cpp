@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "platform/colours.h"
+#include "screens/rate_puzzle.h"
+#include "screens/step_through.h"
 #include "shell/placed_text.h"
 #include "shell/workbench.h"
 
@@ -30,27 +32,33 @@ constexpr int menu_colour = colour_light_grey;
 
 struct Feature {
     std::string_view key;
-    void (Workbench::*run)();
+    void (*run)(Workbench&);
 };
+
+// The features that are still the workbench's own members.
+template <void (Workbench::*feature)()>
+void run_member(Workbench& bench) {
+    (bench.*feature)();
+}
 
 // Independent tests in a fixed order, each on `key` as the feature before it
 // left it: a feature that returns with another letter meets the tests after
 // its own, and a loader that gives up with "e" or Escape is not redrawn, so
 // the main loop acts on that key.
 constexpr std::array<Feature, 3> file_features{{
-    {"p", &Workbench::export_rtf},
-    {"l", &Workbench::load_puzzle_file},
-    {"f", &Workbench::save_puzzle},
+    {"p", run_member<&Workbench::export_rtf>},
+    {"l", run_member<&Workbench::load_puzzle_file>},
+    {"f", run_member<&Workbench::save_puzzle>},
 }};
 
 constexpr std::array<Feature, 7> other_features{{
-    {"x", &Workbench::find_redundant_clues},
-    {"g", &Workbench::generate_puzzle},
-    {"c", &Workbench::create_from_pattern},
-    {"r", &Workbench::rate_puzzle},
-    {"d", &Workbench::puzzle_editor},
-    {"s", &Workbench::step_through},
-    {"v", &Workbench::list_variants},
+    {"x", run_member<&Workbench::find_redundant_clues>},
+    {"g", run_member<&Workbench::generate_puzzle>},
+    {"c", run_member<&Workbench::create_from_pattern>},
+    {"r", rate_puzzle},
+    {"d", run_member<&Workbench::puzzle_editor>},
+    {"s", step_through},
+    {"v", run_member<&Workbench::list_variants>},
 }};
 
 bool is_menu_key(const std::string& key) {
@@ -62,7 +70,7 @@ bool is_file_key(const std::string& key) { return key == "l" || key == "f" || ke
 template <std::size_t n>
 void run_in_order(Workbench& bench, const std::array<Feature, n>& features) {
     for (const Feature& feature : features)
-        if (bench.key == feature.key) (bench.*feature.run)();
+        if (bench.key == feature.key) feature.run(bench);
 }
 
 }  // namespace

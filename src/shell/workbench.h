@@ -10,6 +10,7 @@
 #include "generation/generation_state.h"
 #include "generation/random.h"
 #include "platform/platform.h"
+#include "screens/solver_screen.h"
 #include "solver/engine/engine.h"
 
 namespace kelno {
@@ -82,28 +83,8 @@ public:
     // caller goes back to the menu with the puzzle as it was.
     void report_write_failure();
 
-    // ===== solver screen, rating, step-through (src/rating) =====
-    Int show_elims = 0;
-    Int mini_offset = 0;
-    std::string toggle_key;
-    Int rating_level = 0;
-    std::string step_key;
-    Int cand_total = 0;
-    Int can_go_on = 0;
-
-    void enable_all_techniques();
-    void disable_all_techniques();
-    void toggle_all_techniques();
-    void toggle_technique();
-    void draw_frame();
-    void refresh_board();
-    void draw_mini_cell();
-    // The rating's levels without its screen: leaves rating_level,
-    // contradiction, pass_count and solve_count for rating_result.
-    void find_rating_level();
-    void rate_puzzle();
-    void show_exit_keys();
-    void step_through();
+    // ===== solver screen, step-through (src/screens) =====
+    SolverScreenState solver_screen;
 
     // ===== generation (src/generation, its screens in src/screens) =====
     Random random;

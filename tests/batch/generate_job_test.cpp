@@ -26,14 +26,13 @@ struct Kept {
 // Whether the engine's explained solve at the rating's level is stuck
 // without each technique of `needs`.
 bool needs_all(Workbench& bench, unsigned needs) {
-    const SolutionPath path = explain_solution(bench);
-    if (path.end != PathEnd::solved) return false;
     const Grid puzzle = bench.puzzle;
+    const SolutionPath path = explain_solution(bench, puzzle);
+    if (path.end != PathEnd::solved) return false;
     for (int t = 0; t < technique_count; ++t) {
         if (((needs >> t) & 1u) == 0) continue;
         if (((path.techniques >> t) & 1u) == 0) return false;
-        bench.puzzle = puzzle;
-        if (explain_solution(bench, path.techniques & ~(1u << t)).end != PathEnd::stuck) return false;
+        if (explain_solution(bench, puzzle, path.techniques & ~(1u << t)).end != PathEnd::stuck) return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "board_pixels.h"
 #include "platform/cursor_keys.h"
 #include "brute_force.h"
+#include "rating/technique_switches.h"
 #include "scenario.h"
 #include "solving_engine.h"
 
@@ -115,7 +116,7 @@ TEST_F(Editor, LeavingAGivenSolvesTheWholePuzzleAgain) {
     EXPECT_EQ(cell(1, 0), 0);
     test::Scenario reference;
     reference.set_puzzle(cells);
-    reference.bench.enable_all_techniques();
+    enable_all_techniques(reference.bench);
     reference.bench.solve();
     EXPECT_EQ(bench.cand, reference.bench.cand);
 }

@@ -8,6 +8,7 @@
 #include "differential_sampling.h"
 #include "generation/fill_grid.h"
 #include "generation_fixture.h"
+#include "rating/rate.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
 
@@ -23,8 +24,7 @@ struct Outcome {
     Grid puzzle{};
     CandGrid aux_grid{};
     Int symmetry = 0;
-    Int rating_level = 0;
-    Int pass_count = 0;
+    RatingResult rating;
     Int contradiction = 0;
     long solves = 0;
     std::string variants_file;
@@ -37,7 +37,8 @@ std::string difference(const Outcome& a, const Outcome& b) {
     if (a.puzzle != b.puzzle) return "puzzle";
     if (a.aux_grid != b.aux_grid) return "aux_grid";
     if (a.symmetry != b.symmetry) return "symmetry";
-    if (a.rating_level != b.rating_level || a.pass_count != b.pass_count || a.contradiction != b.contradiction)
+    if (a.rating.outcome != b.rating.outcome || a.rating.stars != b.rating.stars || a.rating.steps != b.rating.steps ||
+        a.rating.rating_level != b.rating.rating_level || a.contradiction != b.contradiction)
         return "rating";
     if (a.variants_file != b.variants_file) return "variants";
     if (a.solves != b.solves) return "solves";
@@ -47,18 +48,17 @@ std::string difference(const Outcome& a, const Outcome& b) {
 
 Outcome outcome_of(Lab& lab) {
     Outcome o;
-    const Workbench& bench = lab.bench;
+    Workbench& bench = lab.bench;
     o.puzzle = bench.puzzle;
     o.aux_grid = bench.aux_grid;
     o.symmetry = static_cast<Int>(bench.generation.symmetry);
-    o.rating_level = bench.rating_level;
-    // The steps are shown for one star only; otherwise pass_count is the
-    // last solve's, which nothing reads.
-    o.pass_count = bench.rating_level == -2 ? bench.pass_count : 0;
     o.contradiction = bench.contradiction;
     o.solves = lab.platform.solves;
     if (lab.scene.file_exists("variants.txt")) o.variants_file = lab.scene.read_file("variants.txt");
     for (int r = 1; r <= 25; ++r) o.rows.push_back(lab.row(r));
+    // Last, since it solves: the rating of the puzzle the feature left, as
+    // its screen shows it, on the same side of the fast core.
+    o.rating = rate(bench, bench.puzzle);
     return o;
 }
 

@@ -5,8 +5,10 @@
 
 #include "board_pixels.h"
 #include "brute_force.h"
-#include "rating/rating_result.h"
+#include "rating/rate.h"
+#include "rating/technique_switches.h"
 #include "scenario.h"
+#include "screens/rate_puzzle.h"
 #include "solver/grid_text.h"
 #include "singles_oracle.h"
 #include "test_data.h"
@@ -24,10 +26,10 @@ protected:
     void SetUp() override { bench.start_up(); }
 
     // Rates `cells` and returns the result line from its first column.
-    std::string rate(const std::string& cells, const std::string& keys = "\x1b") {
+    std::string rate_on_screen(const std::string& cells, const std::string& keys = "\x1b") {
         scenario.set_puzzle(cells);
         scenario.keys(keys);
-        bench.rate_puzzle();
+        rate_puzzle(bench);
         return trimmed(scenario.row(15).substr(20));
     }
 
@@ -78,40 +80,71 @@ TEST_F(Rating, EachLevelGivesItsStars) {
         fresh.bench.start_up();
         fresh.set_puzzle(puzzle.cells);
         fresh.keys("\x1b");
-        fresh.bench.rate_puzzle();
+        rate_puzzle(fresh.bench);
         EXPECT_EQ(trimmed(fresh.row(15).substr(20)), puzzle.line) << puzzle.source;
     }
 }
 
-// The levels alone, with no screen and no key wait, find what the screen
-// shows.
-TEST_F(Rating, LevelsWithoutTheScreenGiveTheShownResult) {
+// The rating alone, on a bare engine, finds what the screen shows: the
+// outcome, the stars and their level; and for one star the placing passes.
+TEST_F(Rating, RateWithoutTheScreenGivesTheShownResult) {
     for (const RatedPuzzle& puzzle : rated_puzzles) {
-        test::Scenario fresh;
-        fresh.set_puzzle(puzzle.cells);
-        fresh.bench.find_rating_level();
-        const RatingResult result = rating_result(fresh.bench);
+        Engine engine;
+        const RatingResult result = rate(engine, grid_from_text(puzzle.cells));
         const std::string line = puzzle.line;
         const RatingOutcome expected = line.ends_with("invalid")      ? RatingOutcome::invalid
                                        : line.ends_with("not solved") ? RatingOutcome::not_solved
                                                                       : RatingOutcome::stars;
         EXPECT_EQ(result.outcome, expected) << puzzle.source;
-        EXPECT_EQ(result.stars, std::count(line.begin(), line.end(), '*')) << puzzle.source;
-        EXPECT_EQ(fresh.platform.screen().text_at(15, 21), ' ') << puzzle.source;
+        const int stars = static_cast<int>(std::count(line.begin(), line.end(), '*'));
+        EXPECT_EQ(result.stars, stars) << puzzle.source;
+        EXPECT_EQ(result.rating_level, stars > 0 ? rating_level_of_stars(stars) : past_last_rating_level)
+            << puzzle.source;
     }
-    test::Scenario singles;
-    singles.set_puzzle("002009000015008760040000051620407000000010000000206074170000090098500610000700800");
-    singles.bench.find_rating_level();
-    const RatingResult result = rating_result(singles.bench);
+    Engine engine;
+    const RatingResult result =
+        rate(engine, grid_from_text("002009000015008760040000051620407000000010000000206074170000090098500610000700800"));
     EXPECT_EQ(result.stars, 1);
+    EXPECT_EQ(result.rating_level, singles_rating_level);
     EXPECT_EQ(result.steps, 7);
+}
+
+// The engine's own loop and the fast core rate alike, and both serve the
+// window once per level they try: the menu stays alive through keep_alive.
+TEST_F(Rating, EachLevelTriedKeepsTheWindowAliveOnBothSides) {
+    struct CountingEngine : Engine {
+        int kept_alive = 0;
+        void keep_alive() override { ++kept_alive; }
+    };
+    for (const RatedPuzzle& puzzle : rated_puzzles) {
+        const Grid grid = grid_from_text(puzzle.cells);
+        CountingEngine fast, plain;
+        plain.fast_core = false;
+        const RatingResult by_fast = rate(fast, grid);
+        const RatingResult by_plain = rate(plain, grid);
+        EXPECT_EQ(by_fast.outcome, by_plain.outcome) << puzzle.source;
+        EXPECT_EQ(by_fast.rating_level, by_plain.rating_level) << puzzle.source;
+        EXPECT_EQ(fast.kept_alive, plain.kept_alive) << puzzle.source;
+        const int levels_tried = by_plain.stars > 0 ? by_plain.stars : most_stars;
+        EXPECT_EQ(plain.kept_alive, levels_tried) << puzzle.source;
+    }
+}
+
+// The rating leaves the givens in the engine's puzzle, and the rating
+// screen draws them from there.
+TEST_F(Rating, RateTakesThePuzzleItIsGiven) {
+    const std::string cells = "002009000015008760040000051620407000000010000000206074170000090098500610000700800";
+    Engine engine;
+    engine.puzzle = grid_from_text(rated_puzzles[0].cells);
+    EXPECT_EQ(rate(engine, grid_from_text(cells)).stars, 1);
+    EXPECT_EQ(engine.puzzle, grid_from_text(cells));
 }
 
 // sudoku_exchange_easy.txt:7 takes seven placing passes of singles.
 TEST_F(Rating, SinglesPuzzleShowsItsPlacingPasses) {
     const std::string cells = "002009000015008760040000051620407000000010000000206074170000090098500610000700800";
     ASSERT_EQ(singles_line(cells), "rating:* steps: 7");
-    EXPECT_EQ(rate(cells), "rating:* steps: 7");
+    EXPECT_EQ(rate_on_screen(cells), "rating:* steps: 7");
 }
 
 // Singles puzzles show one star and as many steps as placing passes; the
@@ -123,7 +156,7 @@ TEST_F(Rating, SinglesLevelAgreesWithAPlainSinglesSolver) {
             fresh.bench.start_up();
             fresh.set_puzzle(cells);
             fresh.keys("\x1b");
-            fresh.bench.rate_puzzle();
+            rate_puzzle(fresh.bench);
             const std::string line = trimmed(fresh.row(15).substr(20));
             const test::SinglesRun run = test::run_singles(grid_from_text(cells));
             if (run.solved) {
@@ -142,36 +175,36 @@ TEST_F(Rating, PuzzlesWithTwoSolutionsAreNotSolved) {
         fresh.bench.start_up();
         fresh.set_puzzle(cells);
         fresh.keys("\x1b");
-        fresh.bench.rate_puzzle();
+        rate_puzzle(fresh.bench);
         EXPECT_EQ(trimmed(fresh.row(15).substr(20)), "rating: not solved") << cells;
     }
 }
 
 TEST_F(Rating, TechniquesOfTheLevelStayOn) {
-    rate("000006007007050000054090100090304080003060700010907050006080410000070900900100000");
+    rate_on_screen("000006007007050000054090100090304080003060700010907050006080410000070900900100000");
     for (int t = 0; t < technique_count; ++t) EXPECT_EQ(bench.tech[t][tech_on], t <= 1 ? 1 : 0) << t;
     test::Scenario failed;
     failed.bench.start_up();
     failed.keys("\x1b");
-    failed.bench.rate_puzzle();
+    rate_puzzle(failed.bench);
     for (int t = 0; t < technique_count; ++t) EXPECT_EQ(failed.bench.tech[t][tech_on], 1) << t;
 }
 
 // Stale switches from an earlier feature must not lift a puzzle's rating.
 TEST_F(Rating, StartsFromSinglesWhateverWasOn) {
-    bench.enable_all_techniques();
+    enable_all_techniques(bench);
     const std::string cells = "007020850200516000400000006070648090930102068060953020700000005000495002029060100";
-    EXPECT_EQ(rate(cells), singles_line(cells));
+    EXPECT_EQ(rate_on_screen(cells), singles_line(cells));
 }
 
 TEST_F(Rating, OnlyEscapeOrEndLeaves) {
-    rate("000000000000000000000000000000000000000000000000000000000000000000000000000000000", "a \rqx#e\x1bz");
+    rate_on_screen("000000000000000000000000000000000000000000000000000000000000000000000000000000000", "a \rqx#e\x1bz");
     EXPECT_EQ(bench.key, "e");
     EXPECT_TRUE(scenario.platform.keys_left());
     test::Scenario other;
     other.bench.start_up();
     other.keys("mm\x1b");
-    other.bench.rate_puzzle();
+    rate_puzzle(other.bench);
     EXPECT_EQ(other.bench.key, "\x1b");
     EXPECT_FALSE(other.platform.keys_left());
 }
@@ -182,7 +215,7 @@ TEST_F(Rating, OnlyEscapeOrEndLeaves) {
 // stand below the result.
 TEST_F(Rating, ScreenShowsTheGivensBoardAndTheExitKeys) {
     const std::string cells = "002009000015008760040000051620407000000010000000206074170000090098500610000700800";
-    rate(cells);
+    rate_on_screen(cells);
     const Framebuffer& screen = scenario.platform.screen();
     for (int x = 0; x < 152; ++x)
         for (int y = 0; y < 200; ++y) ASSERT_EQ(screen.pixel(x, y), 0) << x << "," << y;

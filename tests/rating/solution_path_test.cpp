@@ -9,8 +9,10 @@
 #include "brute_force.h"
 #include "differential_sampling.h"
 #include "finding_checks.h"
+#include "rating/rate.h"
 #include "rating/solution_path.h"
 #include "scenario.h"
+#include "screens/step_through.h"
 #include "solver/grid_text.h"
 #include "solver/techniques.h"
 #include "test_data.h"
@@ -23,14 +25,13 @@ using namespace finding_checks;
 // The highest technique of the level of each star count.
 int level_top(int stars) { return 3 * stars - 5; }
 
-void check_path(Workbench& bench, const std::string& line, const std::string& where) {
-    bench.puzzle = grid_from_text(line);
-    const SolutionPath path = explain_solution(bench);
-    bench.puzzle = grid_from_text(line);
-    bench.find_rating_level();
-    const RatingResult rated = rating_result(bench);
+void check_path(Engine& engine, const std::string& line, const std::string& where) {
+    const SolutionPath path = explain_solution(engine, grid_from_text(line));
+    const RatingResult rated = rate(engine, grid_from_text(line));
     ASSERT_EQ(path.rating.outcome, rated.outcome) << where;
     ASSERT_EQ(path.rating.stars, rated.stars) << where;
+    ASSERT_EQ(path.rating.rating_level, rated.rating_level) << where;
+    EXPECT_EQ(path.techniques, techniques_of_level(rated.rating_level)) << where;
     ASSERT_FALSE(path.passes.empty()) << where;
     Engine start_engine;
     start_engine.puzzle = grid_from_text(line);
@@ -68,21 +69,20 @@ void check_path(Workbench& bench, const std::string& line, const std::string& wh
 class SolutionPathOver : public ::testing::TestWithParam<SampledCollection> {};
 
 TEST_P(SolutionPathOver, EveryPassReplaysAndTheHardestTechniqueIsTheRatings) {
-    Scenario scenario;
+    Engine engine;
     const SampledCollection c = GetParam();
     const auto puzzles = read_puzzles(c.file, 0, sample_stride(c.stride));
     for (std::size_t i = 0; i < puzzles.size(); ++i)
-        check_path(scenario.bench, puzzles[i], collection_name(c.file) + " " + std::to_string(i));
+        check_path(engine, puzzles[i], collection_name(c.file) + " " + std::to_string(i));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCollection, SolutionPathOver, ::testing::ValuesIn(sampled_collections), sample_name);
 
 TEST(SolutionPath, ChosenTechniquesAreTheOnlyOnesUsed) {
-    Scenario scenario;
+    Engine engine;
+    const unsigned chosen = 1u << technique_of_letter('w') | 1u << technique_of_letter('x');
     for (const std::string& line : read_puzzles("magictour_top1465.txt", 40)) {
-        scenario.bench.puzzle = grid_from_text(line);
-        const unsigned chosen = 1u << 3 | 1u << 4;  // hidden pair, X-wing
-        const SolutionPath path = explain_solution(scenario.bench, chosen);
+        const SolutionPath path = explain_solution(engine, grid_from_text(line), chosen);
         EXPECT_EQ(path.techniques, chosen);
         for (const PassRecord& pass : path.passes)
             for (const Finding& f : pass.findings)
@@ -106,7 +106,7 @@ bool step_through_solves(const std::string& line, const std::string& letters, st
     std::string keys;
     for (std::size_t i = 0; i < steps; ++i) keys += letters + " ";
     scenario.keys(keys + "\x1b");
-    scenario.bench.step_through();
+    step_through(scenario.bench);
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y) placed[x][y] = scenario.bench.cand[x][y][0];
     return scenario.row(2).starts_with("puzzle solved");
@@ -128,9 +128,8 @@ TEST(SolutionPath, ChosenTechniquesEndWhereTheStepThroughEnds) {
     int solved = 0;
     for (const std::string& line : puzzles) {
         for (const std::string& letters : letter_sets) {
-            Scenario scenario;
-            scenario.bench.puzzle = grid_from_text(line);
-            const SolutionPath path = explain_solution(scenario.bench, techniques_of_letters(letters));
+            Engine engine;
+            const SolutionPath path = explain_solution(engine, grid_from_text(line), techniques_of_letters(letters));
             if (path.end != PathEnd::solved) continue;
             ++solved;
             const std::size_t steps = path.passes.size();
@@ -147,7 +146,7 @@ TEST(SolutionPath, ChosenTechniquesEndWhereTheStepThroughEnds) {
 // boxes; givens that do not clash name the first impossibility their solve
 // meets.
 TEST(SolutionPath, AnInvalidPuzzleNamesItsClash) {
-    Scenario scenario;
+    Engine engine;
     const std::string empty(81, '0');
     const auto with = [&empty](std::initializer_list<std::pair<int, char>> givens) {
         std::string cells = empty;
@@ -167,8 +166,7 @@ TEST(SolutionPath, AnInvalidPuzzleNamesItsClash) {
          "no place for 5 in b2"},
     };
     for (const auto& c : cases) {
-        scenario.bench.puzzle = grid_from_text(c.puzzle);
-        const SolutionPath path = explain_solution(scenario.bench);
+        const SolutionPath path = explain_solution(engine, grid_from_text(c.puzzle));
         EXPECT_EQ(path.end, PathEnd::invalid) << c.puzzle;
         EXPECT_EQ(path.clash, c.clash) << c.puzzle;
     }

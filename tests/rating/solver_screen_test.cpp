@@ -5,6 +5,7 @@
 
 #include "board_pixels.h"
 #include "scenario.h"
+#include "screens/solver_screen.h"
 
 namespace kelno {
 namespace {
@@ -25,8 +26,8 @@ protected:
 
     void show(int activity) {
         bench.activity = static_cast<Int>(activity);
-        bench.draw_frame();
-        bench.refresh_board();
+        draw_frame(bench);
+        refresh_board(bench);
     }
 
     test::Scenario scenario;
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(SolverScreen, FrameLinesAndColours) {
     bench.activity = activity_step_through;
-    bench.draw_frame();
+    draw_frame(bench);
     EXPECT_EQ(pixel(18, 30), 4);   // thin vertical line of the main grid
     EXPECT_EQ(pixel(10, 43), 4);   // thin horizontal line
     EXPECT_EQ(pixel(54, 30), 7);   // box line
@@ -52,7 +53,7 @@ TEST_F(SolverScreen, FrameLinesAndColours) {
 
 TEST_F(SolverScreen, RatingFrameHasTheUpperMiniBoardOnly) {
     bench.activity = activity_rating;
-    bench.draw_frame();
+    draw_frame(bench);
     EXPECT_EQ(pixel(175, 31), 3);
     EXPECT_EQ(pixel(199, 80), 3);
     EXPECT_EQ(pixel(18, 30), 0);
@@ -94,8 +95,8 @@ TEST_F(SolverScreen, FatalIsRedWithABeepOnlyOnAContradiction) {
     EXPECT_EQ(text_colour(19, 33), 0);
     EXPECT_EQ(scenario.platform.beeps, 0);
     bench.contradiction = 1;
-    bench.refresh_board();
-    bench.refresh_board();
+    refresh_board(bench);
+    refresh_board(bench);
     EXPECT_EQ(text_colour(19, 33), 4);
     EXPECT_EQ(scenario.platform.beeps, 2);
 }
@@ -113,8 +114,8 @@ TEST_F(SolverScreen, WhatEachActivityDraws) {
     rating.set_puzzle(easy_puzzle);
     rating.bench.init_candidates();
     rating.bench.activity = activity_rating;
-    rating.bench.draw_frame();
-    rating.bench.refresh_board();
+    draw_frame(rating.bench);
+    refresh_board(rating.bench);
     EXPECT_TRUE(test::place_colours(rating.platform.screen(), 0, 0, 7).empty());
     EXPECT_EQ(rating.platform.screen().text_at(5, 25), '2');
     EXPECT_EQ(rating.platform.screen().text_at(15, 25), ' ');
@@ -134,7 +135,7 @@ TEST_F(SolverScreen, CandidatesAreGlyphsOrBlackPlaces) {
         EXPECT_EQ(place(0, 0, d), free ? std::set<int>{1} : std::set<int>{}) << d;
     }
     bench.cand[0][0][7] = 0;
-    bench.refresh_board();
+    refresh_board(bench);
     EXPECT_TRUE(place(0, 0, 7).empty());
 }
 
@@ -144,13 +145,11 @@ TEST_F(SolverScreen, StepThroughMarksPatternsInCyanAndEliminationsInRed) {
     bench.cand_next = bench.cand;
     bench.aux_grid[0][0][3] = 1;
     bench.cand_next[0][0][8] = 0;
-    bench.show_elims = 0;
     show(1);
     EXPECT_EQ(place(0, 0, 3), std::set<int>{3});
     EXPECT_EQ(place(0, 0, 7), std::set<int>{1});
     EXPECT_EQ(place(0, 0, 8), std::set<int>{1});
-    bench.show_elims = 1;
-    bench.refresh_board();
+    refresh_board(bench, true);
     EXPECT_EQ(place(0, 0, 3), std::set<int>{1});
     EXPECT_EQ(place(0, 0, 8), std::set<int>{4});
 }
@@ -175,7 +174,7 @@ TEST_F(SolverScreen, LowerBoardShowsSinglesOnce) {
     EXPECT_EQ(text_colour(15, 25), 7);
     EXPECT_EQ(bench.single_found[1][0], 0);
     EXPECT_EQ(bench.single_found[3][0], 0);
-    bench.refresh_board();
+    refresh_board(bench);
     EXPECT_EQ(screen.text_at(15, 24), ' ');  // cand(1, 0, 0) was never set
     EXPECT_EQ(text_colour(15, 26), 8);
 
@@ -187,24 +186,20 @@ TEST_F(SolverScreen, LowerBoardShowsSinglesOnce) {
 }
 
 TEST_F(SolverScreen, MiniCellEdgesInGridAndBoxColours) {
-    bench.digit = 10;
     bench.platform.text_colour(4);
     const struct {
-        Int x, y, offset;
+        int x, y, offset;
         int left, right, top, bottom;  // expected edge colours
     } cases[] = {
         {1, 1, 0, 1, 1, 1, 1},
         {0, 0, 0, 3, 1, 3, 1},
         {2, 2, 0, 1, 3, 1, 3},
-        {3, 5, 10, 3, 1, 1, 3},
+        {3, 5, lower_mini_board, 3, 1, 1, 3},
     };
     bool first = true;
     for (const auto& c : cases) {
         bench.platform.clear_screen();
-        bench.cell_x = c.x;
-        bench.cell_y = c.y;
-        bench.mini_offset = c.offset;
-        bench.draw_mini_cell();
+        draw_mini_cell(bench, c.x, c.y, 10, c.offset);
         const int l = 175 + 8 * c.x, t = 31 + 8 * c.offset + 8 * c.y;
         EXPECT_EQ(pixel(l, t + 4), c.left) << c.x << "," << c.y;
         EXPECT_EQ(pixel(l + 8, t + 4), c.right) << c.x << "," << c.y;

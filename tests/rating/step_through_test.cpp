@@ -6,6 +6,7 @@
 #include "board_pixels.h"
 #include "brute_force.h"
 #include "scenario.h"
+#include "screens/step_through.h"
 #include "solving_engine.h"
 #include "solver/grid_text.h"
 #include "singles_oracle.h"
@@ -30,7 +31,7 @@ protected:
     void run(const std::string& cells, const std::string& keys) {
         scenario.set_puzzle(cells);
         scenario.keys(keys);
-        bench.step_through();
+        step_through(bench);
     }
     std::string message() const { return scenario.row(2).substr(0, 39); }
     std::set<int> place(int x, int y, int d) const {
@@ -89,13 +90,13 @@ TEST_F(StepThrough, SpaceWithEverythingOffAppliesSinglesOnly) {
     with_locked.bench.start_up();
     with_locked.set_puzzle(locked_puzzle);
     with_locked.keys("bg \x1b");
-    with_locked.bench.step_through();
+    step_through(with_locked.bench);
     EXPECT_LT(flag_total(with_locked.bench), flag_total(bench));
 }
 
 TEST_F(StepThrough, HashRightAfterAStepAppliesNothing) {
     run(locked_puzzle, " #\x1b");
-    EXPECT_EQ(bench.show_elims, 1);
+    EXPECT_EQ(bench.solver_screen.show_elims, 1);
     expect_plain_candidates(bench, with_singles(grid_from_text(locked_puzzle)));
     EXPECT_EQ(message(), prompt);
 }
@@ -114,7 +115,7 @@ TEST_F(StepThrough, ALetterTwiceLeavesItOffAndMarksNothing) {
     twice.bench.start_up();
     twice.set_puzzle(locked_puzzle);
     twice.keys("bb\x1b");
-    twice.bench.step_through();
+    step_through(twice.bench);
     EXPECT_EQ(twice.bench.tech[0][tech_on], 0);
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y)
@@ -134,7 +135,7 @@ TEST_F(StepThrough, AllKeySwitchesAllOnThenAllOff) {
         fresh.bench.start_up();
         fresh.set_puzzle(locked_puzzle);
         fresh.keys(c.keys);
-        fresh.bench.step_through();
+        step_through(fresh.bench);
         EXPECT_EQ(test::switched_on(fresh.bench), c.on) << c.keys;
     }
 }
@@ -154,7 +155,7 @@ TEST_F(StepThrough, MarksAndPendingEliminationsInTheirColours) {
     elims.bench.start_up();
     elims.set_puzzle(locked_puzzle);
     elims.keys("b#\x1b");
-    elims.bench.step_through();
+    step_through(elims.bench);
     int red = 0;
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y)
@@ -190,7 +191,7 @@ TEST_F(StepThrough, SinglesOfTheLastStepAreColouredOnce) {
     again.bench.start_up();
     again.set_puzzle(singles_puzzle);
     again.keys(" a\x1b");
-    again.bench.step_through();
+    step_through(again.bench);
     for (const auto& single : singles) {
         EXPECT_EQ(again.platform.screen().text_at(15 + single.y, 23 + single.x), '0' + single.digit);
         EXPECT_EQ(again.platform.screen().text_colour_at(15 + single.y, 23 + single.x), 8);
@@ -216,7 +217,7 @@ TEST_F(StepThrough, SolvedAfterAsManyStepsAsPlacingPasses) {
     short_of_it.bench.start_up();
     short_of_it.set_puzzle(singles_puzzle);
     short_of_it.keys(std::string(static_cast<std::size_t>(singles.placing_passes - 1), ' ') + "\x1b");
-    short_of_it.bench.step_through();
+    step_through(short_of_it.bench);
     EXPECT_EQ(short_of_it.row(2).substr(0, 39), prompt);
 }
 
@@ -231,7 +232,7 @@ TEST_F(StepThrough, NothingToDoEndsAfterTheSecondStep) {
     one_step.bench.start_up();
     one_step.set_puzzle(empty_puzzle);
     one_step.keys(" \x1b");
-    one_step.bench.step_through();
+    step_through(one_step.bench);
     EXPECT_EQ(one_step.row(2).substr(0, 39), prompt);
 }
 
@@ -261,7 +262,7 @@ TEST_F(StepThrough, StuckWhileASwitchedOffTechniqueHelpsGoesOn) {
     std::string keys;
     for (int step = 0; step < 60; ++step) keys += "bg ";
     finished.keys(keys + "\x1b");
-    finished.bench.step_through();
+    step_through(finished.bench);
     EXPECT_EQ(finished.row(2).substr(0, 39), "puzzle solved                          ");
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "scenario.h"
+#include "rating/technique_switches.h"
+#include "solver/engine/engine.h"
 
 namespace kelno {
 namespace {
@@ -10,16 +11,15 @@ namespace {
 class Switches : public testing::Test {
 protected:
     void set(const std::string& states) {
-        for (int t = 0; t < technique_count; ++t) bench.tech[t][tech_on] = static_cast<Int>(states[t] - '0');
+        for (int t = 0; t < technique_count; ++t) engine.tech[t][tech_on] = static_cast<Int>(states[t] - '0');
     }
     std::string states() const {
         std::string s;
-        for (int t = 0; t < technique_count; ++t) s += static_cast<char>('0' + bench.tech[t][tech_on]);
+        for (int t = 0; t < technique_count; ++t) s += static_cast<char>('0' + engine.tech[t][tech_on]);
         return s;
     }
 
-    test::Scenario scenario;
-    Workbench& bench = scenario.bench;
+    Engine engine;
 };
 
 TEST_F(Switches, AllOnTurnsOffAndAnythingLessTurnsOn) {
@@ -35,7 +35,7 @@ TEST_F(Switches, AllOnTurnsOffAndAnythingLessTurnsOn) {
     };
     for (const auto& c : cases) {
         set(c.before);
-        bench.toggle_all_techniques();
+        toggle_all_techniques(engine);
         EXPECT_EQ(states(), c.after) << c.before;
     }
 }
@@ -44,8 +44,7 @@ TEST_F(Switches, EachLetterFlipsItsOwnTechniqueOnly) {
     const std::string letters = "bgpwxtrsquv";
     for (int t = 0; t < technique_count; ++t) {
         set("01010101010");
-        bench.toggle_key = std::string(1, letters[t]);
-        bench.toggle_technique();
+        toggle_technique(engine, std::string(1, letters[t]));
         std::string expected = "01010101010";
         expected[t] = expected[t] == '0' ? '1' : '0';
         EXPECT_EQ(states(), expected) << letters[t];
@@ -55,17 +54,16 @@ TEST_F(Switches, EachLetterFlipsItsOwnTechniqueOnly) {
 TEST_F(Switches, OtherKeysChangeNothing) {
     for (const char* key : {"a", "#", " ", "", "B", "e", "\x1b", "bg"}) {
         set("01100111000");
-        bench.toggle_key = key;
-        bench.toggle_technique();
+        toggle_technique(engine, key);
         EXPECT_EQ(states(), "01100111000") << key;
     }
 }
 
 TEST_F(Switches, EnableAndDisableSetEveryTechnique) {
     set("01100111000");
-    bench.enable_all_techniques();
+    enable_all_techniques(engine);
     EXPECT_EQ(states(), "11111111111");
-    bench.disable_all_techniques();
+    disable_all_techniques(engine);
     EXPECT_EQ(states(), "00000000000");
 }
 

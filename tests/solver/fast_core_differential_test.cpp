@@ -15,6 +15,7 @@
 #include "solver/engine/engine.h"
 #include "solver/grid_text.h"
 #include "solver/fast/rating.h"
+#include "solver/techniques.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -37,16 +38,18 @@ EngineRating rate_on_engine(const Grid& puzzle) {
     engine.solver_mode = technique_mode;
     engine.preview_only = 0;
     EngineRating r;
-    r.rating_level = -5;
-    do {
-        r.rating_level = static_cast<Int>(r.rating_level + 3);
-        engine.activity = r.rating_level == -2 ? activity_rating_singles : activity_rating;
-        if (r.rating_level <= 10) {
-            for (int t = 0; t <= r.rating_level; ++t) engine.tech[t][tech_on] = 1;
-            engine.solve();
-            r.met_contradiction = r.met_contradiction || engine.contradiction != 0;
+    r.rating_level = past_last_rating_level;
+    for (int stars = 1; stars <= most_stars; ++stars) {
+        const Int level = rating_level_of_stars(stars);
+        engine.activity = level == singles_rating_level ? activity_rating_singles : activity_rating;
+        for (int t = 0; t <= level; ++t) engine.tech[t][tech_on] = 1;
+        engine.solve();
+        r.met_contradiction = r.met_contradiction || engine.contradiction != 0;
+        if (engine.solve_count == 81) {
+            r.rating_level = level;
+            break;
         }
-    } while (engine.solve_count != 81 && r.rating_level <= 10);
+    }
     r.pass_count = engine.pass_count;
     r.solve_count = engine.solve_count;
     r.contradiction = engine.contradiction;
@@ -62,7 +65,7 @@ void expect_same_rating(const Grid& puzzle, const std::string& cells) {
     if (!rating) return;
     ASSERT_EQ(rating->rating_level, expected.rating_level) << cells;
     ASSERT_EQ(rating->solve_count, expected.solve_count) << cells;
-    if (expected.rating_level == -2) {
+    if (expected.rating_level == singles_rating_level) {
         ASSERT_EQ(rating->singles_passes, expected.pass_count) << cells;
     }
 }

@@ -43,6 +43,9 @@ Flags unite(Flags a, const Flags& b) {
     return a;
 }
 
+// preview_with_only's argument for a pass with every technique off.
+constexpr int no_technique = -1;
+
 struct HandCase {
     const char* name;
     int technique;
@@ -53,60 +56,60 @@ struct HandCase {
 
 const std::vector<HandCase>& hand_cases() {
     static const std::vector<HandCase> cases = {
-        {"pointing: digit 3 of box 0 only in column 1", 0,
+        {"pointing: digit 3 of box 0 only in column 1", technique_of_letter('b'),
          [](Engine& e) { remove_digit(e, 3, {{0, 0}, {0, 1}, {0, 2}, {2, 0}, {2, 1}, {2, 2}, {1, 2}}); },
          column_except(1, {0, 1, 2}, "3"), flags_of({{1, 0}, {1, 1}, {1, 2}}, "3")},
-        {"pointing along a row: digit 8 of box 4 only in row 5", 0,
+        {"pointing along a row: digit 8 of box 4 only in row 5", technique_of_letter('b'),
          [](Engine& e) { remove_digit(e, 8, {{3, 3}, {4, 3}, {5, 3}, {3, 4}, {4, 4}, {5, 4}}); },
          row_except(5, {3, 4, 5}, "8"), flags_of({{3, 5}, {4, 5}, {5, 5}}, "8")},
-        {"claiming: digit 4 of column 0 only in band 0", 1,
+        {"claiming: digit 4 of column 0 only in band 0", technique_of_letter('g'),
          [](Engine& e) { remove_digit(e, 4, {{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}}); },
          flags_of({{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}, "4"), flags_of({{0, 0}, {0, 1}, {0, 2}}, "4")},
-        {"claiming along a row: digit 2 of row 7 only in stack 2", 1,
+        {"claiming along a row: digit 2 of row 7 only in stack 2", technique_of_letter('g'),
          [](Engine& e) { remove_digit(e, 2, {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}}); },
          flags_of({{6, 6}, {7, 6}, {8, 6}, {6, 8}, {7, 8}, {8, 8}}, "2"), flags_of({{6, 7}, {7, 7}, {8, 7}}, "2")},
-        {"naked pair in a row", 2,
+        {"naked pair in a row", technique_of_letter('p'),
          [](Engine& e) {
              restrict_cell(e, 0, 0, "12");
              restrict_cell(e, 4, 0, "12");
              restrict_cell(e, 7, 0, "125");
          },
          row_except(0, {0, 4}, "12"), flags_of({{0, 0}, {4, 0}}, "12")},
-        {"naked pair in a row and a box", 2,
+        {"naked pair in a row and a box", technique_of_letter('p'),
          [](Engine& e) {
              restrict_cell(e, 0, 0, "12");
              restrict_cell(e, 1, 0, "12");
          },
          unite(row_except(0, {0, 1}, "12"), flags_of({{2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}, "12")),
          flags_of({{0, 0}, {1, 0}}, "12")},
-        {"naked triple of three pairs in a column", 5,
+        {"naked triple of three pairs in a column", technique_of_letter('t'),
          [](Engine& e) {
              restrict_cell(e, 6, 0, "12");
              restrict_cell(e, 6, 4, "23");
              restrict_cell(e, 6, 8, "13");
          },
          column_except(6, {0, 4, 8}, "123"), flags_of({{6, 0}, {6, 4}, {6, 8}}, "123")},
-        {"hidden pair in a row", 3,
+        {"hidden pair in a row", technique_of_letter('w'),
          [](Engine& e) {
              for (int x = 0; x < 9; ++x) restrict_cell(e, x, 3, "1235689");
              restrict_cell(e, 2, 3, "13478");
              restrict_cell(e, 5, 3, "13478");
          },
          flags_of({{2, 3}, {5, 3}}, "138"), flags_of({{2, 3}, {5, 3}}, "47")},
-        {"hidden triple of three pairs of positions", 6,
+        {"hidden triple of three pairs of positions", technique_of_letter('r'),
          [](Engine& e) {
              remove_digit(e, 1, {{2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}});
              remove_digit(e, 2, {{0, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}});
              remove_digit(e, 3, {{1, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}});
          },
          flags_of({{0, 0}, {1, 0}, {2, 0}}, "456789"), flags_of({{0, 0}, {1, 0}, {2, 0}}, "123")},
-        {"X-wing: digit 5 of columns 1 and 4 only in rows 2 and 6", 4,
+        {"X-wing: digit 5 of columns 1 and 4 only in rows 2 and 6", technique_of_letter('x'),
          [](Engine& e) {
              for (int y : {0, 1, 3, 4, 5, 7, 8}) remove_digit(e, 5, {{1, y}, {4, y}});
          },
          unite(row_except(2, {1, 4}, "5"), row_except(6, {1, 4}, "5")),
          flags_of({{1, 2}, {4, 2}, {1, 6}, {4, 6}}, "5")},
-        {"swordfish: digit 7 of columns 0, 3, 6 in rows {1,4}, {4,7}, {1,7}", 7,
+        {"swordfish: digit 7 of columns 0, 3, 6 in rows {1,4}, {4,7}, {1,7}", technique_of_letter('s'),
          [](Engine& e) {
              for (int y = 0; y < 9; ++y) {
                  if (y != 1 && y != 4) remove_digit(e, 7, {{0, y}});
@@ -116,7 +119,7 @@ const std::vector<HandCase>& hand_cases() {
          },
          unite(unite(row_except(1, {0, 3, 6}, "7"), row_except(4, {0, 3, 6}, "7")), row_except(7, {0, 3, 6}, "7")),
          flags_of({{0, 1}, {3, 1}, {6, 1}, {0, 4}, {3, 4}, {6, 4}, {0, 7}, {3, 7}, {6, 7}}, "7")},
-        {"X-wing on rows: digit 9 of rows 0 and 8 only in columns 2 and 7", 4,
+        {"X-wing on rows: digit 9 of rows 0 and 8 only in columns 2 and 7", technique_of_letter('x'),
          [](Engine& e) {
              for (int x : {0, 1, 3, 4, 5, 6, 8}) remove_digit(e, 9, {{x, 0}, {x, 8}});
          },
@@ -149,7 +152,7 @@ TEST(Techniques, HandBuiltPatternsRemoveExactlyTheirTargets) {
 TEST(Techniques, DisabledTechniqueOnlySetsItsWouldHelpFlag) {
     for (const HandCase& c : hand_cases()) {
         Engine engine = engine_for(c);
-        preview_with_only(engine, -1);
+        preview_with_only(engine, no_technique);
         EXPECT_TRUE(cleared(engine.cand, engine.cand_next).empty()) << c.name;
         EXPECT_EQ(engine.tech[c.technique][tech_would_help], 1) << c.name;
     }
@@ -186,7 +189,7 @@ TEST(Techniques, NoMarksOutsideTheStepThroughOrForADisabledTechnique) {
         preview_with_only(engine, c.technique);
         EXPECT_TRUE(marks(engine).empty()) << c.name;
         engine.activity = activity_step_through;
-        preview_with_only(engine, -1);
+        preview_with_only(engine, no_technique);
         EXPECT_TRUE(marks(engine).empty()) << c.name;
     }
 }
@@ -215,7 +218,8 @@ TEST(LockedCandidates, SegmentCodesNameTheLockingLine) {
                         if (!on_rows && k / 3 != b % 3) expected.insert({x0 + s, k, 6});
                     }
                 }
-                EXPECT_EQ(preview_with_only(engine, 0), expected) << "box " << b << " segments " << segments;
+                EXPECT_EQ(preview_with_only(engine, technique_of_letter('b')), expected)
+                    << "box " << b << " segments " << segments;
             }
         }
     }
@@ -227,7 +231,7 @@ TEST(LockedCandidates, PlacedDigitLocksNothing) {
     Engine engine;
     engine.puzzle[4][4] = 5;
     engine.init_candidates();
-    preview_with_only(engine, -1);
+    preview_with_only(engine, no_technique);
     for (int t = 0; t < technique_count; ++t) EXPECT_EQ(engine.tech[t][tech_would_help], 0) << t;
     EXPECT_TRUE(cleared(engine.cand, engine.cand_next).empty());
 }
@@ -238,9 +242,10 @@ TEST(LockedCandidates, HiddenSingleOfABoxIsLocked) {
     Engine engine;
     engine.init_candidates();
     remove_digit(engine, 2, {{6, 3}, {7, 3}, {6, 4}, {7, 4}, {8, 4}, {6, 5}, {7, 5}, {8, 5}});
-    EXPECT_EQ(preview_with_only(engine, 0), unite(column_except(8, {3, 4, 5}, "2"), row_except(3, {6, 7, 8}, "2")));
-    preview_with_only(engine, -1);
-    EXPECT_EQ(engine.tech[0][tech_would_help], 1);
+    const int pointing = technique_of_letter('b');
+    EXPECT_EQ(preview_with_only(engine, pointing), unite(column_except(8, {3, 4, 5}, "2"), row_except(3, {6, 7, 8}, "2")));
+    preview_with_only(engine, no_technique);
+    EXPECT_EQ(engine.tech[pointing][tech_would_help], 1);
 }
 
 // Cells outside a subset that hold none of its digits are targets that
@@ -251,9 +256,10 @@ TEST(Techniques, TargetsWithoutTheCandidateAreNoFind) {
     for (int x = 0; x < 9; ++x) restrict_cell(engine, x, 0, "3456789");
     restrict_cell(engine, 0, 0, "12");
     restrict_cell(engine, 4, 0, "12");
-    EXPECT_TRUE(preview_with_only(engine, 2).empty());
-    preview_with_only(engine, -1);
-    EXPECT_EQ(engine.tech[2][tech_would_help], 0);
+    const int naked_pair = naked_subset_technique(2);
+    EXPECT_TRUE(preview_with_only(engine, naked_pair).empty());
+    preview_with_only(engine, no_technique);
+    EXPECT_EQ(engine.tech[naked_pair][tech_would_help], 0);
 }
 
 // The rating's levels as the technique table gives them: each level's
@@ -272,7 +278,7 @@ TEST(Techniques, TheTableGivesTheRatingsLevels) {
         EXPECT_EQ(stars_of_rating_level(level), stars) << stars;
     }
     EXPECT_EQ(most_stars, 5);
-    EXPECT_EQ(past_last_rating_level, fish_technique(4) + 3);
+    EXPECT_GT(past_last_rating_level, rating_level_of_stars(most_stars));
     EXPECT_EQ(stars_of_rating_level(past_last_rating_level), 0);
     for (int t = 0; t < technique_count; ++t) {
         const int stars = techniques[t].stars;

@@ -1,11 +1,13 @@
-// Step-through: before every step a preview pass shows what the techniques
-// that are on would eliminate (or the patterns of the selected one); a step
-// applies one committing pass, singles included, and switches everything off.
+#include "screens/step_through.h"
+
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/colours.h"
+#include "rating/technique_switches.h"
+#include "screens/solver_screen.h"
 #include "shell/keys.h"
 #include "shell/workbench.h"
 #include "solver/techniques.h"
@@ -25,13 +27,13 @@ bool is_step_key(const std::string& key) {
 void start(Workbench& bench) {
     bench.platform.text_colour(colour_light_grey);
     bench.key.clear();
-    bench.disable_all_techniques();
+    disable_all_techniques(bench);
     bench.activity = activity_step_through;
     bench.init_candidates();
     bench.contradiction = 0;
-    bench.show_elims = 0;
-    bench.cand_total = 0;
-    bench.draw_frame();
+    bench.solver_screen.show_elims = 0;
+    bench.solver_screen.cand_total = 0;
+    draw_frame(bench);
     bench.platform.locate(1, 1);
     bench.platform.print_line("         ");
 }
@@ -39,7 +41,7 @@ void start(Workbench& bench) {
 void preview(Workbench& bench) {
     bench.preview_only = 1;
     bench.technique_pass();
-    bench.refresh_board();
+    refresh_board(bench, bench.solver_screen.show_elims != 0);
     bench.platform.locate(2, 1);
     bench.platform.print_line("press space for singles or eliminations");
     bench.platform.locate(3, 29);
@@ -49,16 +51,17 @@ void preview(Workbench& bench) {
 // "#" after a step must not repeat it, so a space in `key` becomes "#"; a
 // technique letter there stays, and so stays selected for its marks.
 void take_step_key(Workbench& bench) {
-    do bench.step_key = bench.poll();
-    while (!is_step_key(bench.step_key));
-    if (bench.step_key == "a") bench.toggle_all_techniques();
-    bench.toggle_key = bench.step_key;
-    bench.toggle_technique();
-    if (bench.step_key == "#") {
-        bench.show_elims = static_cast<Int>(1 - bench.show_elims);
+    std::string step_key;
+    do step_key = bench.poll();
+    while (!is_step_key(step_key));
+    if (step_key == "a") toggle_all_techniques(bench);
+    toggle_technique(bench, step_key);
+    Int& show_elims = bench.solver_screen.show_elims;
+    if (step_key == "#") {
+        show_elims = static_cast<Int>(1 - show_elims);
         if (bench.key == " ") bench.key = "#";
     } else {
-        bench.key = bench.step_key;
+        bench.key = step_key;
     }
 }
 
@@ -66,29 +69,30 @@ void take_step_key(Workbench& bench) {
 // A step that changes nothing is stuck only when no switched-off technique
 // would help either.
 void apply_step(Workbench& bench) {
-    bench.show_elims = 0;
+    SolverScreenState& screen = bench.solver_screen;
+    screen.show_elims = 0;
     bench.preview_only = 0;
-    bench.previous_count = bench.cand_total;
-    bench.can_go_on = 1;
+    bench.previous_count = screen.cand_total;
+    screen.can_go_on = 1;
     bench.technique_pass();
     bench.solve_count = 0;
-    bench.cand_total = 0;
+    screen.cand_total = 0;
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             if (bench.cand[x][y][0] != 0) ++bench.solve_count;
-            for (int d = 1; d <= 9; ++d) bench.cand_total = static_cast<Int>(bench.cand_total + bench.cand[x][y][d]);
+            for (int d = 1; d <= 9; ++d) screen.cand_total = static_cast<Int>(screen.cand_total + bench.cand[x][y][d]);
         }
     }
-    if (bench.cand_total == bench.previous_count && bench.solve_count != 81) {
-        bench.can_go_on = 0;
+    if (screen.cand_total == bench.previous_count && bench.solve_count != 81) {
+        screen.can_go_on = 0;
         for (const auto& row : bench.tech)
-            if (row[tech_would_help] == 1) bench.can_go_on = 1;
+            if (row[tech_would_help] == 1) screen.can_go_on = 1;
     }
-    bench.disable_all_techniques();
+    disable_all_techniques(bench);
 }
 
 bool stepping_goes_on(const Workbench& bench) {
-    return bench.solve_count != 81 && bench.contradiction != 1 && bench.can_go_on != 0;
+    return bench.solve_count != 81 && bench.contradiction != 1 && bench.solver_screen.can_go_on != 0;
 }
 
 // Each message is as long as the prompt it overwrites, blanks included.
@@ -96,10 +100,10 @@ void show_end(Workbench& bench) {
     if (bench.solve_count == 81)
         for (auto& row : bench.tech) row[tech_would_help] = 0;
     bench.preview_only = 0;
-    bench.refresh_board();
+    refresh_board(bench, bench.solver_screen.show_elims != 0);
     Platform& platform = bench.platform;
     platform.locate(2, 1);
-    if (bench.can_go_on == 0) platform.print_line("kelno sudoku can't solve this puzzle   ");
+    if (bench.solver_screen.can_go_on == 0) platform.print_line("kelno sudoku can't solve this puzzle   ");
     if (bench.solve_count == 81 && bench.contradiction == 0) platform.print_line("puzzle solved                          ");
     if (bench.contradiction == 1) platform.print_line("this puzzle has no solution            ");
     platform.locate(3, 1);
@@ -110,15 +114,15 @@ void show_end(Workbench& bench) {
 
 }  // namespace
 
-void Workbench::step_through() {
-    start(*this);
+void step_through(Workbench& bench) {
+    start(bench);
     do {
-        preview(*this);
-        take_step_key(*this);
-        if (is_leave_key(key)) return;
-        if (key == " ") apply_step(*this);
-    } while (key != " " || stepping_goes_on(*this));
-    show_end(*this);
+        preview(bench);
+        take_step_key(bench);
+        if (is_leave_key(bench.key)) return;
+        if (bench.key == " ") apply_step(bench);
+    } while (bench.key != " " || stepping_goes_on(bench));
+    show_end(bench);
 }
 
 }  // namespace kelno
