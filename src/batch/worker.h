@@ -5,23 +5,17 @@
 
 #include "generation/generator_memory.h"
 #include "generation/random.h"
-#include "platform/headless_platform.h"
-#include "shell/workbench.h"
 #include "solver/engine/engine.h"
 
 namespace kelno::batch {
 
 struct Worker {
-    Worker() { bench.start_up(); }
+    Worker() = default;
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    // The features still reached through the menu's state; the jobs that
-    // call features as functions take only the engine and random numbers.
-    HeadlessPlatform platform;
-    Workbench bench{platform};
-    Engine& engine = bench;
-    Random& random = bench.random;
+    Engine engine;
+    Random random;
     GeneratorMemory memory;
 };
 

@@ -393,12 +393,12 @@ TEST(BookTool, StarsAreTheRatingOfRate) {
     for (const std::string& puzzle : puzzles) {
         const batch::Item item{0, 1, grid_from_text(puzzle)};
         const auto rated = job_values(rate, worker, item);
-        const batch::BookPuzzle prepared = batch::prepare_book_puzzle(worker.bench, item, true);
+        const batch::BookPuzzle prepared = batch::prepare_book_puzzle(worker.engine, item, true);
         ASSERT_TRUE(prepared.stars.has_value()) << puzzle;
         const std::string expected = rated.front()[1] == "solved" ? rated.front()[2] : "0";
         EXPECT_EQ(std::to_string(*prepared.stars), expected) << puzzle;
         EXPECT_EQ(grid_to_text(prepared.solution), solution_of(puzzle));
-        EXPECT_FALSE(batch::prepare_book_puzzle(worker.bench, item, false).stars.has_value());
+        EXPECT_FALSE(batch::prepare_book_puzzle(worker.engine, item, false).stars.has_value());
     }
 }
 
