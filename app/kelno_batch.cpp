@@ -30,6 +30,7 @@ namespace {
 using kelno::batch::Command;
 using kelno::batch::Notation;
 using kelno::batch::Options;
+using kelno::batch::Scale;
 
 constexpr const char* program = "kelno-batch";
 constexpr const char* version =
@@ -92,6 +93,27 @@ std::string_view named_subcommand(int argc, char** argv) {
         if (argv[i][0] != '-') return argv[i];
     }
     return {};
+}
+
+// --scale se for rate, --ladder se for explain: the SE scale's ladder.
+void add_scale(CLI::App* command, const char* name, Scale& scale, const char* type, const char* description) {
+    const bool takes_stars = std::string_view(type).starts_with("stars");
+    command
+        ->add_option_function<std::string>(
+            name,
+            [&scale, name, takes_stars](const std::string& word) {
+                if (word != "se" && (word != "stars" || !takes_stars))
+                    throw CLI::ValidationError(name, "\"" + word + "\" is not " + (takes_stars ? "stars or se" : "se"));
+                scale = word == "se" ? Scale::se : Scale::stars;
+            },
+            description)
+        ->type_name(type);
+}
+
+void add_uniqueness(CLI::App* command, Options& options) {
+    command->add_flag_callback(
+        "--no-uniqueness", [&options] { options.uniqueness = false; },
+        "on the SE scale, without unique rectangles and loops and the BUG, which hold only for one solution");
 }
 
 // Files, threads, quiet and the output format, which every subcommand takes.
@@ -190,7 +212,8 @@ void explain_letters(CLI::App& app) {
 // What was typed where a subcommand was due, when it is none of them.
 std::string missing_subcommand(const CLI::App& app) {
     const std::vector<std::string> rest = app.remaining();
-    if (rest.empty()) return "a subcommand is required: rate, solve, generate, create, explain, variants, redundant or book";
+    if (rest.empty())
+        return "a subcommand is required: rate, solve, generate, create, explain, hint, variants, redundant or book";
     if (rest.front().starts_with('-')) return "unknown option \"" + rest.front() + "\"";
     return "unknown subcommand \"" + rest.front() + "\"";
 }
@@ -309,6 +332,9 @@ int main(int argc, char** argv) {
                        "used, the techniques needed");
         rate->add_flag("--summary", options.summary,
                        "at the end, on standard error, the count of puzzles at each rating and the run's time");
+        add_scale(rate, "--scale", options.scale, "stars|se",
+                  "stars (the default) or se: the SE difficulty scale's er, ep and ed and the technique of er");
+        add_uniqueness(rate, options);
     }
     CLI::App* solve =
         add_command(app, named, "solve", "the grid the solver reaches with every technique", options, flags);
@@ -340,6 +366,19 @@ int main(int argc, char** argv) {
                 "--techniques", letters_option("--techniques", options.techniques),
                 "only these techniques, by the legend's letters (b g p w x t r s q u v), as the step-through with those switches")
             ->type_name(letters_type);
+    if (is_named(explain)) {
+        add_scale(explain, "--ladder", options.scale, "se",
+                  "the SE scale's path instead: one step a line with its difficulty, in the order applied");
+        add_uniqueness(explain, options);
+    }
+    CLI::App* hint = add_command(app, named, "hint", "each puzzle's next step on the SE scale's ladder", options, flags);
+    if (is_named(hint)) {
+        add_number<int>(
+            hint, "--level", 1, 3, [&options](int level) { options.hint_level = level; },
+            "1 the technique (the default), 2 the technique and where, 3 the whole step")
+            ->type_name("1..3");
+        add_uniqueness(hint, options);
+    }
 
     CLI::App* variants = add_command(app, named, "variants",
                                      "each puzzle's variants with one given changed, all in one record", options, flags);
@@ -368,7 +407,7 @@ int main(int argc, char** argv) {
     const std::map<const CLI::App*, Command> commands{
         {rate, Command::rate},         {solve, Command::solve},         {generate, Command::generate},
         {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant},
-        {explain, Command::explain}};
+        {explain, Command::explain},   {hint, Command::hint}};
     options.command = commands.at(app.get_subcommands().front());
     if (options.command == kelno::batch::Command::generate) {
         const std::string problem = kelno::batch::settle_generation(options, difficulty->count() > 0);

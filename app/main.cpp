@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "platform/headless_platform.h"
-#include "platform/screen_files.h"
-#include "platform/sdl_platform.h"
+#include "platform/png/screen_files.h"
+#include "platform/sdl/sdl_platform.h"
 #include "shell/workbench.h"
 
 namespace {

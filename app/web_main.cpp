@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/web_platform.h"
+#include "platform/web/web_platform.h"
 #include "shell/workbench.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-// The platform's calls into the page (src/platform/web_platform.cpp), linked
+// The platform's calls into the page (src/platform/web/web_platform.cpp), linked
 // by emcc --js-library. Module.page is web/page.js's side of them.
 mergeInto(LibraryManager.library, {
   kelno_present: function (rgba) {

@@ -10,7 +10,7 @@ var recoveryName = "recovery.txt";
 var recoveryCopy = "kelno-recovery.txt";
 var screenWidth = 320;
 var screenHeight = 200;
-// As in the window (src/platform/window_layout.h): a border of the screen's
+// As in the window (src/platform/sdl/window_layout.h): a border of the screen's
 // black, in the picture's own pixels.
 var pictureBorder = 8;
 

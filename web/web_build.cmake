@@ -2,24 +2,17 @@
 # the page of web/, a folder that any static web host can serve. Included by
 # the top CMakeLists.txt under emcmake; scripts/web.sh runs it.
 
-# Left out: the window (SDL), the screenshot writer (libpng, which the
-# page does not need), std::from_chars for doubles, which Emscripten's
-# libc++ lacks (files/decimal_value.h takes strtod there), and the batch
-# tool's jobs with the puzzle book's Cairo drawing, which only kelno-batch
-# uses, and the second ladder, which the page does not use.
-file(GLOB_RECURSE KELNO_SOURCES CONFIGURE_DEPENDS src/*.cpp)
-list(FILTER KELNO_SOURCES EXCLUDE REGEX
-     "src/(platform/(sdl_platform|sdl_keys|screen_files)|files/decimal_value_from_chars|batch/.*|book/.*|ladder/.*)\\.cpp$")
-
+# The page takes the libraries of the menu and the page's platform; the
+# window (SDL), the screenshot writer (libpng), the batch tool with the
+# puzzle book's Cairo drawing and the second ladder are not built here.
 # The program ends a closed page and reports errors by C++ exceptions,
 # which Emscripten ignores unless told.
 set(KELNO_WEB_FLAGS -fexceptions -O3)
-add_library(kelno_core STATIC ${KELNO_SOURCES})
-target_include_directories(kelno_core PUBLIC src)
-target_compile_options(kelno_core PUBLIC ${KELNO_WEB_FLAGS})
+add_compile_options(${KELNO_WEB_FLAGS})
+include(cmake/kelno_libraries.cmake)
 
 add_executable(kelno app/web_main.cpp)
-target_link_libraries(kelno PRIVATE kelno_core)
+target_link_libraries(kelno PRIVATE kelno_menu kelno_page)
 set(KELNO_LIBRARY_JS ${CMAKE_CURRENT_SOURCE_DIR}/web/library.js)
 # ASYNCIFY instruments every function that might be on the stack while the
 # program waits for the page, and it must assume that of any function that

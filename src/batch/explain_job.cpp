@@ -1,6 +1,7 @@
 #include "batch/explain_job.h"
 
 #include "batch/rating_values.h"
+#include "batch/text_lines.h"
 #include "rating/solution_path.h"
 #include "solver/finding_notation.h"
 #include "solver/grid_text.h"
@@ -117,35 +118,6 @@ std::string passes_json(const SolutionPath& path) {
     }
     return out + "]";
 }
-
-// Where the lines of the text go: all of a puzzle's into one record, each
-// ended by the line end but the last (the record's own end follows it), or
-// each into a record of its own.
-class TextLines {
-public:
-    TextLines(RecordWriter& out, long line, const char* joint) : out_(out), line_(line), joint_(joint) {}
-
-    // The text of a new line, to append to; the line before is done.
-    std::string& next() {
-        if (started_ && joint_ != nullptr) text_ += joint_;
-        if (started_ && joint_ == nullptr) {
-            out_.write(line_, {text_});
-            text_.clear();
-        }
-        started_ = true;
-        return text_;
-    }
-
-    // Writes what is not written yet.
-    void finish() { out_.write(line_, {text_}); }
-
-private:
-    RecordWriter& out_;
-    long line_;
-    const char* joint_;
-    std::string text_;
-    bool started_ = false;
-};
 
 void write_text(TextLines& lines, const Item& item, const SolutionPath& path) {
     const RatingValues rating = rating_values(path.rating);

@@ -2,6 +2,7 @@
 
 #include "batch/explain_job.h"
 #include "batch/generation_jobs.h"
+#include "batch/se_jobs.h"
 #include "batch/solving_jobs.h"
 
 namespace kelno::batch {
@@ -30,6 +31,7 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
     const Wanted wanted{options.stars, options.needs.value_or(0)};
     switch (options.command) {
     case Command::rate:
+        if (options.scale == Scale::se) return std::make_unique<SeRateJob>(options.uniqueness);
         return std::make_unique<RateJob>(options.format.notation, options.stats);
     case Command::solve:
         if (options.count) return std::make_unique<CountJob>();
@@ -43,7 +45,10 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
     case Command::variants:
         return std::make_unique<VariantsJob>();
     case Command::explain:
+        if (options.scale == Scale::se) return std::make_unique<LadderExplainJob>(options.format, options.uniqueness);
         return std::make_unique<ExplainJob>(options.format, options.techniques);
+    case Command::hint:
+        return std::make_unique<HintJob>(options.hint_level, options.uniqueness);
     case Command::redundant:
         break;
     }

@@ -10,7 +10,10 @@
 
 namespace kelno::batch {
 
-enum class Command { rate, solve, generate, create, variants, redundant, explain };
+enum class Command { rate, solve, generate, create, variants, redundant, explain, hint };
+
+// The menu's stars, or the SE difficulty scale of the second ladder.
+enum class Scale { stars, se };
 
 struct Options {
     Command command = Command::rate;
@@ -32,6 +35,11 @@ struct Options {
     std::optional<unsigned> needs;  // generate, create: techniques the puzzle must need
     bool stats = false;        // rate: the setter's figures in plain text too
     bool summary = false;      // rate: the count at each rating at the end
+    Scale scale = Scale::stars;  // rate, explain (--ladder se): which rating
+    // rate --scale se, explain --ladder, hint: with the unique rectangles
+    // and loops and the BUG, which hold only for one solution
+    bool uniqueness = true;
+    int hint_level = 1;        // hint: 1 the technique, 2 and where, 3 the step
 };
 
 // What generate and create cannot be asked for: an empty message when the

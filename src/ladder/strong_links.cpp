@@ -48,7 +48,7 @@ CellBits seen_by_all(const CellGroup& group) {
 class ChainSearch {
 public:
     ChainSearch(const CandidateGrid& grid, int d, int size, Technique technique, std::vector<Step>& found)
-        : grid_(grid), d_(d), size_(size), technique_(technique), links_(strong_links_of(grid, d)),
+        : d_(d), size_(size), technique_(technique), links_(strong_links_of(grid, d)),
           holders_(digit_cells(grid, d)), found_(found) {
         for (const StrongLink& link : links_) places_.push_back(place_cells(link));
         // For each end, the ends of other links that share a unit with it,
@@ -142,7 +142,6 @@ private:
         if (!step.eliminations.empty()) found_.push_back(std::move(step));
     }
 
-    const CandidateGrid& grid_;
     int d_;
     int size_;
     Technique technique_;

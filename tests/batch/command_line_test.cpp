@@ -34,7 +34,7 @@ TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
         const char* help;
     } cases[] = {
         {"frobnicate a.txt", "unknown subcommand \"frobnicate\"", "kelno-batch --help"},
-        {"", "a subcommand is required: rate, solve, generate, create, explain, variants, redundant or book", "kelno-batch --help"},
+        {"", "a subcommand is required: rate, solve, generate, create, explain, hint, variants, redundant or book", "kelno-batch --help"},
         {"--bogus", "unknown option \"--bogus\"", "kelno-batch --help"},
         {"rate --bogus", "the following argument was not expected: --bogus", "kelno-batch rate --help"},
         {"rate --csv --json", "--csv excludes --json", "kelno-batch rate --help"},
@@ -169,11 +169,12 @@ TEST(CommandLine, EachSubcommandsHelpListsExactlyItsOwnOptions) {
         const char* subcommand;
         std::set<std::string> options;
     } cases[] = {
-        {"rate", with({"--stats", "--summary"})},
+        {"rate", with({"--stats", "--summary", "--scale", "--no-uniqueness"})},
         {"solve", with({"--count"})},
         {"generate", with({"--difficulty", "--symmetry", "--count", "--seed", "--stars", "--needs"})},
         {"create", with({"--restarts", "--seed", "--stars", "--needs"})},
-        {"explain", with({"--techniques"})},
+        {"explain", with({"--techniques", "--ladder", "--no-uniqueness"})},
+        {"hint", with({"--level", "--no-uniqueness"})},
         {"variants", with({})},
         {"redundant", with({"--symmetry"})},
         {"book", {"-h", "--help", "-o", "--output", "--per-page", "--paper", "--title", "--solutions", "--rating",

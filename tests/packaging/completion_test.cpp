@@ -30,12 +30,14 @@ TEST(Completion, OffersWhatTheHelpLists) {
     scenario.write_file("puzzles.txt", "");
     scenario.write_file("two words.txt", "");
     const CompletionCase cases[] = {
-        {"''", "rate|solve|generate|create|explain|variants|redundant|book|-h|--help|--version\n"},
+        {"''", "rate|solve|generate|create|explain|hint|variants|redundant|book|-h|--help|--version\n"},
         {"r", "rate|redundant\n"},
         {"--v", "--version\n"},
         {"rate --c", "--csv|--crlf\n"},
         {"solve --c", "--csv|--crlf|--count\n"},
-        {"rate --csv --no", "--no-header\n"},
+        {"rate --csv --no", "--no-header|--no-uniqueness\n"},
+        {"rate --scale ''", "stars|se\n"},
+        {"hint --level ''", "1|2|3\n"},
         {"generate --difficulty ''", "easy|moderate|hard|lucky\n"},
         {"generate --difficulty h", "hard\n"},
         {"redundant --symmetry ''", "0|1|2|3|4|5|6|7|8|9\n"},

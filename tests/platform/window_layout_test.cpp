@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "platform/window_layout.h"
+#include "platform/sdl/window_layout.h"
 
 namespace kelno {
 

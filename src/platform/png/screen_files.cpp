@@ -1,4 +1,4 @@
-#include "platform/screen_files.h"
+#include "platform/png/screen_files.h"
 
 #include <fstream>
 #include <vector>

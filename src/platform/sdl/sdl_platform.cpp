@@ -1,4 +1,4 @@
-#include "platform/sdl_platform.h"
+#include "platform/sdl/sdl_platform.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,8 +8,8 @@
 
 #include "platform/colours.h"
 #include "platform/palette.h"
-#include "platform/sdl_keys.h"
-#include "platform/window_layout.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/window_layout.h"
 
 namespace kelno {
 

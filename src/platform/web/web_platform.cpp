@@ -1,4 +1,4 @@
-#include "platform/web_platform.h"
+#include "platform/web/web_platform.h"
 
 #include <algorithm>
 #include <array>

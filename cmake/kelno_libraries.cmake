@@ -1,0 +1,33 @@
+# The libraries and what each may use: the vocabulary every folder shares,
+# the solver, the features, the menu's screens, then the programs (app/).
+# The batch tool reaches the features, never a screen. The native build, the
+# fuzz build and the web build (under Emscripten) each take this graph; the
+# native packages (SDL2, libpng, Cairo, threads) are found by the caller.
+include(${CMAKE_CURRENT_LIST_DIR}/kelno_library.cmake)
+
+kelno_library(kelno_vocabulary FOLDERS solver HEADERS_OF solver)
+kelno_library(kelno_solver FOLDERS solver/engine solver/fast solver/exact DEPENDS kelno_vocabulary)
+kelno_library(kelno_platform FOLDERS platform)
+# Emscripten's libc++ has no std::from_chars for doubles; strtod serves
+# there. The native build keeps both, which its tests compare.
+if(EMSCRIPTEN)
+  set(decimal_value_left_out files/decimal_value_from_chars.cpp)
+endif()
+kelno_library(kelno_menu FOLDERS shell screens editor files rating generation
+              DEPENDS kelno_solver kelno_platform
+              EXCLUDE ${decimal_value_left_out})
+
+if(EMSCRIPTEN)
+  kelno_library(kelno_page FOLDERS platform/web DEPENDS kelno_platform)
+  return()
+endif()
+# The second ladder takes only the vocabulary, so the batch tool, the book
+# and tests call it the same way.
+kelno_library(kelno_ladder FOLDERS ladder DEPENDS kelno_vocabulary)
+kelno_library(kelno_window FOLDERS platform/sdl DEPENDS kelno_platform PkgConfig::SDL2)
+# Only for ALSA's error printer, which the window quiets while SDL looks for
+# a sound device; SDL itself loads the same library.
+target_link_libraries(kelno_window PRIVATE PkgConfig::ALSA)
+kelno_library(kelno_screenshots FOLDERS platform/png DEPENDS kelno_platform PNG::PNG)
+kelno_library(kelno_book FOLDERS book DEPENDS kelno_vocabulary PkgConfig::CAIRO)
+kelno_library(kelno_batch FOLDERS batch DEPENDS kelno_menu kelno_book kelno_ladder Threads::Threads)

@@ -1,0 +1,58 @@
+// The jobs of the SE scale: rate --scale se, explain --ladder and hint.
+#pragma once
+
+#include <string>
+
+#include "batch/job.h"
+#include "ladder/step.h"
+
+namespace kelno::batch {
+
+// er, ep and ed, and the technique of er; a puzzle the ladder does not
+// finish is stuck, with the figures of the steps it made.
+class SeRateJob : public Job {
+public:
+    explicit SeRateJob(bool uniqueness) : uniqueness_(uniqueness) {}
+    const Columns& columns() const override;
+    std::size_t chunk_size() const override { return 4; }
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
+
+private:
+    bool uniqueness_;
+};
+
+// The ladder's path, one step a line with its difficulty, in the order
+// applied. Plain text gives a puzzle's lines as one record, CSV one line a
+// record; JSON one object a puzzle with its steps.
+class LadderExplainJob : public Job {
+public:
+    LadderExplainJob(const Format& format, bool uniqueness)
+        : notation_(format.notation), line_end_(format.crlf ? "\r\n" : "\n"), uniqueness_(uniqueness) {}
+    const Columns& columns() const override;
+    std::size_t chunk_size() const override { return 4; }
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
+
+private:
+    Notation notation_;
+    const char* line_end_;
+    bool uniqueness_;
+};
+
+// The ladder's next step, told at one of three levels: 1 the technique, 2
+// the technique and where, 3 the whole step.
+class HintJob : public Job {
+public:
+    HintJob(int level, bool uniqueness) : level_(level), uniqueness_(uniqueness) {}
+    const Columns& columns() const override;
+    std::size_t chunk_size() const override { return 16; }
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
+
+private:
+    int level_;
+    bool uniqueness_;
+};
+
+// The hint of `level` for a step.
+std::string hint_text(const ladder::Step& step, int level);
+
+}  // namespace kelno::batch

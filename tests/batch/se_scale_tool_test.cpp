@@ -1,0 +1,171 @@
+// rate --scale se, explain --ladder se and hint: the second ladder as the
+// tool's user meets it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "brute_force.h"
+#include "ladder/se_path.h"
+#include "ladder/step_text.h"
+#include "scenario.h"
+#include "solver/grid_text.h"
+#include "test_data.h"
+#include "tool_support.h"
+
+namespace kelno::test {
+namespace {
+
+std::string tenths_text(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
+
+// Puzzles of the bank from every band of the scale.
+std::vector<std::string> bank_sample() {
+    std::vector<std::string> puzzles;
+    const std::vector<std::string> lines = read_puzzles("sudoku_exchange_by_se.txt");
+    for (std::size_t i = 0; i < lines.size(); i += lines.size() / 24) puzzles.push_back(lines[i].substr(0, 81));
+    return puzzles;
+}
+
+std::string joined(const std::vector<std::string>& puzzles) {
+    std::string text;
+    for (const std::string& p : puzzles) text += p + "\n";
+    return text;
+}
+
+// A solved grid with the four cells of a rectangle emptied whose two digits
+// can swap, and two cells more that singles fill: two solutions.
+std::string two_solution_puzzle() {
+    std::string grid = "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+    for (const int cell : {0, 1, 9 * 3 + 0, 9 * 3 + 1, 40, 80}) grid[static_cast<std::size_t>(cell)] = '0';
+    return grid;
+}
+
+TEST(SeScaleTool, RatesAsTheLadderDoes) {
+    Scenario scene;
+    const std::vector<std::string> puzzles = bank_sample();
+    const ToolRun run = run_batch("rate --scale se --threads 3 --csv", joined(puzzles));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> rows = lines_of(run.out);
+    ASSERT_EQ(rows.size(), puzzles.size() + 1);
+    EXPECT_EQ(rows[0], "line,puzzle,state,er,ep,ed,hardest,error");
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+        const ladder::SeRating rating = ladder::rate_se(*ladder::CandidateGrid::from_puzzle(puzzles[i]));
+        const std::vector<std::string> fields = csv_fields(rows[i + 1]);
+        ASSERT_EQ(fields.size(), 8u) << rows[i + 1];
+        EXPECT_EQ(fields[2], rating.solved ? "solved" : "stuck") << puzzles[i];
+        EXPECT_EQ(fields[3], tenths_text(rating.er)) << puzzles[i];
+        EXPECT_EQ(fields[4], tenths_text(rating.ep)) << puzzles[i];
+        EXPECT_EQ(fields[5], tenths_text(rating.ed)) << puzzles[i];
+        const auto hardest = std::max_element(rating.steps.begin(), rating.steps.end(),
+                                              [](const auto& a, const auto& b) { return a.difficulty < b.difficulty; });
+        EXPECT_EQ(hardest->difficulty, rating.er);
+        EXPECT_FALSE(fields[6].empty());
+        EXPECT_EQ(fields[6].find(' '), std::string::npos) << "one word a technique: " << fields[6];
+    }
+}
+
+// What the ladder cannot rate says why, with no figures.
+TEST(SeScaleTool, StatesOfPuzzlesTheScaleDoesNotRate) {
+    Scenario scene;
+    std::string clash = std::string(81, '0');
+    clash[0] = clash[1] = '5';
+    // Every digit of row 1 but 9, and a 9 in the column of its empty cell.
+    const std::string no_solution = "123456780" + std::string(8 * 9 - 1, '0') + "9";
+    const struct {
+        std::string puzzle;
+        const char* options;
+        std::string expected;
+    } cases[] = {
+        {clash, "", clash + " invalid"},
+        {no_solution, "", no_solution + " invalid"},
+        {two_solution_puzzle(), "", two_solution_puzzle() + " multiple"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = run_batch(std::string("rate --scale se ") + c.options, c.puzzle + "\n");
+        EXPECT_EQ(run.out, c.expected + "\n") << c.puzzle;
+    }
+    // Without the uniqueness techniques the ladder goes as far as it can
+    // with a puzzle of two solutions, and names the figures of what it made.
+    const ToolRun open = run_batch("rate --scale se --no-uniqueness --json", two_solution_puzzle() + "\n");
+    EXPECT_NE(open.out.find("\"state\":\"multiple\",\"er\":"), std::string::npos) << open.out;
+}
+
+struct ExplainedPath {
+    std::string rating_line;
+    std::vector<std::string> steps;
+    std::string end;
+};
+
+ExplainedPath explained(const std::string& puzzle, const std::string& options = "") {
+    const std::vector<std::string> lines = lines_of(run_batch("explain --ladder se " + options, puzzle + "\n").out);
+    ExplainedPath path;
+    if (lines.size() < 4) return path;
+    path.rating_line = lines[1];
+    path.steps.assign(lines.begin() + 2, lines.end() - 2);
+    path.end = lines[lines.size() - 2];
+    return path;
+}
+
+// Every placement of the path is the solution's, its first step is ed and
+// its hardest er, and the JSON holds the same steps.
+TEST(SeScaleTool, ExplainsThePathStepByStep) {
+    Scenario scene;
+    for (const std::string& puzzle : {bank_sample()[3], bank_sample()[20]}) {
+        const ladder::SeRating rating = ladder::rate_se(*ladder::CandidateGrid::from_puzzle(puzzle));
+        const ExplainedPath path = explained(puzzle);
+        EXPECT_EQ(path.rating_line, "rating solved er " + tenths_text(rating.er) + " ep " + tenths_text(rating.ep) +
+                                        " ed " + tenths_text(rating.ed));
+        EXPECT_EQ(path.end, "solved");
+        ASSERT_EQ(path.steps.size(), rating.steps.size());
+        Grid solution{};
+        ASSERT_EQ(count_solutions(grid_from_text(puzzle), 2, &solution), 1);
+        for (std::size_t i = 0; i < rating.steps.size(); ++i) {
+            const ladder::Step& step = rating.steps[i];
+            EXPECT_EQ(path.steps[i], tenths_text(step.difficulty) + " " + ladder::step_text(step));
+            for (const ladder::CellDigit& placed : step.placements)
+                EXPECT_EQ(solution[cell_x(placed.cell)][cell_y(placed.cell)], placed.digit) << path.steps[i];
+        }
+        EXPECT_EQ(path.steps.front().substr(0, 3), tenths_text(rating.ed));
+        const std::string json = run_batch("explain --ladder se --json", puzzle + "\n").out;
+        std::size_t in_json = 0;
+        for (std::size_t at = json.find("{\"difficulty\":"); at != std::string::npos;
+             at = json.find("{\"difficulty\":", at + 1))
+            ++in_json;
+        EXPECT_EQ(in_json, path.steps.size());
+    }
+}
+
+// Each level tells more of the same next step, which is the path's first.
+TEST(SeScaleTool, HintsTellMoreAtEachLevel) {
+    Scenario scene;
+    for (const std::string& puzzle : bank_sample()) {
+        std::vector<std::vector<std::string>> levels;
+        for (const char* level : {"1", "2", "3"}) {
+            const ToolRun run = run_batch(std::string("hint --csv --no-header --level ") + level, puzzle + "\n");
+            ASSERT_EQ(run.status, 0) << run.err;
+            levels.push_back(csv_fields(lines_of(run.out).at(0)));
+            ASSERT_EQ(levels.back().size(), 6u) << run.out;
+        }
+        const ladder::Step first = ladder::rate_se(*ladder::CandidateGrid::from_puzzle(puzzle)).steps.front();
+        EXPECT_EQ(levels[0][2], "hint");
+        EXPECT_EQ(levels[0][3], tenths_text(first.difficulty));
+        EXPECT_EQ(levels[0][4], std::string(ladder::info(first.technique).name));
+        EXPECT_TRUE(levels[1][4].starts_with(levels[0][4] + " in ")) << levels[1][4];
+        EXPECT_EQ(levels[2][4], ladder::step_text(first));
+    }
+    const std::string solved = "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+    EXPECT_EQ(run_batch("hint", solved + "\n").out, solved + " solved\n");
+}
+
+TEST(SeScaleTool, RefusesWhatTheScaleDoesNotTake) {
+    Scenario scene;
+    for (const char* arguments : {"hint --level 0", "hint --level 4", "rate --scale svelte", "explain --ladder stars"}) {
+        const ToolRun run = run_batch(arguments, "");
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_NE(run.err.find("kelno-batch: "), std::string::npos) << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace kelno::test
