@@ -14,6 +14,8 @@
 #include "generation/generator.h"
 #include "generation/pattern_search.h"
 #include "platform/headless_platform.h"
+#include "screens/redundant_screen.h"
+#include "screens/variants_screen.h"
 #include "shell/workbench.h"
 #include "solver/grid_text.h"
 
@@ -122,7 +124,7 @@ Grid benchmark_puzzle(int clues) {
 
 // One run of `feature` per iteration on a fresh workbench holding the
 // benchmark puzzle with state.range(0) clues, `keys` answering its questions.
-void run_feature(benchmark::State& state, void (Workbench::*feature)(), const std::string& keys) {
+void run_feature(benchmark::State& state, void (*feature)(Workbench&), const std::string& keys) {
     const Grid puzzle = benchmark_puzzle(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         HeadlessPlatform platform;
@@ -130,7 +132,7 @@ void run_feature(benchmark::State& state, void (Workbench::*feature)(), const st
         bench.start_up();
         bench.puzzle = puzzle;
         platform.push_keys(keys);
-        (bench.*feature)();
+        feature(bench);
         benchmark::DoNotOptimize(bench.aux_grid);
     }
     state.SetItemsProcessed(state.iterations());
@@ -139,11 +141,11 @@ void run_feature(benchmark::State& state, void (Workbench::*feature)(), const st
 // The variants are appended to "variants.txt", so they run in a scratch directory.
 void variants(benchmark::State& state) {
     work_in_temporary_directory();
-    run_feature(state, &Workbench::list_variants, escape);
+    run_feature(state, kelno::list_variants, escape);
 }
 BENCHMARK(variants)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
 
-void redundant_clues(benchmark::State& state) { run_feature(state, &Workbench::find_redundant_clues, "0" + escape); }
+void redundant_clues(benchmark::State& state) { run_feature(state, kelno::find_redundant_clues, "0" + escape); }
 BENCHMARK(redundant_clues)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Create from a pattern: the symmetry menu, the pattern editor (or the clue
 // cells of the current puzzle), then the search on the board, asking what
 // to do each time it is stuck, and the rating screen of the puzzle found.
+#include "screens/create_screen.h"
+
 #include "generation/pattern_search.h"
 #include "platform/colours.h"
 #include "screens/key_wait.h"
@@ -94,30 +96,31 @@ bool search(Workbench& bench, PatternSearch& search) {
 
 }  // namespace
 
-void Workbench::create_from_pattern() {
-    PuzzleBeforeKept kept(*this);
-    activity = activity_generation;
-    solver_mode = generation_mode;
-    const std::string choice = choose_symmetry(*this, true);
-    draw_frame(*this);
+void create_from_pattern(Workbench& bench) {
+    PuzzleBeforeKept kept(bench);
+    bench.activity = activity_generation;
+    bench.solver_mode = generation_mode;
+    const std::string choice = choose_symmetry(bench, true);
+    draw_frame(bench);
+    GenerationState& state = bench.generation;
     if (choice == "s") {
-        key.assign(1, 's');
+        bench.key.assign(1, 's');
     } else {
-        generation.symmetry = digit_value(choice);
-        if (!edit_pattern(*this, generation.symmetry)) {
+        state.symmetry = digit_value(choice);
+        if (!edit_pattern(bench, state.symmetry)) {
             kept.give_back();
             return;
         }
     }
-    const Grid pattern = puzzle;
-    PatternSearch pattern_search(*this, random, generation.memory.trial_base, pattern);
+    const Grid pattern = bench.puzzle;
+    PatternSearch pattern_search(bench, bench.random, state.memory.trial_base, pattern);
     if (pattern_search.clue_count() < fewest_pattern_cells) {
-        refuse_pattern(*this);
+        refuse_pattern(bench);
         return;
     }
-    if (!search(*this, pattern_search)) return;
+    if (!search(bench, pattern_search)) return;
     kept.release();
-    rate_puzzle(*this);
+    rate_puzzle(bench);
 }
 
 }  // namespace kelno

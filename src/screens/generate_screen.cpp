@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "screens/generate_screen.h"
+
 #include "generation/generator.h"
 #include "screens/key_wait.h"
 #include "screens/rate_puzzle.h"
@@ -31,18 +33,19 @@ Level choose_difficulty(Workbench& bench) {
 
 }  // namespace
 
-void Workbench::generate_puzzle() {
-    const Level level = choose_difficulty(*this);
+void generate_puzzle(Workbench& bench) {
+    const Level level = choose_difficulty(bench);
+    Platform& platform = bench.platform;
     platform.clear_screen();
     platform.locate(1, 1);
     platform.print("creating puzzle");
-    const Generated generated =
-        generate(*this, random, generation.memory.removal_memory, level, generation.symmetry, std::nullopt,
-                 [this](long attempts) {
-                     if (attempts % 5 == 0) platform.print(".");
-                 });
-    generation.symmetry = generated.symmetry;
-    rate_puzzle(*this);
+    GenerationState& state = bench.generation;
+    const Generated generated = generate(bench, bench.random, state.memory.removal_memory, level, state.symmetry,
+                                         std::nullopt, [&platform](long attempts) {
+                                             if (attempts % 5 == 0) platform.print(".");
+                                         });
+    state.symmetry = generated.symmetry;
+    rate_puzzle(bench);
 }
 
 }  // namespace kelno

@@ -1,5 +1,7 @@
 // The redundant clues: the symmetry menu, then the board with every clue
 // that can go drawn in red.
+#include "screens/redundant_screen.h"
+
 #include "generation/redundant_clues.h"
 #include "platform/colours.h"
 #include "screens/exit_keys.h"
@@ -24,19 +26,21 @@ void draw_redundant_clues(Workbench& bench, const Grid& puzzle, const Marks& mar
 
 }  // namespace
 
-void Workbench::find_redundant_clues() {
-    activity = activity_redundant_clues;
-    generation.symmetry = digit_value(choose_symmetry(*this, false));
+void find_redundant_clues(Workbench& bench) {
+    bench.activity = activity_redundant_clues;
+    GenerationState& state = bench.generation;
+    state.symmetry = digit_value(choose_symmetry(bench, false));
+    Platform& platform = bench.platform;
     platform.clear_screen();
     platform.locate(1, 1);
     platform.print_line("searching");
-    const Grid given = puzzle;
-    const Marks marks = redundant(*this, given, generation.symmetry);
-    draw_frame(*this);
-    refresh_board(*this);
-    draw_redundant_clues(*this, given, marks);
+    const Grid given = bench.puzzle;
+    const Marks marks = redundant(bench, given, state.symmetry);
+    draw_frame(bench);
+    refresh_board(bench);
+    draw_redundant_clues(bench, given, marks);
     show_exit_keys(platform);
-    key = poll_until(*this, is_leave_key);
+    bench.key = poll_until(bench, is_leave_key);
 }
 
 }  // namespace kelno

@@ -1,5 +1,7 @@
 // The variants of a puzzle, each appended to "variants.txt" as it is found,
 // then their count.
+#include "screens/variants_screen.h"
+
 #include "generation/variants.h"
 #include "screens/key_wait.h"
 #include "shell/keys.h"
@@ -36,19 +38,19 @@ void show_variant_count(Platform& platform, int count) {
 
 // A variant that cannot be written ends the search: the given under trial
 // goes back first, so neither the menu nor "recovery.txt" ever sees it.
-void Workbench::list_variants() {
-    const Grid original = puzzle;
+void list_variants(Workbench& bench) {
+    const Grid original = bench.puzzle;
     int count = 0;
     try {
-        count = search_variants(*this);
+        count = search_variants(bench);
     } catch (const PlatformError&) {
-        puzzle = original;
-        save_file_name = "variants.txt";
-        report_write_failure();
+        bench.puzzle = original;
+        bench.save_file_name = "variants.txt";
+        bench.report_write_failure();
         return;
     }
-    show_variant_count(platform, count);
-    key = poll_until(*this, is_leave_key);
+    show_variant_count(bench.platform, count);
+    bench.key = poll_until(bench, is_leave_key);
 }
 
 }  // namespace kelno

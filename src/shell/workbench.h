@@ -90,11 +90,6 @@ public:
     Random random;
     GenerationState generation;
 
-    void generate_puzzle();
-    void create_from_pattern();
-    void list_variants();
-    void find_redundant_clues();
-
     // ===== editor (src/editor) =====
     Int editor_given = 0;
 

@@ -11,6 +11,10 @@
 #include "generation/generator.h"
 #include "platform/headless_platform.h"
 #include "scenario.h"
+#include "screens/create_screen.h"
+#include "screens/generate_screen.h"
+#include "screens/redundant_screen.h"
+#include "screens/variants_screen.h"
 #include "solver/exact/exact_search.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
@@ -35,7 +39,7 @@ struct MenuGeneration {
         scenario.bench.start_up();
         scenario.bench.random.seed_64(batch::item_seed(seed, ordinal));
         scenario.keys(std::string(1, key) + escape);
-        scenario.bench.generate_puzzle();
+        generate_puzzle(scenario.bench);
 
         HeadlessPlatform platform;
         Workbench bench(platform);
@@ -221,7 +225,7 @@ TEST(GenerationTool, CreatesWhatTheMenusSearchFindsFromTheSameDraws) {
         std::string keys = "s";
         for (int r = 0; r < restarts; ++r) keys += "ny";
         menu.keys(keys + "nn" + escape);
-        menu.bench.create_from_pattern();
+        create_from_pattern(menu.bench);
         // A miss tells its pattern as read, "0" for an empty cell.
         if (lines[i] == grid_to_text(grid_from_text(patterns[i])) + " not_found") {
             EXPECT_EQ(rating_row(menu).rfind("rating:", 0), std::string::npos) << "no puzzle found: " << patterns[i];
@@ -255,7 +259,7 @@ TEST(GenerationTool, VariantsAreWhatTheMenuWritesToItsFile) {
         Scenario menu;
         menu.set_puzzle(puzzles[i]);
         menu.keys(std::string(1, escape));
-        menu.bench.list_variants();
+        list_variants(menu.bench);
         expected += std::to_string(i + 2) + " " + puzzles[i];
         const std::vector<std::string> records = lines_of(menu.read_file("variants.txt"));
         for (const std::string& record : records) expected += " " + record.substr(0, 81);
@@ -285,7 +289,7 @@ TEST(GenerationTool, RedundantCluesAreTheOnesTheMenuMarks) {
             Scenario menu;
             menu.set_puzzle(puzzles[i]);
             menu.keys(std::to_string(symmetry) + escape);
-            menu.bench.find_redundant_clues();
+            find_redundant_clues(menu.bench);
             std::string cells;
             for (int y = 0; y < 9; ++y) {
                 for (int x = 0; x < 9; ++x) {

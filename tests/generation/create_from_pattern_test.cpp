@@ -3,6 +3,7 @@
 #include "generation/pattern_search.h"
 #include "generation_fixture.h"
 #include "platform/cursor_keys.h"
+#include "screens/create_screen.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -83,7 +84,7 @@ TEST(PatternEditor, FillsAndClearsWholeOrbits) {
     Lab lab;
     lab.bench.puzzle = before;
     lab.keys(std::string("1k1") + escape);
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     EXPECT_EQ(lab.bench.key, std::string(1, escape));
     Grid expected{};
     for (auto [x, y] : orbit_of(1, 1, 0)) expected[x][y] = 1;
@@ -97,7 +98,7 @@ TEST(PatternEditor, FillsAndClearsWholeOrbits) {
 
     Lab clearing;
     clearing.keys("1k1jm0e");
-    clearing.bench.create_from_pattern();
+    create_from_pattern(clearing.bench);
     EXPECT_EQ(clearing.bench.key, "e");
     EXPECT_EQ(clues_of(clearing.platform.puzzles.back()), 0);
     EXPECT_EQ(clearing.bench.cursor_x, 0);
@@ -111,7 +112,7 @@ TEST(PatternEditor, ArrowKeysMoveTheCursor) {
     for (std::string_view arrow : {arrow_left_key, arrow_down_key, arrow_down_key, arrow_up_key})
         lab.platform.push_key(std::string(arrow));
     lab.keys(std::string("1") + escape);
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     Grid expected{};
     expected[8][1] = 1;
     ASSERT_FALSE(lab.platform.puzzles.empty());
@@ -124,7 +125,7 @@ TEST(PatternSearch, SixteenCellsAreRefused) {
     Lab lab;
     lab.bench.puzzle = rows_pattern(0, 16);
     lab.keys(std::string("sy") + escape);
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.platform.screens.back(),
               std::make_pair(padded("no puzzle found."), padded("press escape to return to the menu")));
@@ -142,7 +143,7 @@ TEST(PatternSearch, SeventeenCellsAreSearched) {
     lab.bench.puzzle = puzzle;
     lab.keys(std::string("snn") + escape);
     lab.bench.generation.symmetry = 4;
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     EXPECT_GT(lab.platform.solves, 17);
     EXPECT_EQ(lab.platform.screens.back(),
               std::make_pair(padded("no puzzle found"), padded("search again with the same pattern?")));
@@ -162,7 +163,7 @@ TEST(PatternSearch, FindsAPuzzleForAnAmplePattern) {
         Lab lab(seed);
         lab.bench.puzzle = pattern;
         lab.keys(std::string("s") + escape);
-        lab.bench.create_from_pattern();
+        create_from_pattern(lab.bench);
         EXPECT_FALSE(lab.platform.keys_left());
         EXPECT_EQ(lab.row(15).substr(20, 7), "rating:") << "the rating screen of the puzzle found";
 
@@ -207,7 +208,7 @@ TEST(PatternSearch, StuckSearchAsksItsTwoQuestions) {
     Lab lab;
     lab.bench.puzzle = pattern;
     lab.keys("synynn");
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     EXPECT_FALSE(lab.platform.keys_left());
     const auto& screens = lab.platform.screens;
     // The symmetry menu, then: continue "y", continue "n", search again
@@ -245,7 +246,7 @@ TEST(PatternSearch, LeftOverContradictionDoesNotEndTheSweeps) {
     lab.bench.puzzle = pattern;
     lab.bench.contradiction = 1;
     lab.keys("snn");
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     ASSERT_EQ(lab.platform.puzzles.size(), 3u);
     EXPECT_TRUE(fills_pattern(lab.platform.puzzles[1], pattern));
     const SearchRun run = search_pattern(pattern, 1, "nn", 1);

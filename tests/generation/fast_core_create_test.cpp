@@ -18,6 +18,7 @@
 
 #include "differential_sampling.h"
 #include "generation_fixture.h"
+#include "screens/create_screen.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -86,7 +87,7 @@ Outcome search_with(bool fast_core, unsigned seed, const Grid& puzzle, const std
     // refresh of the search must not show them.
     bench.single_found = puzzle;
     platform.push_keys(keys);
-    bench.create_from_pattern();
+    create_from_pattern(bench);
     platform.keep_alive();
     Outcome o;
     o.results = std::move(platform.results);

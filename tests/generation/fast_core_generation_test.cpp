@@ -9,6 +9,9 @@
 #include "generation/fill_grid.h"
 #include "generation_fixture.h"
 #include "rating/rate.h"
+#include "screens/generate_screen.h"
+#include "screens/redundant_screen.h"
+#include "screens/variants_screen.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
 
@@ -91,7 +94,7 @@ TEST_P(FastCoreGeneration, EverySeedGivesThePuzzleOfTheEngine) {
     const SeedShard shard = GetParam();
     for (unsigned seed = shard.first_seed; seed <= shard.last_seed; seed += seed_stride) {
         expect_same_with_and_without(seed, std::string(1, shard.difficulty) + escape, Grid{},
-                                     [](Workbench& bench) { bench.generate_puzzle(); });
+                                     [](Workbench& bench) { generate_puzzle(bench); });
         if (HasFailure()) return;
     }
 }
@@ -210,10 +213,10 @@ TEST(FastCoreGeneration, VariantsAndRedundantCluesAreThoseOfTheEngine) {
     for (const std::string& p : puzzles) {
         const Grid puzzle = grid_from_text(p);
         expect_same_with_and_without(1, std::string(1, escape), puzzle,
-                                     [](Workbench& bench) { bench.list_variants(); });
+                                     [](Workbench& bench) { list_variants(bench); });
         for (const char symmetry : {'0', '6'}) {
             expect_same_with_and_without(1, std::string(1, symmetry) + escape, puzzle,
-                                         [](Workbench& bench) { bench.find_redundant_clues(); });
+                                         [](Workbench& bench) { find_redundant_clues(bench); });
         }
         if (HasFailure()) return;
     }

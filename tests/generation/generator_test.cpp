@@ -5,6 +5,7 @@
 
 #include "generation/generator.h"
 #include "generation_fixture.h"
+#include "screens/generate_screen.h"
 
 namespace kelno::test {
 namespace {
@@ -32,7 +33,7 @@ MenuRun generate_in_menu(const std::string& keys, unsigned seed, Symmetry left_b
     Lab lab(seed);
     lab.bench.generation.symmetry = left_before;
     lab.keys(keys + escape);
-    lab.bench.generate_puzzle();
+    generate_puzzle(lab.bench);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.bench.key, std::string(1, escape));
     return {lab.bench.puzzle, lab.bench.generation.symmetry, lab.platform.first_row_at_solve, lab.platform.solved};
@@ -108,7 +109,7 @@ TEST(Generator, MenuMakesThePuzzleOfItsLevelWithADotEveryFifthAttempt) {
 TEST(Generator, DifficultyMenuIgnoresOtherKeys) {
     Lab lab;
     lab.keys(std::string("05a") + escape + "e2" + escape);
-    lab.bench.generate_puzzle();
+    generate_puzzle(lab.bench);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.bench.puzzle, generated(Level::moderate, 1).puzzle);
     ASSERT_GE(lab.platform.screens.size(), 1u);

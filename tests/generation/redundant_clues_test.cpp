@@ -2,6 +2,7 @@
 
 #include "generation/redundant_clues.h"
 #include "generation_fixture.h"
+#include "screens/redundant_screen.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -22,7 +23,7 @@ Result find_redundant(const Grid& puzzle, char symmetry) {
     Lab lab;
     lab.bench.puzzle = puzzle;
     lab.keys(std::string("s") + symmetry + "q\x1b");
-    lab.bench.find_redundant_clues();
+    find_redundant_clues(lab.bench);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.bench.generation.symmetry, symmetry - '0');
     Result result{lab.bench.puzzle, marks, {}};
