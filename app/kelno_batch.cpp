@@ -95,19 +95,22 @@ std::string_view named_subcommand(int argc, char** argv) {
     return {};
 }
 
-// --scale se for rate, --ladder se for explain: the SE scale's ladder.
-void add_scale(CLI::App* command, const char* name, Scale& scale, const char* type, const char* description) {
-    const bool takes_stars = std::string_view(type).starts_with("stars");
+// --scale stars|se for rate, --ladder se|full for explain.
+void add_scale(CLI::App* command, const char* name, Scale& scale, bool& beyond_se, const std::string& words,
+               const char* description) {
     command
         ->add_option_function<std::string>(
             name,
-            [&scale, name, takes_stars](const std::string& word) {
-                if (word != "se" && (word != "stars" || !takes_stars))
-                    throw CLI::ValidationError(name, "\"" + word + "\" is not " + (takes_stars ? "stars or se" : "se"));
-                scale = word == "se" ? Scale::se : Scale::stars;
+            [&scale, &beyond_se, name, words](const std::string& word) {
+                if (word.empty() || word.find('|') != std::string::npos ||
+                    ("|" + words + "|").find("|" + word + "|") == std::string::npos)
+                    throw CLI::ValidationError(name, "\"" + word + "\" is not " + words.substr(0, words.find('|')) +
+                                                         " or " + words.substr(words.find('|') + 1));
+                scale = word == "stars" ? Scale::stars : Scale::se;
+                beyond_se = word == "full";
             },
             description)
-        ->type_name(type);
+        ->type_name(words);
 }
 
 void add_uniqueness(CLI::App* command, Options& options) {
@@ -332,7 +335,7 @@ int main(int argc, char** argv) {
                        "used, the techniques needed");
         rate->add_flag("--summary", options.summary,
                        "at the end, on standard error, the count of puzzles at each rating and the run's time");
-        add_scale(rate, "--scale", options.scale, "stars|se",
+        add_scale(rate, "--scale", options.scale, options.beyond_se, "stars|se",
                   "stars (the default) or se: the SE difficulty scale's er, ep and ed and the technique of er");
         add_uniqueness(rate, options);
     }
@@ -367,8 +370,9 @@ int main(int argc, char** argv) {
                 "only these techniques, by the legend's letters (b g p w x t r s q u v), as the step-through with those switches")
             ->type_name(letters_type);
     if (is_named(explain)) {
-        add_scale(explain, "--ladder", options.scale, "se",
-                  "the SE scale's path instead: one step a line with its difficulty, in the order applied");
+        add_scale(explain, "--ladder", options.scale, options.beyond_se, "se|full",
+                  "the SE scale's path instead: one step a line with its difficulty, in the order applied; full: "
+                  "with the techniques beyond the scale where they are no harder");
         add_uniqueness(explain, options);
     }
     CLI::App* hint = add_command(app, named, "hint", "each puzzle's next step on the SE scale's ladder", options, flags);

@@ -45,7 +45,7 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
     case Command::variants:
         return std::make_unique<VariantsJob>();
     case Command::explain:
-        if (options.scale == Scale::se) return std::make_unique<LadderExplainJob>(options.format, options.uniqueness);
+        if (options.scale == Scale::se) return std::make_unique<LadderExplainJob>(options.format, options.uniqueness, options.beyond_se);
         return std::make_unique<ExplainJob>(options.format, options.techniques);
     case Command::hint:
         return std::make_unique<HintJob>(options.hint_level, options.uniqueness);

@@ -40,6 +40,7 @@ struct Options {
     // and loops and the BUG, which hold only for one solution
     bool uniqueness = true;
     int hint_level = 1;        // hint: 1 the technique, 2 and where, 3 the step
+    bool beyond_se = false;    // explain --ladder full: the techniques beyond the scale too
 };
 
 // What generate and create cannot be asked for: an empty message when the

@@ -101,15 +101,19 @@ void LadderExplainJob::run(Worker&, const Item& item, RecordWriter& out) const {
     const ladder::SeRating rating = rating_of(puzzle, uniqueness_);
     const SeFigures figures = figures_of(rating);
     const std::string state = state_word(end_state(puzzle, rating));
+    const std::vector<ladder::Step> steps =
+        beyond_se_ && puzzle.grid
+            ? ladder::rate_se(*puzzle.grid, {.uniqueness = uniqueness_, .beyond_se = true}).steps
+            : rating.steps;
     if (notation_ == Notation::json) {
-        out.write(item.line, {text_view(item.text), state, figures.er, figures.ep, figures.ed, steps_json(rating.steps)});
+        out.write(item.line, {text_view(item.text), state, figures.er, figures.ep, figures.ed, steps_json(steps)});
         return;
     }
     TextLines lines(out, item.line, notation_ == Notation::plain ? line_end_ : nullptr);
     (lines.next() += "puzzle ") += text_view(item.text);
     std::string& rated = lines.next() += "rating " + state;
     if (!figures.er.empty()) rated += " er " + figures.er + " ep " + figures.ep + " ed " + figures.ed;
-    for (const ladder::Step& step : rating.steps)
+    for (const ladder::Step& step : steps)
         ((lines.next() += se_number(step.difficulty)) += ' ') += ladder::step_text(step);
     lines.next() += state;
     lines.next();

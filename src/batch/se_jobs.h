@@ -23,11 +23,14 @@ private:
 
 // The ladder's path, one step a line with its difficulty, in the order
 // applied. Plain text gives a puzzle's lines as one record, CSV one line a
-// record; JSON one object a puzzle with its steps.
+// record; JSON one object a puzzle with its steps. With `beyond_se` the
+// path takes the techniques beyond the scale where they are no harder; the
+// rating shown stays the scale's own.
 class LadderExplainJob : public Job {
 public:
-    LadderExplainJob(const Format& format, bool uniqueness)
-        : notation_(format.notation), line_end_(format.crlf ? "\r\n" : "\n"), uniqueness_(uniqueness) {}
+    LadderExplainJob(const Format& format, bool uniqueness, bool beyond_se)
+        : notation_(format.notation), line_end_(format.crlf ? "\r\n" : "\n"), uniqueness_(uniqueness),
+          beyond_se_(beyond_se) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 4; }
     void run(Worker& worker, const Item& item, RecordWriter& out) const override;
@@ -36,6 +39,7 @@ private:
     Notation notation_;
     const char* line_end_;
     bool uniqueness_;
+    bool beyond_se_;
 };
 
 // The ladder's next step, told at one of three levels: 1 the technique, 2

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
+#include "ladder/beyond_se.h"
 #include "ladder/searches.h"
 
 namespace kelno::ladder {
@@ -52,9 +54,7 @@ constexpr auto searches = std::to_array<Search>({
 // The searches that hold only where the puzzle has one solution.
 bool needs_uniqueness(Search search) { return search == find_unique_loops || search == find_bivalue_grave; }
 
-}  // namespace
-
-std::optional<Step> next_step(const CandidateGrid& grid, PathOptions options) {
+std::optional<Step> scale_step(const CandidateGrid& grid, PathOptions options) {
     for (const Search search : searches) {
         if (!options.uniqueness && needs_uniqueness(search)) continue;
         StepSink sink;
@@ -62,6 +62,16 @@ std::optional<Step> next_step(const CandidateGrid& grid, PathOptions options) {
         if (!sink.empty()) return sink.steps().front();
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Step> next_step(const CandidateGrid& grid, PathOptions options) {
+    std::optional<Step> step = scale_step(grid, options);
+    if (!options.beyond_se) return step;
+    StepSink easier;
+    find_beyond_se(grid, step ? step->difficulty : std::numeric_limits<int>::max(), easier);
+    return easier.empty() ? step : easier.steps().front();
 }
 
 void apply(CandidateGrid& grid, const Step& step) {

@@ -26,6 +26,10 @@ struct PathOptions {
     // Unique rectangles and loops and the BUG hold only for a puzzle with
     // one solution; without them the path keeps every solution of any.
     bool uniqueness = true;
+    // The full ladder, for explanation: a technique beyond the scale
+    // (beyond_se.h) is taken where it is no harder than the scale's next
+    // step. A path with it on is no SE rating.
+    bool beyond_se = false;
 };
 
 std::optional<Step> next_step(const CandidateGrid& grid, PathOptions options = {});

@@ -47,4 +47,20 @@ void find_nested_forcing_chains(const CandidateGrid& grid, StepSink& sink);
 // The bivalue universal grave, types 1 to 4.
 void find_bivalue_grave(const CandidateGrid& grid, StepSink& sink);
 
+// Beyond the SE scale, for explanation: beyond_se.h puts them in order.
+// Skyscrapers, 2-string kites, turbot fish or empty rectangles (the one
+// technique asked for), two strong links of one digit as players name them.
+void find_single_digit_patterns(const CandidateGrid& grid, Technique technique, StepSink& sink);
+void find_w_wings(const CandidateGrid& grid, StepSink& sink);
+// Simple colours, the trap or the wrap.
+void find_simple_colours(const CandidateGrid& grid, Technique technique, StepSink& sink);
+// Finned (or sashimi) fish of 2 to 4 base lines.
+void find_finned_fish(const CandidateGrid& grid, int size, bool sashimi, StepSink& sink);
+void find_sue_de_coq(const CandidateGrid& grid, StepSink& sink);
+// ALS-XZ, singly and doubly linked, and the ALS-XY-Wing.
+void find_als_xz(const CandidateGrid& grid, StepSink& sink);
+void find_als_xy_wings(const CandidateGrid& grid, StepSink& sink);
+// Alternating inference chains with grouped nodes, shortest first.
+void find_grouped_aics(const CandidateGrid& grid, StepSink& sink);
+
 }  // namespace kelno::ladder

@@ -23,6 +23,10 @@ struct ChainLink {
     std::vector<std::int8_t> from;
     std::vector<std::int8_t> to;
     bool strong;
+    // The digits at the two ends, for chains whose links change digit;
+    // 0 where the step's one digit holds throughout.
+    std::int8_t from_digit = 0;
+    std::int8_t to_digit = 0;
 };
 
 struct Step {

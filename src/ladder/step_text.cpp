@@ -55,7 +55,68 @@ std::string chain_text(const std::vector<ChainLink>& links) {
     return out;
 }
 
+// "(4)r1c2=(4)r1c7-(5)r1c7": each node with its digit.
+std::string digit_chain_text(const std::vector<ChainLink>& links) {
+    const auto node = [](int d, const std::vector<std::int8_t>& cells) {
+        return std::string{'(', digit_char(d), ')'} + compressed_cells(cells);
+    };
+    std::string out = node(links.front().from_digit, links.front().from);
+    for (const ChainLink& link : links) out += (link.strong ? "=" : "-") + node(link.to_digit, link.to);
+    return out;
+}
+
+// The sets of an ALS step, "r1c23 (row 1) - r5c6 (column 6)".
+std::string sets_text(const Step& step) {
+    std::string out;
+    for (std::size_t i = 0; i < step.units.size(); ++i) {
+        const std::vector<std::int8_t>& cells = i == 0 ? step.links.front().from : step.links[i - 1].to;
+        if (i > 0) out += " - ";
+        out += compressed_cells(cells) + " (" + unit_name(step.units[i]) + ')';
+    }
+    return out;
+}
+
+std::string beyond_text(const Step& step) {
+    const std::string name(info(step.technique).name);
+    const std::string digits = digit_list(step.digits, ",");
+    switch (step.technique) {
+    case Technique::simple_colours_trap:
+    case Technique::simple_colours_wrap:
+        return name + ' ' + digits + ' ' + compressed_cells(step.links.front().from) + " / " +
+               compressed_cells(step.links.front().to);
+    case Technique::finned_x_wing:
+    case Technique::sashimi_x_wing:
+    case Technique::finned_swordfish:
+    case Technique::sashimi_swordfish:
+    case Technique::finned_jellyfish:
+    case Technique::sashimi_jellyfish: {
+        const std::size_t size = step.units.size() / 2;
+        return name + ' ' + digits + " in " + units_text(step, 0, size) + " over " + units_text(step, size, size) +
+               (step.cells.size() == 1 ? " fin " : " fins ") + compressed_cells(step.cells);
+    }
+    case Technique::sue_de_coq:
+        return name + ' ' + compressed_cells(step.links[0].from) + " with " + compressed_cells(step.links[0].to) + " (" +
+               unit_name(step.units[0]) + ") and " + compressed_cells(step.links[1].to) + " (" +
+               unit_name(step.units[1]) + ')';
+    case Technique::als_xz:
+    case Technique::als_xy_wing:
+        return name + ' ' + digits + ' ' + sets_text(step);
+    case Technique::grouped_aic:
+        return name + ' ' + digit_chain_text(step.links);
+    case Technique::w_wing: {
+        // "W-Wing 6,9 in r4c7,r7c6 linked by 9 r4c5=r78c5"
+        const ChainLink& link = step.links[1];
+        return name + ' ' + digits + " in " + cell_name(step.cells[0]) + ',' + cell_name(step.cells[1]) +
+               " linked by " + digit_char(link.from_digit) + ' ' + compressed_cells(link.from) + '=' +
+               compressed_cells(link.to);
+    }
+    default:
+        return name + ' ' + digits + ' ' + chain_text(step.links);
+    }
+}
+
 std::string pattern_text(const Step& step) {
+    if (beyond_se(step.technique)) return beyond_text(step);
     const TechniqueInfo& about = info(step.technique);
     std::string out(about.name);
     switch (step.technique) {

@@ -1,6 +1,7 @@
 // The ladder's techniques in the order the SE-scale path tries them, with
 // their names and base difficulties on that scale (tenths); a step's own
-// difficulty may add to its technique's, as the strong links do.
+// difficulty may add to its technique's, as the strong links do. Those
+// from skyscraper on lie beyond the scale: they explain, never rate.
 #pragma once
 
 #include <array>
@@ -58,6 +59,24 @@ enum class Technique : std::uint8_t {
     bug_3,
     bug_4,
     four_strong_links,
+    // Beyond the scale: for explanation only, never on the SE path.
+    skyscraper,
+    two_string_kite,
+    turbot_fish,
+    empty_rectangle,
+    w_wing,
+    simple_colours_trap,
+    simple_colours_wrap,
+    finned_x_wing,
+    sashimi_x_wing,
+    finned_swordfish,
+    sashimi_swordfish,
+    finned_jellyfish,
+    sashimi_jellyfish,
+    sue_de_coq,
+    als_xz,
+    als_xy_wing,
+    grouped_aic,
 };
 
 struct TechniqueInfo {
@@ -65,7 +84,7 @@ struct TechniqueInfo {
     int difficulty;
 };
 
-inline constexpr std::array<TechniqueInfo, 48> technique_table{{
+inline constexpr std::array<TechniqueInfo, 65> technique_table{{
     {"Full House", 10},
     {"Hidden Single", 12},
     {"Hidden Single", 15},
@@ -114,12 +133,32 @@ inline constexpr std::array<TechniqueInfo, 48> technique_table{{
     {"BUG type 3", 57},
     {"BUG type 4", 57},
     {"4 Strong Links", 58},
+    {"Skyscraper", 40},
+    {"2-String Kite", 41},
+    {"Turbot Fish", 41},
+    {"Empty Rectangle", 43},
+    {"W-Wing", 44},
+    {"Simple Colours Trap", 45},
+    {"Simple Colours Wrap", 45},
+    {"Finned X-Wing", 34},
+    {"Sashimi X-Wing", 35},
+    {"Finned Swordfish", 40},
+    {"Sashimi Swordfish", 41},
+    {"Finned Jellyfish", 54},
+    {"Sashimi Jellyfish", 55},
+    {"Sue de Coq", 50},
+    {"ALS-XZ", 55},
+    {"ALS-XY-Wing", 60},
+    {"Grouped AIC", 66},
 }};
 
-// A row for every technique: four_strong_links is the last of the enum.
+// A row for every technique: grouped_aic is the last of the enum.
 static_assert(!technique_table.back().name.empty() &&
-              technique_table.size() == static_cast<std::size_t>(Technique::four_strong_links) + 1);
+              technique_table.size() == static_cast<std::size_t>(Technique::grouped_aic) + 1);
 
 constexpr const TechniqueInfo& info(Technique t) { return technique_table[static_cast<std::size_t>(t)]; }
+
+// The techniques past the scale, from skyscraper on.
+constexpr bool beyond_se(Technique t) { return t >= Technique::skyscraper && t <= Technique::grouped_aic; }
 
 }  // namespace kelno::ladder

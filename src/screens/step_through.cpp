@@ -23,7 +23,6 @@ bool is_step_key(const std::string& key) {
     return is_technique_key(key) || std::find(step_keys.begin(), step_keys.end(), key) != step_keys.end();
 }
 
-
 void start(Workbench& bench) {
     bench.platform.text_colour(colour_light_grey);
     bench.key.clear();

@@ -97,8 +97,8 @@ struct ExplainedPath {
     std::string end;
 };
 
-ExplainedPath explained(const std::string& puzzle, const std::string& options = "") {
-    const std::vector<std::string> lines = lines_of(run_batch("explain --ladder se " + options, puzzle + "\n").out);
+ExplainedPath explained(const std::string& puzzle, const std::string& options = "--ladder se") {
+    const std::vector<std::string> lines = lines_of(run_batch("explain " + options, puzzle + "\n").out);
     ExplainedPath path;
     if (lines.size() < 4) return path;
     path.rating_line = lines[1];
@@ -134,6 +134,23 @@ TEST(SeScaleTool, ExplainsThePathStepByStep) {
             ++in_json;
         EXPECT_EQ(in_json, path.steps.size());
     }
+}
+
+// With the techniques beyond the scale the path may take other steps, each
+// as sound, while the rating stays the scale's.
+TEST(SeScaleTool, TheFullLadderExplainsWithTheScalesRating) {
+    Scenario scene;
+    const std::string puzzle = "200050006010000090600801003007090600000703000900080002100000005060902010003060200";
+    const ExplainedPath scale = explained(puzzle);
+    const ExplainedPath full = explained(puzzle, "--ladder full");
+    EXPECT_EQ(full.rating_line, scale.rating_line);
+    EXPECT_EQ(full.end, "solved");
+    EXPECT_NE(full.steps, scale.steps);
+    const ladder::SeRating path =
+        ladder::rate_se(*ladder::CandidateGrid::from_puzzle(puzzle), {.uniqueness = true, .beyond_se = true});
+    ASSERT_EQ(full.steps.size(), path.steps.size());
+    for (std::size_t i = 0; i < path.steps.size(); ++i)
+        EXPECT_EQ(full.steps[i], tenths_text(path.steps[i].difficulty) + " " + ladder::step_text(path.steps[i]));
 }
 
 // Each level tells more of the same next step, which is the path's first.

@@ -49,7 +49,8 @@ std::vector<ReglibCase> reglib_cases(const std::string& code) {
     for (int number = 1; std::getline(in, line); ++number) {
         if (line.empty() || line[0] != ':') continue;
         const std::vector<std::string> fields = fields_of(line);
-        if (fields.size() < 5 || fields[1].substr(0, 4) != code) continue;
+        // "03111" is a technique of its own, not a variant of "0311".
+        if (fields.size() < 5 || fields[1].substr(0, fields[1].find('-')) != code) continue;
         ReglibCase c;
         c.code = fields[1];
         c.line = number;

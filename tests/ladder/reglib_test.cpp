@@ -21,10 +21,15 @@ struct TechniqueCases {
     const char* code;
     const char* name;
     std::function<void(const CandidateGrid&, StepSink&)> search;
-    // A variant of the library's that the SE scale's technique does not
-    // take, and so neither does the ladder's.
+    // Variants of the library's that the ladder's technique does not take
+    // ("-2", or several: "-3 -4").
     const char* outside = nullptr;
 };
+
+bool is_outside(const TechniqueCases& t, const ReglibCase& c) {
+    const std::string variant = c.code.substr(4);
+    return t.outside != nullptr && !variant.empty() && std::string_view(t.outside).find(variant) != std::string_view::npos;
+}
 
 void print_to(const TechniqueCases& t, std::ostream* out) { *out << t.code << ' ' << t.name; }
 std::ostream& operator<<(std::ostream& out, const TechniqueCases& t) {
@@ -65,6 +70,47 @@ const TechniqueCases techniques[] = {
     {"0801", "xyz_wing", [](const auto& g, auto& s) { ladder::find_xy_wings(g, true, s); }},
 };
 
+// Beyond the scale.
+template <ladder::Technique t>
+void single_digit(const CandidateGrid& g, StepSink& s) {
+    ladder::find_single_digit_patterns(g, t, s);
+}
+
+template <ladder::Technique t>
+void colours(const CandidateGrid& g, StepSink& s) {
+    ladder::find_simple_colours(g, t, s);
+}
+
+template <int size, bool sashimi>
+void finned(const CandidateGrid& g, StepSink& s) {
+    ladder::find_finned_fish(g, size, sashimi, s);
+}
+
+using enum ladder::Technique;
+
+const TechniqueCases beyond_techniques[] = {
+    {"0310", "finned_x_wing", finned<2, false>},
+    {"0311", "finned_swordfish", finned<3, false>},
+    {"0312", "finned_jellyfish", finned<4, false>},
+    {"0320", "sashimi_x_wing", finned<2, true>},
+    {"0321", "sashimi_swordfish", finned<3, true>},
+    {"0322", "sashimi_jellyfish", finned<4, true>},
+    {"0400", "skyscraper", single_digit<skyscraper>},
+    {"0401", "two_string_kite", single_digit<two_string_kite>},
+    {"0402", "empty_rectangle", single_digit<empty_rectangle>},
+    {"0403", "turbot_fish", single_digit<turbot_fish>},
+    {"0500", "simple_colours_trap", colours<simple_colours_trap>},
+    {"0501", "simple_colours_wrap", colours<simple_colours_wrap>},
+    {"0701", "x_chain", ladder::find_grouped_aics},
+    {"0702", "xy_chain", ladder::find_grouped_aics},
+    {"0708", "aic", ladder::find_grouped_aics},
+    {"0711", "grouped_aic", ladder::find_grouped_aics},
+    {"0803", "w_wing", ladder::find_w_wings},
+    {"0901", "als_xz", ladder::find_als_xz},
+    {"0902", "als_xy_wing", ladder::find_als_xy_wings},
+    {"1101", "sue_de_coq", ladder::find_sue_de_coq},
+};
+
 bool found_exactly(const std::vector<ladder::Step>& steps, const ReglibCase& c) {
     for (const ladder::Step& step : steps) {
         const bool same = c.placements.empty() ? sorted(step.eliminations) == c.eliminations
@@ -81,7 +127,7 @@ TEST_P(Reglib, EveryCaseFindsExactlyItsStep) {
     ASSERT_FALSE(cases.empty());
     int found = 0;
     for (const ReglibCase& c : cases) {
-        if (GetParam().outside != nullptr && c.code.ends_with(GetParam().outside)) continue;
+        if (is_outside(GetParam(), c)) continue;
         StepSink sink(false);
         GetParam().search(c.grid, sink);
         const bool fail_case = c.code.ends_with("-x");
@@ -123,6 +169,8 @@ TEST(ReglibSeWidth, NarrowNakedSubsetsAreSmallerHiddenOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Techniques, Reglib, testing::ValuesIn(techniques),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Beyond, Reglib, testing::ValuesIn(beyond_techniques),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The README and man kelno-batch tabulate the SE scale's techniques as the
-// ladder rates them: every technique with its difficulty, and no other row.
+// ladder rates them: every technique with its difficulty, and no other row;
+// and in a table of their own the techniques beyond the scale.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -14,10 +15,13 @@ namespace {
 
 using Row = std::pair<std::string, std::string>;
 
-std::set<Row> ladder_rows() {
+std::set<Row> ladder_rows(bool beyond_se) {
     std::set<Row> rows;
-    for (const ladder::TechniqueInfo& t : ladder::technique_table)
+    for (std::size_t i = 0; i < ladder::technique_table.size(); ++i) {
+        if (ladder::beyond_se(static_cast<ladder::Technique>(i)) != beyond_se) continue;
+        const ladder::TechniqueInfo& t = ladder::technique_table[i];
         rows.insert({std::string(t.name), std::to_string(t.difficulty / 10) + "." + std::to_string(t.difficulty % 10)});
+    }
     return rows;
 }
 
@@ -39,11 +43,13 @@ std::set<Row> table_rows(const std::string& text, const std::string& heading, co
 
 TEST(SeScaleTables, ReadmeAndManPageHaveEveryTechniqueWithItsDifficulty) {
     const std::string readme = test::whole_file(std::string(KELNO_SOURCE_DIR) + "/README.md");
-    EXPECT_EQ(table_rows(readme, "| technique | difficulty |\n|---|---|", std::regex(R"(\| (.+) \| ([0-9]+\.[0-9]) \|)")),
-              ladder_rows());
+    const std::regex markdown_row(R"(\| (.+) \| ([0-9]+\.[0-9]) \|)");
+    EXPECT_EQ(table_rows(readme, "| technique | difficulty |\n|---|---|", markdown_row), ladder_rows(false));
+    EXPECT_EQ(table_rows(readme, "| beyond the scale | difficulty |\n|---|---|", markdown_row), ladder_rows(true));
     const std::string page = test::whole_file(std::string(KELNO_PACKAGING_DIR) + "/kelno-batch.1");
-    EXPECT_EQ(table_rows(page, "technique                     difficulty", std::regex(R"((.+?) +([0-9]+\.[0-9]))")),
-              ladder_rows());
+    const std::regex page_row(R"((.+?) +([0-9]+\.[0-9]))");
+    EXPECT_EQ(table_rows(page, "technique                     difficulty", page_row), ladder_rows(false));
+    EXPECT_EQ(table_rows(page, "beyond the scale              difficulty", page_row), ladder_rows(true));
 }
 
 }  // namespace
