@@ -1,5 +1,6 @@
 // Kelno Sudoku: a window by default; with KELNO_HEADLESS=1 the keys come
-// from standard input, one byte per key. KELNO_SCREENSHOT and
+// from standard input, one byte per key. A file named on the command line
+// is loaded before the menu comes. KELNO_SCREENSHOT and
 // KELNO_SCREEN_TEXT name files that receive the final screen.
 #include <csignal>
 #include <cstdio>
@@ -20,10 +21,11 @@
 namespace {
 
 constexpr const char* help_text =
-    "Usage: kelno [--help | --version]\n"
+    "Usage: kelno [FILE | --help | --version]\n"
     "Kelno Sudoku, a sudoku workbench in a 320x200 window, driven by the keyboard.\n"
     "It reads and writes puzzle files, and \"recovery.txt\" at the end, in the\n"
-    "current directory.\n"
+    "current directory. With FILE it starts by loading a puzzle from FILE, as\n"
+    "\"l\" loads one, asking for its number when FILE holds more than one.\n"
     "\n"
     "Environment:\n"
     "  KELNO_HEADLESS=1        no window: the keys come from standard input, one byte each\n"
@@ -53,24 +55,40 @@ bool headless() {
 // would wait for keys that nobody can press.
 bool has_display() { return environment("DISPLAY") != nullptr || environment("WAYLAND_DISPLAY") != nullptr; }
 
-// The program is driven by its keys; the command line only answers the
-// questions that menus and packagers ask of every program. Returns the exit
-// status when the arguments end the run before it starts.
-std::optional<int> answer_arguments(int argc, char** argv) {
-    if (argc < 2) return std::nullopt;
+// What the command line asks for: a puzzle file to start with, or only an
+// answer (then `status` is the exit status of the run that ends at once).
+struct Arguments {
+    std::optional<int> status;
+    std::string start_file;
+};
+
+bool is_question(std::string_view argument) {
+    return argument == "--help" || argument == "-h" || argument == "--version";
+}
+
+// Anything that does not look like an option names a file, as a file
+// manager passes one.
+bool is_file_name(std::string_view argument) { return !argument.empty() && argument.front() != '-'; }
+
+// The program is driven by its keys; the command line only names a file to
+// start with and answers the questions that menus and packagers ask of
+// every program.
+Arguments read_arguments(int argc, char** argv) {
+    if (argc < 2) return {};
     const std::string_view argument = argv[1];
     if (argc == 2 && (argument == "--help" || argument == "-h")) {
         std::fputs(help_text, stdout);
-        return EXIT_SUCCESS;
+        return {EXIT_SUCCESS, {}};
     }
     if (argc == 2 && argument == "--version") {
         std::fputs(version_text, stdout);
-        return EXIT_SUCCESS;
+        return {EXIT_SUCCESS, {}};
     }
-    const bool question = argument == "--help" || argument == "-h" || argument == "--version";
-    const std::string_view refused = question ? argv[2] : argument;
+    if (argc == 2 && is_file_name(argument)) return {std::nullopt, std::string(argument)};
+    const bool known = is_question(argument) || is_file_name(argument);
+    const std::string_view refused = known ? argv[2] : argument;
     std::cerr << "kelno: unknown argument \"" << refused << "\"\nkelno: see \"kelno --help\"\n";
-    return 2;
+    return {2, {}};
 }
 
 // KELNO_SEED fixes the random draws of a headless run, so that tests can
@@ -107,7 +125,8 @@ void write_screen_files(const kelno::Platform& platform) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = answer_arguments(argc, argv)) return *status;
+    const Arguments arguments = read_arguments(argc, argv);
+    if (arguments.status) return *arguments.status;
     if (!headless() && !has_display()) {
         std::cerr << "kelno: no display to open a window on; set DISPLAY or use KELNO_HEADLESS=1\n";
         return EXIT_FAILURE;
@@ -126,6 +145,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     kelno::Workbench bench(*platform);
+    bench.start_file = arguments.start_file;
     const bool recovered = bench.run();
     write_screen_files(*platform);
     return recovered ? EXIT_SUCCESS : EXIT_FAILURE;

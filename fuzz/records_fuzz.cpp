@@ -1,7 +1,8 @@
 // The record reader and the loader on any file, against a small reader of
-// the record rules written here from the rules alone: the same records (cut
-// to 82 characters), the same count, and the chosen record loaded or
-// refused as its first 81 characters say.
+// the record rules written here from the rules alone (the classic ones, and
+// those of a file of puzzle lines): the same records (cut to 82
+// characters), the same count, and the chosen record loaded or refused as
+// its first 81 characters say.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -90,6 +91,52 @@ std::vector<std::string> rule_records(const std::string& bytes) {
     return records;
 }
 
+// The file up to Ctrl-Z in its lines; a line feed at its end starts none.
+std::vector<std::string> lines_of(const std::string& bytes) {
+    const std::string file = bytes.substr(0, bytes.find(static_cast<char>(ctrl_z)));
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < file.size();) {
+        std::size_t end = file.find('\n', start);
+        if (end == std::string::npos) end = file.size();
+        lines.push_back(file.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// A file with no CR (before Ctrl-Z) whose lines are all 81 characters or
+// more holds a record a line.
+bool holds_puzzle_lines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return false;
+    for (const std::string& line : lines)
+        if (line.size() < 81 || line.find('\r') != std::string::npos) return false;
+    return true;
+}
+
+// Each line: blanks and tabs before it skipped; a line that then starts
+// with a quote holds what runs to the next quote on it, any other line its
+// characters but tabs.
+std::vector<std::string> line_records(const std::vector<std::string>& lines) {
+    std::vector<std::string> records;
+    for (const std::string& whole : lines) {
+        const std::size_t first = whole.find_first_not_of(" \t");
+        const std::string line = first == std::string::npos ? "" : whole.substr(first);
+        std::string record;
+        if (!line.empty() && line[0] == '"')
+            record = line.substr(1, line.find('"', 1) - 1);
+        else
+            for (char c : line)
+                if (c != '\t') record += c;
+        records.push_back(record.substr(0, kept));
+    }
+    return records;
+}
+
+std::vector<std::string> file_records(const std::string& bytes) {
+    const std::vector<std::string> lines = lines_of(bytes);
+    return holds_puzzle_lines(lines) ? line_records(lines) : rule_records(bytes);
+}
+
 void check_reader(kelno::Platform& platform, const std::vector<std::string>& expected) {
     platform.open_input(1, "in.txt");
     for (const std::string& record : expected) {
@@ -155,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out("in.txt", std::ios::binary | std::ios::trunc);
         out << bytes;
     }
-    const std::vector<std::string> records = rule_records(bytes);
+    const std::vector<std::string> records = file_records(bytes);
     kelno::HeadlessPlatform platform;
     check_reader(platform, records);
     check_loader(bytes, records);

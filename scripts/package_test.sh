@@ -93,8 +93,9 @@ completed=$(bash -c '. /usr/share/bash-completion/completions/kelno-batch
     COMP_WORDS=(kelno-batch generate --difficulty ""); COMP_CWORD=3; _kelno_batch; echo "${COMPREPLY[*]}"')
 [ "$completed" = "easy moderate hard lucky" ] || fail "the completion of --difficulty gives \"$completed\""
 
-# The window, started as the menu starts it: the desktop entry's command.
-entry_command=$(sed -n 's/^Exec=//p' /usr/share/applications/kelno.desktop)
+# The window, started as the menu starts it: the desktop entry's command,
+# with no file for its %f.
+entry_command=$(sed -n 's/^Exec=//p' /usr/share/applications/kelno.desktop | sed 's/ %f$//')
 xvfb-run -a -s "-screen 0 1280x800x24" "$repo/scripts/window_smoke.sh" "$(command -v "$entry_command")"
 
 cd "$repo"

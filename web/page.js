@@ -8,6 +8,11 @@
 var folder = "/kelno";
 var recoveryName = "recovery.txt";
 var recoveryCopy = "kelno-recovery.txt";
+var pastedName = "pasted.txt";
+// The loader counts no further (src/files/puzzle_count.h).
+var mostPuzzles = 30000;
+// The file the program is started on, kept over the reload that starts it.
+var startFileKey = "kelno-start-file";
 var screenWidth = 320;
 var screenHeight = 200;
 // As in the window (src/platform/sdl/window_layout.h): a border of the screen's
@@ -18,6 +23,7 @@ var canvas = document.getElementById("screen");
 var context = canvas.getContext("2d");
 var statusLine = document.getElementById("status");
 var fileList = document.getElementById("file-list");
+var pasteText = document.getElementById("paste-text");
 var parameters = new URLSearchParams(location.search);
 
 // ---- the screen, scaled by the largest whole factor that fits ----
@@ -38,6 +44,8 @@ fitScreen();
 
 var page = {
   closed: false,
+  // Set when the program is ended to be started again on a file.
+  restarting: false,
   state: "loading",
   presses: [],
   waiter: null,
@@ -112,6 +120,10 @@ var page = {
 
   ended: function () {
     page.state = "ended";
+    if (page.restarting) {
+      location.reload();
+      return;
+    }
     document.getElementById("ended").hidden = false;
     document.getElementById("start-again").focus();
   },
@@ -131,8 +143,8 @@ function isCommand(event) {
 }
 
 function onKey(event) {
-  if (page.state !== "running" || isCommand(event) || event.key === "Tab") return;
   var target = event.target;
+  if (page.state !== "running" || isCommand(event) || event.key === "Tab" || target === pasteText) return;
   if (target !== canvas && target !== document.body && (event.key === "Enter" || event.key === " ")) return;
   event.preventDefault();
   if (target !== canvas) canvas.focus();
@@ -282,7 +294,8 @@ function bringIn(file) {
       if (error)
         showStatus("\"" + file.name + "\" was not brought in: the browser did not keep it: " + error);
       else
-        showStatus("\"" + file.name + "\" brought in: load it with \"l\" and " + file.name.slice(0, -4));
+        showStatus("\"" + file.name + "\" brought in" + countText(file.name) + ": load it with \"l\" and " +
+                   file.name.slice(0, -4));
     });
   }, function (error) {
     showStatus("\"" + file.name + "\" could not be read: " + error);
@@ -305,6 +318,75 @@ document.addEventListener("drop", function (event) {
   document.body.classList.remove("dropping");
   Array.prototype.forEach.call(event.dataTransfer.files, bringIn);
   canvas.focus();
+});
+
+// Calls a function of the program (app/web_main.cpp) on a text. The
+// program is waiting meanwhile, and the function runs at once beside it;
+// ccall would wait for the program's own wait to end instead.
+function callWithText(name, text) {
+  var size = lengthBytesUTF8(text) + 1;
+  var pointer = Module._malloc(size);
+  try {
+    stringToUTF8(text, pointer, size);
+    return Module["_" + name](pointer);
+  } finally {
+    Module._free(pointer);
+  }
+}
+
+// The loader's count, so that a collection of LF lines is seen to be read
+// a puzzle a line.
+function countText(name) {
+  if (page.state === "loading") return "";
+  var count = callWithText("kelno_puzzle_count", name);
+  if (count < 0) return "";
+  if (count === mostPuzzles) return ", " + count + " puzzles or more (the program reaches the first " + count + ")";
+  return ", " + count + (count === 1 ? " puzzle" : " puzzles");
+}
+
+// ---- a pasted puzzle: kept as pasted.txt, then the program started on it ----
+
+// The program ends as a closed tab ends it (recovery.txt keeps its puzzle)
+// and the page starts it again on the file, as `kelno FILE` starts.
+function startProgramOn(name) {
+  sessionStorage.setItem(startFileKey, name);
+  if (page.state !== "running") {
+    location.reload();
+    return;
+  }
+  page.restarting = true;
+  closeProgram();
+}
+
+function loadPasted(text) {
+  if (page.state === "loading") {
+    showStatus("the program is still starting: paste the puzzle again in a moment");
+    return;
+  }
+  var puzzle = UTF8ToString(callWithText("kelno_pasted_puzzle", text));
+  if (!puzzle) {
+    showStatus("no puzzle in what was pasted: one line of 81 characters, \"1\" to \"9\" and \"0\" or \".\" " +
+               "for empty cells, is taken.");
+    return;
+  }
+  FS.writeFile(pastedName, puzzle + "\r\n");
+  listFiles();
+  showStatus("the puzzle is being stored in the browser");
+  storeFolder(function (error) {
+    if (error) showStatus("the puzzle was not loaded: the browser did not keep it: " + error);
+    else startProgramOn(pastedName);
+  });
+}
+
+document.getElementById("paste-form").addEventListener("submit", function (event) {
+  event.preventDefault();
+  loadPasted(pasteText.value);
+});
+// Pasted anywhere but into the field, the text is loaded at once.
+document.addEventListener("paste", function (event) {
+  if (event.target === pasteText) return;
+  event.preventDefault();
+  loadPasted(event.clipboardData.getData("text/plain"));
 });
 
 function showStatus(text) {
@@ -330,8 +412,12 @@ function mountFolder() {
   });
 }
 
+var startFile = sessionStorage.getItem(startFileKey);
+sessionStorage.removeItem(startFileKey);
+if (startFile) showStatus("started on the puzzle of " + startFile);
+
 var Module = {
-  arguments: parameters.has("seed") ? [parameters.get("seed")] : [],
+  arguments: (parameters.has("seed") ? ["--seed=" + parameters.get("seed")] : []).concat(startFile ? [startFile] : []),
   preRun: [mountFolder],
   page: page,
   print: function (text) { console.log(text); },

@@ -29,7 +29,8 @@ target_link_options(kelno PRIVATE ${KELNO_WEB_FLAGS}
   -sASYNCIFY -sASYNCIFY_IMPORTS=['kelno_wait','kelno_yield']
   -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_REMOVE=@${KELNO_ASYNCIFY_REMOVE}
   -sALLOW_MEMORY_GROWTH -sFORCE_FILESYSTEM -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']
+  -sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','lengthBytesUTF8','stringToUTF8','UTF8ToString']
+  -sEXPORTED_FUNCTIONS=['_main','_malloc','_free']
   -sINCOMING_MODULE_JS_API=['arguments','preRun','print','printErr','page','locateFile','onAbort']
   -sENVIRONMENT=web
   --js-library ${KELNO_LIBRARY_JS})

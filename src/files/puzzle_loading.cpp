@@ -1,7 +1,9 @@
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "files/puzzle_count.h"
 #include "files/typed_number.h"
 #include "platform/colours.h"
 #include "shell/keys.h"
@@ -13,7 +15,6 @@ namespace kelno {
 namespace {
 
 constexpr int puzzle_file = 1;
-constexpr Int most_puzzles = 30000;
 
 constexpr std::array<std::string_view, 3> failure_key_lines = {
     "press 'l' to load another file",
@@ -145,31 +146,41 @@ void show_format_failure(Workbench& bench) {
     wait_for_failure_key(bench);
 }
 
-}  // namespace
-
 // Returns with the chosen record in `puzzle` and `key` unchanged, or after a
 // failure screen with Escape or "e" in `key`; "l" there starts over, and a
-// file of several records is then offered again.
-void Workbench::load_puzzle_file() {
+// file of several records is then offered again. A `named` file is taken
+// first without the file-name question, and without ".txt" added.
+void run_loader(Workbench& bench, std::optional<std::string> named) {
     do {
-        platform.text_colour(colour_light_grey);
-        if (!offer_same_file(*this)) {
-            puzzle_file_name = ask_file_name(".txt");
-            if (!open_puzzle_file(*this)) {
-                show_missing_file(*this);
+        bench.platform.text_colour(colour_light_grey);
+        if (named || !offer_same_file(bench)) {
+            bench.puzzle_file_name = named ? *named : bench.ask_file_name(".txt");
+            named.reset();
+            if (!open_puzzle_file(bench)) {
+                show_missing_file(bench);
                 continue;
             }
-            count_puzzles(*this);
-            choose_puzzle_number(*this);
+            count_puzzles(bench);
+            choose_puzzle_number(bench);
         }
-        if (!open_puzzle_file(*this)) {
-            show_missing_file(*this);
+        if (!open_puzzle_file(bench)) {
+            show_missing_file(bench);
             continue;
         }
-        load_record(*this);
-        if (format_ok == 1) return;
-        show_format_failure(*this);
-    } while (key == "l");
+        load_record(bench);
+        if (bench.format_ok == 1) return;
+        show_format_failure(bench);
+    } while (bench.key == "l");
+}
+
+}  // namespace
+
+void Workbench::load_puzzle_file() { run_loader(*this, std::nullopt); }
+
+void Workbench::load_start_file() {
+    if (start_file.empty()) return;
+    platform.allow_reading(start_file);
+    run_loader(*this, start_file);
 }
 
 }  // namespace kelno

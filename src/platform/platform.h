@@ -60,6 +60,9 @@ public:
     virtual void keep_alive() {}
 
     // --- numbered text files (1 for reading, 2 for writing) ---
+    // Names are of the current directory, but for the one path given here:
+    // the file named on the command line, which may lie anywhere.
+    void allow_reading(const std::string& path) { readable_path_ = path; }
     void open_input(int number, const std::string& name);
     void open_output(int number, const std::string& name);
     void open_append(int number, const std::string& name);
@@ -99,6 +102,7 @@ private:
 
     Framebuffer screen_;
     std::array<TextFile, 3> files_{};
+    std::string readable_path_;
     std::optional<std::uint64_t> fixed_seed_;
     bool answering_ = false;
 };

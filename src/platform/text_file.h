@@ -20,6 +20,8 @@ struct TextFile {
     Mode mode = Mode::closed;
     // The name the program asked for, quoted in errors.
     std::string name;
+    // Input: read one record a line (record_reader.h), not by the classic rules.
+    bool puzzle_lines = false;
     // Output: the new content is written to temp_path and renamed over
     // target_path on close; with no temp_path (a folder where no file can be
     // made) target_path itself was cut to nothing and is written in place.

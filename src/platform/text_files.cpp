@@ -1,9 +1,10 @@
 // The numbered text files: only regular files read, records read by the
-// classic rules of a puzzle file, lines written with CR LF, a replaced file
-// swapped in whole on close, and a failed write undone.
+// classic rules of a puzzle file or one a line, lines written with CR LF, a
+// replaced file swapped in whole on close, and a failed write undone.
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -61,6 +62,7 @@ void reset(TextFile& file) {
     file.handle = nullptr;
     file.mode = Mode::closed;
     file.name.clear();
+    file.puzzle_lines = false;
     file.temp_path.clear();
     file.target_path.clear();
     file.original_length = 0;
@@ -138,10 +140,11 @@ TextFile& numbered(Files& files, int number, Mode mode) {
 TextFile::~TextFile() { abandon(*this); }
 
 // Only a regular file is a puzzle file: a directory, a fifo or a device is
-// refused as a missing file is.
+// refused as a missing file is. The file's rules of reading are found here,
+// once, before its first record is read.
 void Platform::open_input(int number, const std::string& name) {
     TextFile& file = numbered(files_, number, Mode::closed);
-    check_name(name);
+    if (name.empty() || name != readable_path_) check_name(name);
     int descriptor = open_at_once(name, O_RDONLY);
     if (descriptor < 0) throw PlatformError(code_of(errno), "cannot open " + name);
     struct stat info {};
@@ -157,6 +160,8 @@ void Platform::open_input(int number, const std::string& name) {
     file.handle = handle;
     file.mode = Mode::input;
     file.name = name;
+    file.puzzle_lines = holds_puzzle_lines(handle, [this] { keep_alive(); });
+    if (std::ferror(handle)) fail(file, EIO);
 }
 
 void Platform::open_output(int number, const std::string& name) {
@@ -226,7 +231,9 @@ bool Platform::end_of_file(int number) {
 std::string Platform::read_record(int number) {
     TextFile& file = numbered(files_, number, Mode::input);
     if (end_of_file(number)) throw PlatformError(error_code::input_past_end, "input past end of " + file.name);
-    std::string record = next_record(file.handle, [this] { keep_alive(); });
+    const std::function<void()> keep_alive_here = [this] { keep_alive(); };
+    std::string record = file.puzzle_lines ? next_line_record(file.handle, keep_alive_here)
+                                           : next_record(file.handle, keep_alive_here);
     if (std::ferror(file.handle)) fail(file, EIO);
     return record;
 }

@@ -26,8 +26,8 @@ void Workbench::start_up() {
 bool Workbench::run() {
     try {
         start_up();
-        do main_menu();
-        while (key != "e" || !end_on_users_key());
+        load_start_file();
+        while (key != "e" || !end_on_users_key()) main_menu();
         return true;
     } catch (const ProgramEnd&) {
         puzzle = shown_puzzle;

@@ -74,6 +74,10 @@ public:
     std::string save_file_name;
 
     void load_puzzle_file();
+    // The file named on the command line (any path), loaded as "l" loads a
+    // file before the menu is first shown; nothing when empty.
+    std::string start_file;
+    void load_start_file();
     void save_puzzle();
     void export_rtf();
     // The file-name question shared by loading and saving.

@@ -166,13 +166,49 @@ TEST_F(Loading, BlanksBeforeARecordDoNoHarm) {
     EXPECT_EQ(loaded(), zeros(puzzles[1]));
 }
 
-// Line feeds are dropped, so a file of LF-ended lines is a single record.
-TEST_F(Loading, AFileOfLineFeedLinesIsOnePuzzle) {
-    scenario.write_file("unix.txt", puzzles[0] + "\n" + puzzles[1] + "\n");
-    ASSERT_TRUE(load("unix\r"));
-    EXPECT_EQ(scenario.bench.file_puzzle_count, 1);
-    EXPECT_EQ(loaded(), zeros(puzzles[0]));
+// A file of LF-ended puzzle lines, as collections come, holds a puzzle a
+// line; it is offered again as a file of several records is.
+TEST_F(Loading, AFileOfLineFeedPuzzleLinesHoldsAPuzzleALine) {
+    scenario.write_file("unix.txt", puzzles[0] + "\n" + puzzles[1] + " 2.5,x\n" + puzzles[2] + "\n");
+    EXPECT_FALSE(load("unix\r"));
+    EXPECT_EQ(row(1), "this file contains 3 puzzles");
+    ASSERT_TRUE(load("2\r"));
+    EXPECT_EQ(loaded(), zeros(puzzles[1]));
+    ASSERT_TRUE(load("3\r"));
+    EXPECT_EQ(loaded(), zeros(puzzles[2]));
     EXPECT_FALSE(keys_left());
+}
+
+// Line feeds are dropped where a line is shorter than a puzzle, so such a
+// file is a single record: a grid written in nine lines loads whole.
+TEST_F(Loading, LineFeedLinesShorterThanAPuzzleAreOneRecord) {
+    std::string grid;
+    for (int y = 0; y < 9; ++y) grid += puzzles[1].substr(9 * y, 9) + "\n";
+    scenario.write_file("grid.txt", grid);
+    ASSERT_TRUE(load("grid\r"));
+    EXPECT_EQ(scenario.bench.file_puzzle_count, 1);
+    EXPECT_EQ(loaded(), zeros(puzzles[1]));
+    scenario.write_file("header.txt", "puzzle\n" + puzzles[0] + "\n" + puzzles[2] + "\n");
+    ASSERT_TRUE(load("header\r" + std::string(escape)));
+    EXPECT_EQ(scenario.bench.file_puzzle_count, 1);
+    EXPECT_EQ(row(1), "this file is not the right format");
+}
+
+// The shipped collection, line feeds alone: its last record is reached, and
+// the file is offered again with its count.
+TEST_F(Loading, ALineFeedCollectionLoadsItsRecord95) {
+    std::filesystem::copy_file(data_path("norvig_top95.txt"), scenario.dir / "top95.txt");
+    const std::vector<std::string> lines = read_puzzles("norvig_top95.txt");
+    ASSERT_EQ(lines.size(), 95u);
+    EXPECT_FALSE(load("top95\r"));
+    EXPECT_EQ(row(1), "this file contains 95 puzzles");
+    EXPECT_EQ(row(2), "enter puzzle number ( 1 - 95 )");
+    ASSERT_TRUE(load("96\r95\r"));
+    EXPECT_EQ(loaded(), zeros(lines[94]));
+    EXPECT_FALSE(load(""));
+    EXPECT_EQ(row(1), "the current file contains 95 puzzles");
+    ASSERT_TRUE(load("94\r"));
+    EXPECT_EQ(loaded(), zeros(lines[93]));
 }
 
 TEST_F(Loading, ATrailingEmptyLineCountsOneRecordMore) {
@@ -335,15 +371,16 @@ TEST_F(Loading, NamesReachingOutsideTheDirectoryAreNotOpened) {
 // A real collection with CR LF line ends, and the same collection as it is
 // shipped, with line feeds alone and extra columns after a tab.
 TEST_F(Loading, RealCollectionsLoad) {
-    const std::vector<std::string> lines = read_puzzles("sudoku_exchange_easy.txt", 5);
-    scenario.write_file("easy.txt", crlf_lines(lines));
+    const std::vector<std::string> lines = read_puzzles("sudoku_exchange_easy.txt");
+    ASSERT_EQ(lines.size(), 500u);
+    scenario.write_file("easy.txt", crlf_lines({lines.begin(), lines.begin() + 5}));
     ASSERT_TRUE(load("easy\r2\r"));
     EXPECT_EQ(loaded(), zeros(lines[1]));
 
     std::filesystem::copy_file(data_path("sudoku_exchange_easy.txt"), scenario.dir / "shipped.txt");
-    ASSERT_TRUE(load("\rshipped\r"));
-    EXPECT_EQ(scenario.bench.file_puzzle_count, 1);
-    EXPECT_EQ(loaded(), zeros(lines[0]));
+    ASSERT_TRUE(load("\rshipped\r500\r"));
+    EXPECT_EQ(scenario.bench.file_puzzle_count, 500);
+    EXPECT_EQ(loaded(), zeros(lines[499]));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ const RecordCase record_cases[] = {
     {"an empty file has no records", "", {}},
     {"empty lines are empty records", "\r\n\r\n", {"", ""}},
     {"a long record keeps 82 characters", std::string(200, '7') + "\r\nB", {std::string(82, '7'), "B"}},
-    {"a long quoted record too", "\"" + std::string(300, '1') + "\",B", {std::string(82, '1'), "B"}},
+    {"a long quoted record too", "\"" + std::string(300, '1') + "\",B\r\n", {std::string(82, '1'), "B"}},
     {"82 characters are kept whole", std::string(82, '5'), {std::string(82, '5')}},
 };
 
@@ -58,6 +58,45 @@ TEST_P(RecordReader, SplitsTheFileIntoRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, RecordReader, ::testing::ValuesIn(record_cases));
+
+// Lines a puzzle long, of two kinds so that a record's cut shows.
+const std::string ones(81, '1');
+const std::string twos(81, '2');
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// A file without a carriage return whose every line is a puzzle long is read
+// one record a line; any other keeps the classic rules.
+const RecordCase line_cases[] = {
+    {"each line feed ends a record", ones + "\n" + twos + "\n", {ones, twos}},
+    {"the last line needs no line feed", ones + "\n" + twos, {ones, twos}},
+    {"a single line of a puzzle", ones, {ones}},
+    {"commas are text in the line", ones + ",3,4\n" + twos + ",5\n", {ones + ",", twos + ","}},
+    {"leading blanks are skipped, tabs dropped", "  \t" + ones + "\t7\n" + twos, {ones + "7", twos}},
+    {"a quoted line holds the record to the next quote", "\"" + ones + "\",x\n" + twos, {ones, twos}},
+    {"a quoted record ends at its line's end", "\"" + ones + "\n" + twos, {ones, twos}},
+    {"a long line keeps 82 characters", std::string(300, '7') + "\n" + ones, {std::string(82, '7'), ones}},
+    {"Ctrl-Z ends the file, and what follows does not count", ones + "\n\x1a" + "short\r\n", {ones}},
+    {"Ctrl-Z inside a line ends it", ones + "8\x1a" + "9\n" + twos, {ones + "8"}},
+    {"a carriage return anywhere keeps the classic rules", ones + "\n" + twos + "\r\n", {ones + "2"}},
+    {"so does a short line", ones + "\nshort\n" + twos + "\n", {ones + "s"}},
+    {"and an empty line", ones + "\n\n" + twos + "\n", {ones + "2"}},
+    {"and a short last line", ones + "\n" + "12", {ones + "1"}},
+    {"a 9-line grid is one record", repeated("123456789\n", 9), {repeated("123456789", 9)}},
+    {"a line one short of a puzzle", std::string(80, '3') + "\n" + twos + "\n", {std::string(80, '3') + "22"}},
+    // The whole file is tested, in blocks of some kilobytes.
+    {"lines far into the file", repeated(ones + "\n", 300), std::vector<std::string>(300, ones)},
+    {"a line longer than a block", std::string(40000, '7') + "\n" + ones, {std::string(82, '7'), ones}},
+    {"a short line far into the file", repeated(ones + "\n", 300) + "short\n" + twos, {std::string(82, '1')}},
+    {"a carriage return far into the file", repeated(ones + "\n", 300) + "\r\n", {std::string(82, '1')}},
+    {"Ctrl-Z far into the file", repeated(ones + "\n", 300) + "\x1a\r\n", std::vector<std::string>(300, ones)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, RecordReader, ::testing::ValuesIn(line_cases));
 
 TEST(RecordReading, ReadingPastTheEndIsAnError) {
     Scenario scenario;

@@ -3,6 +3,7 @@
 // one of the metadata and of the changelog the package carries.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include <png.h>
@@ -26,6 +27,27 @@ TEST(DesktopFiles, EntryAndMetadataValidate) {
     const test::CommandRun metainfo = run_command("appstreamcli validate --no-net --pedantic " + quoted(KELNO_METAINFO));
     EXPECT_EQ(metainfo.status, 0) << metainfo.out << metainfo.err;
     EXPECT_NE(metainfo.out.find("Validation was successful."), std::string::npos) << metainfo.out;
+}
+
+// A file opened from a file manager: the entry takes plain text, and its
+// command with the file in place of %f loads that file before the menu.
+TEST(DesktopFiles, TheEntryOpensAPlainTextFile) {
+    test::Scenario scenario;
+    const std::string entry = test::whole_file(packaging + "/kelno.desktop");
+    EXPECT_NE(entry.find("\nMimeType=text/plain;\n"), std::string::npos) << entry;
+    const std::size_t exec = entry.find("\nExec=");
+    ASSERT_NE(exec, std::string::npos);
+    std::string command = entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6);
+    const std::size_t field = command.find(" %f");
+    ASSERT_NE(field, std::string::npos) << command;
+    ASSERT_EQ(command.substr(0, field), "kelno");
+    const std::string puzzle = "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+    std::filesystem::create_directory(scenario.dir / "Downloads");
+    scenario.write_file("Downloads/puzzle.txt", puzzle + "\n");
+    command.replace(0, field + 3, quoted(KELNO_BINARY) + " " + quoted((scenario.dir / "Downloads/puzzle.txt").string()));
+    const test::CommandRun run = run_command("printf e | KELNO_HEADLESS=1 " + command);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(scenario.read_file("recovery.txt"), puzzle + "\r\n");
 }
 
 // "kelno (Kelno Sudoku) 1.0" gives "1.0".

@@ -1,6 +1,6 @@
 // The native program run headless on the same keys, in a new folder under
-// `parent` (which the caller removes) holding the same files: its final
-// screen and the files it leaves.
+// `parent` (which the caller removes) holding the same files, with `args`
+// on its command line: its final screen and the files it leaves.
 "use strict";
 
 const { execFileSync } = require("child_process");
@@ -8,11 +8,11 @@ const fs = require("fs");
 const path = require("path");
 const { readRgbPng } = require("./png");
 
-function nativeRun(kelno, { keys, files, seed, parent }) {
+function nativeRun(kelno, { keys, files, seed, parent, args = [] }) {
   const folder = fs.mkdtempSync(path.join(parent, "native-"));
   for (const file of files) fs.copyFileSync(file, path.join(folder, path.basename(file)));
   const start = process.hrtime.bigint();
-  execFileSync(kelno, [], {
+  execFileSync(kelno, args, {
     cwd: folder,
     input: Buffer.from(keys, "latin1"),
     env: { ...process.env, KELNO_HEADLESS: "1", KELNO_SEED: String(seed), KELNO_SCREENSHOT: "screen.png" },

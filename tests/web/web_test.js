@@ -167,6 +167,7 @@ module.exports = { check, checks, scratch, scratchFile, seedFiles, seed, kelno, 
 
 async function main() {
   require("./file_checks");
+  require("./puzzle_checks");
   const server = await serve(site);
   const browser = await launchBrowser();
   let failed = 0;
