@@ -21,6 +21,7 @@
 #include "batch/standard_streams.h"
 #include "batch/stop_signals.h"
 #include "batch/worker_pool.h"
+#include "formats/record.h"
 #include "generation/symmetry_menu.h"
 #include "solver/exact/exact_search.h"
 #include "solver/techniques.h"
@@ -95,6 +96,37 @@ std::string_view named_subcommand(int argc, char** argv) {
     return {};
 }
 
+// A written form by its name, from `names` (the kinds of formats/record.h),
+// refused as the generator's difficulties are.
+CLI::Option* add_form(CLI::App* command, const std::string& name, const std::vector<std::string>& names,
+                      std::function<void(kelno::formats::Kind)> store, const std::string& description) {
+    std::string bars;
+    std::string words;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        bars += (i > 0 ? "|" : "") + names[i];
+        words += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    }
+    const auto read = [name, names, words, store](const std::string& form) {
+        if (std::find(names.begin(), names.end(), form) == names.end())
+            throw CLI::ValidationError(name, "\"" + form + "\" is not " + words);
+        store(*kelno::formats::kind_of_name(form));
+    };
+    return command->add_option_function<std::string>(name, read, description)->type_name(bars);
+}
+
+const std::vector<std::string> written_forms{"line", "grid", "pm", "pm729"};
+const std::vector<std::string> read_forms{"line", "grid", "pm", "pm729", "csv"};
+
+void add_input_format(CLI::App* command, std::optional<kelno::formats::Kind>& input_format) {
+    add_form(
+        command, "--input-format", read_forms, [&input_format](kelno::formats::Kind kind) { input_format = kind; },
+        "read every record as this kind only (default: each record's kind is found from its lines)");
+}
+
+constexpr const char* files_description =
+    "puzzle files: 81-character lines, 9-line grids, candidate grids, 729-character candidate strings or CSV "
+    "(none or \"-\": standard input)";
+
 // --scale stars|se for rate, --ladder se|full for explain.
 void add_scale(CLI::App* command, const char* name, Scale& scale, bool& beyond_se, const std::string& words,
                const char* description) {
@@ -124,8 +156,10 @@ CLI::App* add_command(CLI::App& app, std::string_view named, const char* name, c
                       Options& options, FormatFlags& flags, bool reads_files = true) {
     CLI::App* command = app.add_subcommand(name, description);
     if (named != name) return command;
-    if (reads_files)
-        command->add_option("files", options.files, "puzzle files, one puzzle a line (none or \"-\": standard input)");
+    if (reads_files) {
+        command->add_option("files", options.files, files_description);
+        add_input_format(command, options.input_format);
+    }
     add_number<unsigned>(
         command, "--threads", 1, 1024, [&options](unsigned threads) { options.threads = threads; },
         "worker threads, 1 to 1024 (default: every core)");
@@ -216,7 +250,7 @@ void explain_letters(CLI::App& app) {
 std::string missing_subcommand(const CLI::App& app) {
     const std::vector<std::string> rest = app.remaining();
     if (rest.empty())
-        return "a subcommand is required: rate, solve, generate, create, explain, hint, variants, redundant or book";
+        return "a subcommand is required: rate, solve, generate, create, explain, hint, variants, redundant, book or convert";
     if (rest.front().starts_with('-')) return "unknown option \"" + rest.front() + "\"";
     return "unknown subcommand \"" + rest.front() + "\"";
 }
@@ -241,7 +275,8 @@ int bad_arguments(const CLI::App& app, const CLI::ParseError& error) {
 CLI::App* add_book(CLI::App& app, std::string_view named, kelno::batch::BookOptions& book) {
     CLI::App* command = app.add_subcommand("book", "a PDF of the puzzles to print, their solutions at the back");
     if (named != "book") return command;
-    command->add_option("files", book.files, "puzzle files, one puzzle a line (none or \"-\": standard input)");
+    command->add_option("files", book.files, files_description);
+    add_input_format(command, book.input_format);
     command->add_option("-o,--output", book.output, "the PDF to write (\"-\": standard output)")->required()->type_name("FILE.pdf");
     command->add_option_function<std::string>(
                "--per-page", [&book](const std::string& count) { book.book.per_page = std::stoi(count); },
@@ -300,6 +335,24 @@ const CLI::Option* add_generation_options(CLI::App* generate, Options& options) 
     return difficulty;
 }
 
+// convert writes puzzles, not records of columns: no CSV or JSON.
+CLI::App* add_convert(CLI::App& app, std::string_view named, Options& options, FormatFlags& flags) {
+    CLI::App* command = app.add_subcommand("convert", "every puzzle of the files in one written form, one record a puzzle");
+    if (named != "convert") return command;
+    command->add_option("files", options.files, files_description);
+    add_input_format(command, options.input_format);
+    add_form(
+        command, "--to", written_forms, [&options](kelno::formats::Kind form) { options.format.form = form; },
+        "the form to write: 81-character lines (default), 9-line grids, candidate grids, or 729-character "
+        "candidate strings");
+    command->add_flag("--crlf", flags.crlf, "end lines with CR LF, as the program's puzzle files need");
+    add_number<unsigned>(
+        command, "--threads", 1, 1024, [&options](unsigned threads) { options.threads = threads; },
+        "worker threads, 1 to 1024 (default: every core)");
+    command->add_flag("--quiet", options.quiet, "no progress line on a terminal");
+    return command;
+}
+
 Notation notation_of(const FormatFlags& flags) {
     if (flags.csv) return Notation::csv;
     return flags.json ? Notation::json : Notation::plain;
@@ -321,7 +374,7 @@ int main(int argc, char** argv) {
     Options options;
     options.threads = kelno::batch::usable_cores();
     FormatFlags flags;
-    CLI::App app{"Kelno Sudoku's features over files of puzzles, one puzzle a line", "kelno-batch"};
+    CLI::App app{"Kelno Sudoku's features over files of puzzles, in the written forms of the field", "kelno-batch"};
     app.set_version_flag("--version", version_text);
     app.require_subcommand(1);
 
@@ -341,9 +394,16 @@ int main(int argc, char** argv) {
     }
     CLI::App* solve =
         add_command(app, named, "solve", "the grid the solver reaches with every technique", options, flags);
-    if (is_named(solve))
-        solve->add_flag("--count", options.count,
-                        "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");
+    if (is_named(solve)) {
+        CLI::Option* count =
+            solve->add_flag("--count", options.count,
+                            "instead, whether the puzzle has no solution, a unique one or multiple, by an exact search");
+        add_form(
+            solve, "--format", written_forms, [&options](kelno::formats::Kind form) { options.format.form = form; },
+            "the reached grid as an 81-character line (default), a 9-line grid, the candidate grid or its "
+            "729-character string")
+            ->excludes(count);
+    }
 
     CLI::App* generate = add_command(app, named, "generate", "new puzzles made as the menu's generator makes them",
                                      options, flags, false);
@@ -392,6 +452,7 @@ int main(int argc, char** argv) {
     kelno::batch::BookOptions book_options;
     book_options.threads = options.threads;
     CLI::App* book = add_book(app, named, book_options);
+    CLI::App* convert = add_convert(app, named, options, flags);
     explain_letters(app);
 
     try {
@@ -411,7 +472,7 @@ int main(int argc, char** argv) {
     const std::map<const CLI::App*, Command> commands{
         {rate, Command::rate},         {solve, Command::solve},         {generate, Command::generate},
         {create, Command::create},     {variants, Command::variants},   {redundant, Command::redundant},
-        {explain, Command::explain},   {hint, Command::hint}};
+        {explain, Command::explain},   {hint, Command::hint},           {convert, Command::convert}};
     options.command = commands.at(app.get_subcommands().front());
     if (options.command == kelno::batch::Command::generate) {
         const std::string problem = kelno::batch::settle_generation(options, difficulty->count() > 0);
@@ -421,6 +482,6 @@ int main(int argc, char** argv) {
         const std::string problem = kelno::batch::settle_wishes(options);
         if (!problem.empty()) return bad_arguments(app, CLI::ValidationError(problem));
     }
-    options.format = {notation_of(flags), flags.crlf, !flags.no_header};
+    options.format = {notation_of(flags), flags.crlf, !flags.no_header, options.format.form};
     return kelno::batch::run(options, stdout, stderr);
 }

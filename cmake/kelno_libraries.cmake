@@ -8,6 +8,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/kelno_library.cmake)
 kelno_library(kelno_vocabulary FOLDERS solver HEADERS_OF solver)
 kelno_library(kelno_solver FOLDERS solver/engine solver/fast solver/exact DEPENDS kelno_vocabulary)
 kelno_library(kelno_platform FOLDERS platform)
+# The readers and writers of the field's written forms use nothing but the
+# standard library, so the batch tool, the program and the page share them.
+kelno_library(kelno_formats FOLDERS formats)
 # Emscripten's libc++ has no std::from_chars for doubles; strtod serves
 # there. The native build keeps both, which its tests compare.
 if(EMSCRIPTEN)
@@ -33,4 +36,5 @@ kelno_library(kelno_window FOLDERS platform/sdl DEPENDS kelno_platform PkgConfig
 target_link_libraries(kelno_window PRIVATE PkgConfig::ALSA)
 kelno_library(kelno_screenshots FOLDERS platform/png DEPENDS kelno_platform PNG::PNG)
 kelno_library(kelno_book FOLDERS book DEPENDS kelno_vocabulary PkgConfig::CAIRO)
-kelno_library(kelno_batch FOLDERS batch DEPENDS kelno_features kelno_platform kelno_book kelno_ladder Threads::Threads)
+kelno_library(kelno_batch FOLDERS batch DEPENDS kelno_features kelno_platform kelno_book kelno_ladder kelno_formats
+              Threads::Threads)

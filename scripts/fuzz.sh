@@ -14,7 +14,7 @@ build="$repo/build-fuzz"
 cmake -S "$repo/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14
 ninja -C "$build"
 
-targets="records answers session"
+targets="records answers session formats"
 # The targets work in a directory of their own, so every path is absolute.
 for target in $targets; do
     run="$build/run-$target"

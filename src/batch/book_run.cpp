@@ -26,6 +26,7 @@ void prepare(Worker& worker, Chunk& chunk, bool rated) {
             note_bad_line(chunk, entry.file, entry.item.line, entry.problem);
             continue;
         }
+        note_unused_candidates(chunk, entry);
         BookPuzzle prepared = prepare_book_puzzle(worker.engine, Item(entry.item), rated);
         if (prepared.problem.empty())
             chunk.book.push_back(prepared);
@@ -41,7 +42,7 @@ public:
 
     int go() {
         const SignalsStop signals(stop_);
-        InputFiles files(options_.files, stop_.wake());
+        InputFiles files(options_.files, stop_.wake(), {options_.input_format});
         refuse_input_as_output(options_.output, options_.files);
         BookFile file(options_.output);
         book::BookWriter writer(file.descriptor(), options_.book);

@@ -8,15 +8,18 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "formats/record.h"
 #include "book/book_writer.h"
 
 namespace kelno::batch {
 
 struct BookOptions {
     std::vector<std::string> files;  // none, or "-", is standard input
+    std::optional<formats::Kind> input_format;  // none: each record's kind is found
     std::string output;              // the PDF
     unsigned threads = 1;
     bool quiet = false;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <exception>
 
@@ -34,6 +33,17 @@ int opened(const std::string& name) {
     return descriptor;
 }
 
+// Line ends as the line reader finds them: a line feed, a carriage return,
+// or both together, which count once.
+long line_ends(const char* text, std::size_t count, char before) {
+    const long feeds = std::count(text, text + count, '\n');
+    const long returns = std::count(text, text + count, '\r');
+    if (returns == 0) return feeds;
+    long pairs = before == '\r' && count > 0 && text[0] == '\n';
+    for (std::size_t i = 1; i < count; ++i) pairs += text[i - 1] == '\r' && text[i] == '\n';
+    return feeds + returns - pairs;
+}
+
 long lines_of(const std::string& name) {
     const int descriptor = opened(name);
     std::vector<char> block(1 << 16);
@@ -41,24 +51,22 @@ long lines_of(const std::string& name) {
     char last = '\n';
     ssize_t count;
     while ((count = ::read(descriptor, block.data(), block.size())) > 0) {
-        lines += std::count(block.data(), block.data() + count, '\n');
+        lines += line_ends(block.data(), static_cast<std::size_t>(count), last);
         last = block[static_cast<std::size_t>(count) - 1];
     }
     const int code = errno;
     ::close(descriptor);
     if (count < 0) throw ReadError(name, code);
-    return lines + (last != '\n');
+    return lines + (last != '\n' && last != '\r');
 }
 
-// A CSV file starts with a row that names its columns; it is not a puzzle,
-// and no puzzle line starts with a letter.
-bool is_header_row(const LineText& text) {
-    return !text.start.empty() && std::isalpha(static_cast<unsigned char>(text.start.front()));
-}
+// A convert keeps what follows a puzzle on its line, however long.
+constexpr std::size_t whole_line_length = 1 << 20;
 
 }  // namespace
 
-InputFiles::InputFiles(const std::vector<std::string>& names, int wake) : wake_(wake) {
+InputFiles::InputFiles(const std::vector<std::string>& names, int wake, Reading reading)
+    : wake_(wake), reading_(reading) {
     const std::vector<std::string> standard_input{standard_input_name};
     for (const std::string& name : names.empty() ? standard_input : names) inputs_.push_back({name, checked_regular(name)});
 }
@@ -77,11 +85,14 @@ void InputFiles::open_current() {
     // Standard input may start part way into a file, so it is read from
     // where it stands.
     descriptor_ = is_standard_input(input.name) ? STDIN_FILENO : opened(input.name);
-    reader_ = std::make_unique<LineReader>(descriptor_, input.name, input.regular ? -1 : wake_);
+    reader_ = std::make_unique<LineReader>(descriptor_, input.name, input.regular ? -1 : wake_,
+                                           reading_.whole_records ? whole_line_length : kept_length);
+    splitter_ = std::make_unique<formats::RecordSplitter>(reading_.forced);
     line_ = 0;
 }
 
 void InputFiles::close_current() {
+    splitter_.reset();
     reader_.reset();
     if (descriptor_ > STDIN_FILENO) ::close(descriptor_);
     descriptor_ = -1;
@@ -92,20 +103,46 @@ bool InputFiles::would_wait() const {
     return !inputs_[current_].regular && (!reader_ || !reader_->line_ready());
 }
 
-// Read straight into the chunk's next entry, which a skipped line gives
-// back: building the entry apart and moving it in copied each puzzle twice.
-void InputFiles::add_entry(Chunk& chunk, const LineText& text) {
-    ++chunk.lines;
-    if (line_ == 1 && is_header_row(text)) return;
+// A plain puzzle line, the most common by far, is read straight into the
+// chunk's next entry, which any other line gives back: building the entry
+// apart and moving it in copied each puzzle twice.
+bool InputFiles::took_plain_line(Chunk& chunk, const LineText& text) {
+    if (reading_.whole_records || !splitter_->ready_for_line()) return false;
     Entry& entry = chunk.entries.emplace_back();
-    const LineKind kind = read_puzzle_line(text, entry.item.text, entry.problem);
-    if (kind == LineKind::skipped) {
+    if (read_puzzle_line(text, entry.item.text, entry.problem) != LineKind::puzzle) {
         chunk.entries.pop_back();
-        return;
+        return false;
     }
+    splitter_->took_puzzle_line();
     entry.item.line = line_;
     entry.file = inputs_[current_].name;
-    if (kind == LineKind::puzzle) entry.item.ordinal = ordinal_++;
+    entry.item.ordinal = ordinal_++;
+    return true;
+}
+
+void InputFiles::add_entry(Chunk& chunk, const LineText& text) {
+    ++chunk.lines;
+    if (took_plain_line(chunk, text)) return;
+    splitter_->feed(view_of(text), line_, outcomes_);
+    add_outcomes(chunk);
+}
+
+// The records and refusals the splitter gave, in the order of their lines.
+void InputFiles::add_outcomes(Chunk& chunk) {
+    for (formats::Outcome& outcome : outcomes_) {
+        Entry& entry = chunk.entries.emplace_back();
+        entry.item.line = outcome.line;
+        entry.file = inputs_[current_].name;
+        if (!outcome.problem.empty()) {
+            entry.problem = std::move(outcome.problem);
+            continue;
+        }
+        entry.item.ordinal = ordinal_++;
+        std::copy(outcome.record.cells.begin(), outcome.record.cells.end(), entry.item.text.begin());
+        if (reading_.whole_records || outcome.record.candidates)
+            entry.item.record = std::make_shared<const formats::Record>(std::move(outcome.record));
+    }
+    outcomes_.clear();
 }
 
 bool InputFiles::fill(Chunk& chunk, std::size_t most) {
@@ -119,6 +156,8 @@ bool InputFiles::fill(Chunk& chunk, std::size_t most) {
             if (chunk.lines > 0 && would_wait()) break;
             if (!reader_) open_current();
             if (!reader_->next(text)) {
+                splitter_->finish(outcomes_);
+                add_outcomes(chunk);
                 close_current();
                 ++current_;
                 continue;
@@ -132,7 +171,7 @@ bool InputFiles::fill(Chunk& chunk, std::size_t most) {
         current_ = inputs_.size();
         if (chunk.lines == 0) throw;
     }
-    return chunk.lines > 0;
+    return chunk.lines > 0 || !chunk.entries.empty();
 }
 
 }  // namespace kelno::batch

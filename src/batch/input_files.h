@@ -5,19 +5,29 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/chunk.h"
 #include "batch/line_reader.h"
+#include "formats/record_splitter.h"
 
 namespace kelno::batch {
+
+// How the records of the files are read.
+struct Reading {
+    // Only records of this kind, when detection is not wanted.
+    std::optional<formats::Kind> forced;
+    // Every record whole, as a run that writes them again needs them.
+    bool whole_records = false;
+};
 
 class InputFiles {
 public:
     // Throws ReadError for a name that is not a readable file. `wake`: see
     // LineReader.
-    InputFiles(const std::vector<std::string>& names, int wake);
+    InputFiles(const std::vector<std::string>& names, int wake, Reading reading = {});
     ~InputFiles();
     InputFiles(const InputFiles&) = delete;
     InputFiles& operator=(const InputFiles&) = delete;
@@ -25,7 +35,7 @@ public:
     // The lines of all the files, read once ahead for the progress line; 0
     // (not known) when one of them is standard input, a pipe or a device.
     long count_lines() const;
-    // Up to `most` entries: puzzles and bad lines, in input order. From a
+    // Up to `most` entries: puzzles and bad records, in input order. From a
     // pipe or a terminal, fewer when the next line has not come yet, so
     // that each line is answered without waiting for the next. When
     // reading fails, what was read before is returned first and the
@@ -42,9 +52,14 @@ private:
     void close_current();
     bool would_wait() const;
     void add_entry(Chunk& chunk, const LineText& text);
+    bool took_plain_line(Chunk& chunk, const LineText& text);
+    void add_outcomes(Chunk& chunk);
 
     std::vector<Input> inputs_;
     int wake_;
+    Reading reading_;
+    std::unique_ptr<formats::RecordSplitter> splitter_;
+    std::vector<formats::Outcome> outcomes_;
     std::size_t current_ = 0;
     int descriptor_ = -1;
     std::unique_ptr<LineReader> reader_;

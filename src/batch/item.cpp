@@ -13,6 +13,10 @@ Item::Item(std::size_t ordinal, long line, const Grid& grid) : ordinal(ordinal),
 }
 
 Item::Item(const ItemText& read)
-    : ordinal(read.ordinal), line(read.line), grid(grid_from_text(text_view(read.text))), text(read.text) {}
+    : ordinal(read.ordinal),
+      line(read.line),
+      grid(grid_from_text(text_view(read.text))),
+      text(read.text),
+      record(read.record) {}
 
 }  // namespace kelno::batch

@@ -3,8 +3,10 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
+#include "formats/record.h"
 #include "solver/grid_text.h"
 
 namespace kelno::batch {
@@ -23,8 +25,11 @@ GridText empty_grid_text();
 // reading thread is the one they all wait on.
 struct ItemText {
     std::size_t ordinal = 0;  // counted from 0 over the run's puzzles
-    long line = 0;            // its line in its file, from 1
+    long line = 0;            // its (first) line in its file, from 1
     GridText text = empty_grid_text();
+    // The whole record, for a candidate grid and for a run that writes
+    // records again (convert); none for a plain puzzle line otherwise.
+    std::shared_ptr<const formats::Record> record;
 };
 
 struct Item {
@@ -40,6 +45,7 @@ struct Item {
     // The grid's text, which most jobs write in the puzzle's column, so
     // that a worker does not write it again from the grid.
     GridText text = empty_grid_text();
+    std::shared_ptr<const formats::Record> record;  // as ItemText has it
 };
 
 }  // namespace kelno::batch

@@ -1,5 +1,6 @@
 #include "batch/job.h"
 
+#include "batch/convert_job.h"
 #include "batch/explain_job.h"
 #include "batch/generation_jobs.h"
 #include "batch/se_jobs.h"
@@ -35,7 +36,7 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
         return std::make_unique<RateJob>(options.format.notation, options.stats);
     case Command::solve:
         if (options.count) return std::make_unique<CountJob>();
-        return std::make_unique<SolveJob>();
+        return std::make_unique<SolveJob>(options.format);
     case Command::generate:
         return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed, wanted);
     case Command::create:
@@ -49,6 +50,8 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
         return std::make_unique<ExplainJob>(options.format, options.techniques);
     case Command::hint:
         return std::make_unique<HintJob>(options.hint_level, options.uniqueness);
+    case Command::convert:
+        return std::make_unique<ConvertJob>(options.format);
     case Command::redundant:
         break;
     }

@@ -15,28 +15,29 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-void take(LineText& line, const char* text, std::size_t count) {
+// The first line end in the text: a carriage return, or a line feed. Lines
+// ending in a line feed alone are the most, and the line feed is searched
+// for first, over the whole block; the carriage return only before it.
+const char* line_end_in(const char* text, std::size_t count) {
+    const auto* feed = static_cast<const char*>(std::memchr(text, '\n', count));
+    const std::size_t before = feed != nullptr ? static_cast<std::size_t>(feed - text) : count;
+    const auto* carriage = static_cast<const char*>(std::memchr(text, '\r', before));
+    return carriage != nullptr ? carriage : feed;
+}
+
+}  // namespace
+
+void LineReader::take(LineText& line, const char* text, std::size_t count) const {
     std::size_t i = 0;
     if (line.length == 0)
         for (; i < count && is_blank(text[i]); ++i) ++line.leading;
     text += i;
     count -= i;
-    const std::size_t room = kept_length - std::min(line.start.size(), kept_length);
+    const std::size_t room = kept_ - std::min(line.start.size(), kept_);
     line.start.append(text, std::min(count, room));
-    for (std::size_t k = 0; k < count && line.only_blanks; ++k)
-        line.only_blanks = is_blank(text[k]) || text[k] == '\r';
+    for (std::size_t k = 0; k < count && line.only_blanks; ++k) line.only_blanks = is_blank(text[k]);
     line.length += count;
 }
-
-// The carriage return of a CR LF line end, seen as the line's last
-// character however long the line is.
-void drop_carriage_return(LineText& line, char last) {
-    if (line.length == 0 || last != '\r') return;
-    --line.length;
-    if (line.start.size() > line.length) line.start.resize(line.length);
-}
-
-}  // namespace
 
 ReadError::ReadError(const std::string& name, int code)
     : std::runtime_error(quoted_name(name) + ": " + std::strerror(code)) {}
@@ -61,7 +62,18 @@ bool LineReader::fill() {
 }
 
 bool LineReader::line_ready() const {
-    return std::memchr(block_.data() + position_, '\n', filled_ - position_) != nullptr;
+    std::size_t from = position_;
+    if (skip_line_feed_ && from < filled_ && block_[from] == '\n') ++from;
+    return line_end_in(block_.data() + from, filled_ - from) != nullptr;
+}
+
+// A line feed after a carriage return is one line end with it.
+void LineReader::skip_rest_of_line_end() {
+    if (position_ == filled_) {
+        skip_line_feed_ = true;
+    } else if (block_[position_] == '\n') {
+        ++position_;
+    }
 }
 
 bool LineReader::next(LineText& line) {
@@ -71,23 +83,27 @@ bool LineReader::next(LineText& line) {
     line.leading = 0;
     line.only_blanks = true;
     bool any = false;
-    char last = '\0';
     while (position_ < filled_ || fill()) {
+        if (skip_line_feed_) {
+            skip_line_feed_ = false;
+            if (block_[position_] == '\n') {
+                ++position_;
+                continue;
+            }
+        }
         any = true;
         const char* start = block_.data() + position_;
         const std::size_t left = filled_ - position_;
-        const auto* end = static_cast<const char*>(std::memchr(start, '\n', left));
+        const char* end = line_end_in(start, left);
         const std::size_t count = end != nullptr ? static_cast<std::size_t>(end - start) : left;
         take(line, start, count);
-        if (count > 0) last = start[count - 1];
         position_ += count;
         if (end != nullptr) {
             ++position_;
-            drop_carriage_return(line, last);
+            if (*end == '\r') skip_rest_of_line_end();
             return true;
         }
     }
-    drop_carriage_return(line, last);
     return any;
 }
 

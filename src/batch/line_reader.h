@@ -17,12 +17,13 @@ public:
     // `name` is quoted in errors; the descriptor stays the caller's. While
     // the reader waits for input, `wake` (a descriptor, or -1 for none)
     // becoming readable ends the input, so that a stopped run does not wait
-    // for lines it will never use.
-    LineReader(int input, std::string name, int wake = -1) : input_(input), wake_(wake), name_(std::move(name)) {}
+    // for lines it will never use. Of each line, `kept` characters are kept.
+    LineReader(int input, std::string name, int wake = -1, std::size_t kept = kept_length)
+        : input_(input), wake_(wake), kept_(kept), name_(std::move(name)) {}
 
-    // The next line, its line end (line feed, or carriage return and line
-    // feed) removed; false at the end of the input. A last line without a
-    // line end is a line all the same. Throws ReadError when reading fails.
+    // The next line, its line end (a line feed, a carriage return, or both)
+    // removed; false at the end of the input. A last line without a line
+    // end is a line all the same. Throws ReadError when reading fails.
     bool next(LineText& line);
     // A whole line is already read, so that `next` will not wait for input.
     bool line_ready() const;
@@ -30,13 +31,19 @@ public:
 private:
     bool fill();
     bool woken_while_waiting() const;
+    void take(LineText& line, const char* text, std::size_t count) const;
+    void skip_rest_of_line_end();
 
     int input_;
     int wake_;
+    std::size_t kept_;
     std::string name_;
     std::array<char, 1 << 16> block_{};
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
+    // A line ended at the block's last byte, a carriage return: a line feed
+    // that starts the next block is the rest of that line end.
+    bool skip_line_feed_ = false;
 };
 
 struct ReadError : std::runtime_error {

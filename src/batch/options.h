@@ -10,7 +10,7 @@
 
 namespace kelno::batch {
 
-enum class Command { rate, solve, generate, create, variants, redundant, explain, hint };
+enum class Command { rate, solve, generate, create, variants, redundant, explain, hint, convert };
 
 // The menu's stars, or the SE difficulty scale of the second ladder.
 enum class Scale { stars, se };
@@ -18,7 +18,8 @@ enum class Scale { stars, se };
 struct Options {
     Command command = Command::rate;
     std::vector<std::string> files;  // none, or "-", is standard input
-    Format format;
+    std::optional<formats::Kind> input_format;  // none: each record's kind is found
+    Format format;  // its form: solve's grids, convert's records
     unsigned threads = 1;
     bool quiet = false;
     bool count = false;        // solve: count solutions by the exact search

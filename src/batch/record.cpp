@@ -74,6 +74,7 @@ void append_json_value(std::string& out, const Column& column, std::string_view 
         append_json_list(out, value);
         return;
     case ColumnKind::text:
+    case ColumnKind::block:
         break;
     }
     append_json_string(out, value);
@@ -110,6 +111,7 @@ void append_json_name(std::string& out, const char* name) {
 void RecordWriter::begin(long line) {
     start_ = out_.size();
     column_ = 0;
+    block_.clear();
     switch (format_.notation) {
     case Notation::csv:
         append_number(out_, line);
@@ -145,10 +147,16 @@ void RecordWriter::value(std::string_view value) {
         break;
     }
     if (value.empty()) return;
+    if (column.kind == ColumnKind::block) {
+        block_ = value;
+        return;
+    }
     if (out_.size() > start_) out_ += ' ';
     out_ += value;
 }
 
+// A plain record with a block: its values in a comment line, the block's
+// lines under it, and a blank line after them.
 void RecordWriter::end(std::string_view error) {
     if (format_.notation == Notation::csv) {
         out_ += ',';
@@ -156,6 +164,9 @@ void RecordWriter::end(std::string_view error) {
     }
     if (format_.notation == Notation::json) out_ += '}';
     out_ += line_end(format_);
+    if (block_.empty()) return;
+    out_.insert(start_, "# ");
+    ((out_ += block_) += line_end(format_)) += line_end(format_);
 }
 
 void RecordWriter::write(long line, std::initializer_list<std::string_view> values) {

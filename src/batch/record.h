@@ -5,9 +5,12 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "formats/record.h"
 
 namespace kelno::batch {
 
@@ -19,6 +22,8 @@ struct Format {
     bool crlf = false;
     // CSV starts with the row of the column names.
     bool header = true;
+    // The written form of the grids a job gives (solve's reached grid).
+    formats::Kind form = formats::Kind::line;
 };
 
 enum class ColumnKind {
@@ -26,6 +31,10 @@ enum class ColumnKind {
     number,  // a JSON number; its values are all digits
     list,    // values separated by blanks; a JSON array of strings, [] when empty
     json,    // a JSON value already written, taken as it is
+    // A text of several lines (a grid), a JSON string; plain text writes it
+    // under the record's other values, which then stand after "# ", so that
+    // the output reads again as a file of grids.
+    block,
 };
 
 struct Column {
@@ -40,6 +49,16 @@ struct Columns {
     std::vector<Column> list;
     std::size_t outcome = 0;  // the column that says "error" for a bad line
     bool numbered = false;
+    // A bad line has a record in its place; without, only its message.
+    bool error_records = true;
+    // The job works from a candidate grid's candidates, not its givens alone.
+    bool uses_candidates = false;
+};
+
+// What a job throws for a record it cannot write: the record's line is
+// then a bad line, told with this reason.
+struct RecordRefusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // Where a bad line came from, and why it is not a puzzle.
@@ -75,6 +94,7 @@ private:
     const Columns& columns_;
     std::size_t start_ = 0;   // where the record begins in the output
     std::size_t column_ = 0;  // the column of the next value
+    std::string block_;       // plain text's block, written at the end
 };
 
 // Empty except for CSV with its header.

@@ -68,7 +68,8 @@ public:
         Counter counter{options_.puzzles};
         long total = options_.puzzles;
         if (options_.command != Command::generate) {
-            files = std::make_unique<InputFiles>(options_.files, stop_.wake());
+            const Reading reading{options_.input_format, options_.command == Command::convert};
+            files = std::make_unique<InputFiles>(options_.files, stop_.wake(), reading);
             total = show_progress_ ? files->count_lines() : 0;
         }
         progress_ = std::make_unique<Progress>(err_, show_progress_, total, files ? "lines" : "puzzles");
@@ -158,10 +159,13 @@ private:
 void append_entry_output(const Job& job, Worker& worker, const Entry& entry, const Format& format, Chunk& chunk) {
     std::string problem = entry.problem;
     const std::size_t start = chunk.output.size();
+    if (problem.empty() && !job.columns().uses_candidates) note_unused_candidates(chunk, entry);
     if (problem.empty()) {
         try {
             RecordWriter out(chunk.output, format, job.columns());
             job.run(worker, Item(entry.item), out);
+        } catch (const RecordRefusal& refusal) {
+            problem = refusal.what();
         } catch (const std::exception& exception) {
             problem = std::string("failed: ") + exception.what();
         } catch (const ProgramEnd&) {
@@ -173,7 +177,7 @@ void append_entry_output(const Job& job, Worker& worker, const Entry& entry, con
     if (problem.empty()) return;
     chunk.output.resize(start);
     const LineError error{std::string(entry.file), entry.item.line, problem};
-    chunk.output += formatted_error(format, job.columns(), error);
+    if (job.columns().error_records) chunk.output += formatted_error(format, job.columns(), error);
     note_bad_line(chunk, error.file, error.line, error.problem);
 }
 

@@ -6,8 +6,19 @@
 namespace kelno::batch {
 
 void note_bad_line(Chunk& chunk, std::string_view file, long line, const std::string& problem) {
-    chunk.messages += std::string(program_name) + ": " + quoted_name(file) + ":" + std::to_string(line) + ": " + problem + "\n";
+    note_line(chunk, file, line, problem);
     chunk.bad = true;
+}
+
+void note_line(Chunk& chunk, std::string_view file, long line, const std::string& notice) {
+    chunk.messages += std::string(program_name) + ": " + quoted_name(file) + ":" + std::to_string(line) + ": " + notice + "\n";
+}
+
+void note_unused_candidates(Chunk& chunk, const Entry& entry) {
+    const formats::Record* record = entry.item.record.get();
+    if (record == nullptr || !record->candidates) return;
+    note_line(chunk, entry.file, entry.item.line,
+              "a candidate grid: its candidates are left out, its givens (the cells of one candidate) are the puzzle");
 }
 
 void write_messages(const Chunk& chunk, Progress& progress, std::FILE* err) {

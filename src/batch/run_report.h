@@ -17,6 +17,11 @@ inline constexpr const char* program_name = "kelno-batch";
 
 // "kelno-batch: FILE:LINE: problem", kept with the chunk for its writer.
 void note_bad_line(Chunk& chunk, std::string_view file, long line, const std::string& problem);
+// The same for a record that gives a record all the same, with a notice.
+void note_line(Chunk& chunk, std::string_view file, long line, const std::string& notice);
+// A candidate grid read by a job that works from the givens alone: the
+// puzzle is its givens, and the notice says so.
+void note_unused_candidates(Chunk& chunk, const Entry& entry);
 // The chunk's messages, the progress line cleared for them.
 void write_messages(const Chunk& chunk, Progress& progress, std::FILE* err);
 // "kelno-batch: message"; nothing for an empty one.

@@ -61,6 +61,10 @@ std::string place_of(const ladder::Step& step) {
     return ladder::compressed_cells(cells);
 }
 
+const formats::CandidateMasks* candidates_of(const Item& item) {
+    return item.record && item.record->candidates ? &*item.record->candidates : nullptr;
+}
+
 }  // namespace
 
 const Columns& SeRateJob::columns() const {
@@ -70,12 +74,13 @@ const Columns& SeRateJob::columns() const {
                                              {"ep", ColumnKind::number},
                                              {"ed", ColumnKind::number},
                                              {"hardest", ColumnKind::text}},
-                                    .outcome = 1};
+                                    .outcome = 1,
+                                    .uses_candidates = true};
     return se_columns;
 }
 
 void SeRateJob::run(Worker&, const Item& item, RecordWriter& out) const {
-    const SePuzzle puzzle = se_puzzle(item.grid, uniqueness_);
+    const SePuzzle puzzle = se_puzzle(item.grid, candidates_of(item), uniqueness_);
     const ladder::SeRating rating = rating_of(puzzle, uniqueness_);
     const SeFigures figures = figures_of(rating);
     out.write(item.line, {text_view(item.text), state_word(end_state(puzzle, rating)), figures.er, figures.ep,
@@ -83,21 +88,22 @@ void SeRateJob::run(Worker&, const Item& item, RecordWriter& out) const {
 }
 
 const Columns& LadderExplainJob::columns() const {
-    static const Columns text_columns{.list = {{"text", ColumnKind::text}}, .outcome = 0};
+    static const Columns text_columns{.list = {{"text", ColumnKind::text}}, .outcome = 0, .uses_candidates = true};
     static const Columns json_columns{.list = {{"puzzle", ColumnKind::text},
                                                {"state", ColumnKind::text},
                                                {"er", ColumnKind::number},
                                                {"ep", ColumnKind::number},
                                                {"ed", ColumnKind::number},
                                                {"steps", ColumnKind::json}},
-                                      .outcome = 1};
+                                      .outcome = 1,
+                                      .uses_candidates = true};
     return notation_ == Notation::json ? json_columns : text_columns;
 }
 
 // puzzle, rating with its state and figures, a line per step (its
 // difficulty, then the step), the state again, a blank line.
 void LadderExplainJob::run(Worker&, const Item& item, RecordWriter& out) const {
-    const SePuzzle puzzle = se_puzzle(item.grid, uniqueness_);
+    const SePuzzle puzzle = se_puzzle(item.grid, candidates_of(item), uniqueness_);
     const ladder::SeRating rating = rating_of(puzzle, uniqueness_);
     const SeFigures figures = figures_of(rating);
     const std::string state = state_word(end_state(puzzle, rating));
@@ -125,13 +131,14 @@ const Columns& HintJob::columns() const {
                                                {"state", ColumnKind::text},
                                                {"difficulty", ColumnKind::number},
                                                {"hint", ColumnKind::text}},
-                                      .outcome = 1};
+                                      .outcome = 1,
+                                      .uses_candidates = true};
     return hint_columns;
 }
 
 // A solved grid needs no hint; one the ladder has no step for is stuck.
 void HintJob::run(Worker&, const Item& item, RecordWriter& out) const {
-    const SePuzzle puzzle = se_puzzle(item.grid, uniqueness_);
+    const SePuzzle puzzle = se_puzzle(item.grid, candidates_of(item), uniqueness_);
     std::optional<ladder::Step> step;
     if (puzzle.grid && !puzzle.grid->solved())
         step = ladder::next_step(*puzzle.grid, ladder::PathOptions{.uniqueness = uniqueness_});

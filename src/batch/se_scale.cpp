@@ -2,17 +2,42 @@
 
 #include <cctype>
 
+#include "solver/digit_mask.h"
 #include "solver/exact/exact_search.h"
+#include "solver/grid_bits.h"
 #include "solver/grid_text.h"
 
 namespace kelno::batch {
 
-SePuzzle se_puzzle(const Grid& puzzle, bool uniqueness) {
+namespace {
+
+// The record's cells run row by row; the ladder's numbering is 9x + y.
+int ladder_cell(int reading_index) { return cell_of(reading_index % 9, reading_index / 9); }
+
+// Takes from `grid` every candidate the player has taken; false when one of
+// them is the solution's digit.
+bool take_candidates(ladder::CandidateGrid& grid, const formats::CandidateMasks& candidates, const ExactResult& exact) {
+    for (int i = 0; i < 81; ++i) {
+        const int cell = ladder_cell(i);
+        if (grid.value(cell) != 0) continue;
+        const int x = cell_x(cell), y = cell_y(cell);
+        const Int digit = exact.count == 1 ? exact.solution[x][y] : 0;
+        if (digit != 0 && (candidates[i] & (1u << digit)) == 0) return false;
+        for (const int d : bits_of(grid.candidates(cell)))
+            if ((candidates[i] & (1u << d)) == 0) grid.eliminate(cell, d);
+    }
+    return true;
+}
+
+}  // namespace
+
+SePuzzle se_puzzle(const Grid& puzzle, const formats::CandidateMasks* candidates, bool uniqueness) {
     SePuzzle result;
-    const long solutions = count_solutions(puzzle).count;
+    const ExactResult exact = count_solutions(puzzle);
+    const long solutions = exact.count;
     if (solutions == 0) return result;
     std::optional<ladder::CandidateGrid> grid = ladder::CandidateGrid::from_puzzle(grid_to_text(puzzle));
-    if (!grid) return result;
+    if (!grid || (candidates != nullptr && !take_candidates(*grid, *candidates, exact))) return result;
     result.state = solutions > 1 ? SeState::multiple : SeState::solved;
     if (solutions == 1 || !uniqueness) result.grid = std::move(grid);
     return result;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "formats/record.h"
 #include "ladder/se_path.h"
 #include "solver/grid_types.h"
 
@@ -23,8 +24,10 @@ struct SePuzzle {
 
 // A puzzle with no solution or clashing givens is invalid; one with several
 // is "multiple" unless `uniqueness` is off, when the ladder may still rate
-// what it can. The state is solved until the ladder says otherwise.
-SePuzzle se_puzzle(const Grid& puzzle, bool uniqueness);
+// what it can. The state is solved until the ladder says otherwise. A
+// candidate grid's `candidates` start the ladder where the player is; they
+// are invalid when they have lost a digit of the one solution.
+SePuzzle se_puzzle(const Grid& puzzle, const formats::CandidateMasks* candidates, bool uniqueness);
 
 std::string state_word(SeState state);
 // Tenths of the scale as people write them: 72 is "7.2".

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "batch/grid_forms.h"
 #include "batch/path_figures.h"
 #include "batch/rating_values.h"
 #include "batch/solving_jobs.h"
@@ -89,12 +90,12 @@ std::string RateJob::summary() const {
     return out;
 }
 
-const Columns& SolveJob::columns() const {
-    static const Columns solve_columns{
-        .list = {{"puzzle", ColumnKind::text}, {"reached", ColumnKind::text}, {"state", ColumnKind::text}},
-        .outcome = 2};
-    return solve_columns;
-}
+SolveJob::SolveJob(const Format& format)
+    : format_(format),
+      columns_{.list = {{"puzzle", ColumnKind::text},
+                        {"reached", is_block_form(format.form) ? ColumnKind::block : ColumnKind::text},
+                        {"state", ColumnKind::text}},
+               .outcome = 2} {}
 
 // The rating's technique pass with all eleven techniques on from the start;
 // the cells it fills are its placed digits, 0 where it stopped.
@@ -106,13 +107,9 @@ void SolveJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
     engine.activity = activity_rating;
     enable_all_techniques(engine);
     engine.solve();
-    Grid reached{};
-    for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y) reached[x][y] = engine.cand[x][y][0];
-    GridText reached_text;
-    write_grid_text(reached, reached_text.data());
+    const std::string reached = grid_in_form(engine.cand, format_);
     const char* state = engine.contradiction != 0 ? "invalid" : engine.solve_count == 81 ? "solved" : "stuck";
-    out.write(item.line, {text_view(item.text), text_view(reached_text), state});
+    out.write(item.line, {text_view(item.text), reached, state});
 }
 
 const Columns& CountJob::columns() const {

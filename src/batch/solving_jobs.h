@@ -37,11 +37,17 @@ private:
     mutable std::array<Counts, 16> rated_{};
 };
 
+// The reached grid in the run's form (--format).
 class SolveJob : public Job {
 public:
-    const Columns& columns() const override;
+    explicit SolveJob(const Format& format);
+    const Columns& columns() const override { return columns_; }
     std::size_t chunk_size() const override { return 64; }
     void run(Worker& worker, const Item& item, RecordWriter& out) const override;
+
+private:
+    Format format_;
+    Columns columns_;
 };
 
 // With --count: the number of solutions by the exact search, and the

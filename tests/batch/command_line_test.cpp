@@ -34,7 +34,7 @@ TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
         const char* help;
     } cases[] = {
         {"frobnicate a.txt", "unknown subcommand \"frobnicate\"", "kelno-batch --help"},
-        {"", "a subcommand is required: rate, solve, generate, create, explain, hint, variants, redundant or book", "kelno-batch --help"},
+        {"", "a subcommand is required: rate, solve, generate, create, explain, hint, variants, redundant, book or convert", "kelno-batch --help"},
         {"--bogus", "unknown option \"--bogus\"", "kelno-batch --help"},
         {"rate --bogus", "the following argument was not expected: --bogus", "kelno-batch rate --help"},
         {"rate --csv --json", "--csv excludes --json", "kelno-batch rate --help"},
@@ -51,6 +51,11 @@ TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
         {"create --restarts -1", "--restarts: \"-1\" is not a whole number from 0 to 1048576",
          "kelno-batch create --help"},
         {"redundant", "--symmetry is required", "kelno-batch redundant --help"},
+        {"convert --to csv", "--to: \"csv\" is not line, grid, pm or pm729", "kelno-batch convert --help"},
+        {"rate --input-format sdk", "--input-format: \"sdk\" is not line, grid, pm, pm729 or csv",
+         "kelno-batch rate --help"},
+        {"solve --count --format grid", "--count excludes --format", "kelno-batch solve --help"},
+        {"convert --csv", "the following argument was not expected: --csv", "kelno-batch convert --help"},
     };
     for (const auto& c : cases) expect_refused(c.arguments, c.message, c.help);
 }
@@ -165,20 +170,27 @@ TEST(CommandLine, EachSubcommandsHelpListsExactlyItsOwnOptions) {
         options.insert(own.begin(), own.end());
         return options;
     };
+    // Every subcommand that reads puzzles can be told their kind.
+    const auto reading = [&with](std::initializer_list<const char*> own) {
+        std::set<std::string> options = with(own);
+        options.insert("--input-format");
+        return options;
+    };
     const struct {
         const char* subcommand;
         std::set<std::string> options;
     } cases[] = {
-        {"rate", with({"--stats", "--summary", "--scale", "--no-uniqueness"})},
-        {"solve", with({"--count"})},
+        {"rate", reading({"--stats", "--summary", "--scale", "--no-uniqueness"})},
+        {"solve", reading({"--count", "--format"})},
         {"generate", with({"--difficulty", "--symmetry", "--count", "--seed", "--stars", "--needs"})},
-        {"create", with({"--restarts", "--seed", "--stars", "--needs"})},
-        {"explain", with({"--techniques", "--ladder", "--no-uniqueness"})},
-        {"hint", with({"--level", "--no-uniqueness"})},
-        {"variants", with({})},
-        {"redundant", with({"--symmetry"})},
+        {"create", reading({"--restarts", "--seed", "--stars", "--needs"})},
+        {"explain", reading({"--techniques", "--ladder", "--no-uniqueness"})},
+        {"hint", reading({"--level", "--no-uniqueness"})},
+        {"variants", reading({})},
+        {"redundant", reading({"--symmetry"})},
         {"book", {"-h", "--help", "-o", "--output", "--per-page", "--paper", "--title", "--solutions", "--rating",
-                  "--threads", "--quiet"}},
+                  "--threads", "--quiet", "--input-format"}},
+        {"convert", {"-h", "--help", "--to", "--crlf", "--threads", "--quiet", "--input-format"}},
     };
     const ToolRun tool_help = run_batch("--help");
     ASSERT_EQ(tool_help.status, 0);

@@ -13,11 +13,13 @@ namespace {
 
 const std::string puzzle = "000000000000000001000002030000003020001040000005000060030000004070080009620007000";
 
-std::string with_dots(std::string text) {
+std::string with_empty(std::string text, char empty) {
     for (char& c : text)
-        if (c == '0') c = '.';
+        if (c == '0') c = empty;
     return text;
 }
+
+std::string with_dots(const std::string& text) { return with_empty(text, '.'); }
 
 struct Read {
     LineKind kind;
@@ -59,7 +61,8 @@ Read read_one(const std::string& line) {
 TEST(PuzzleLine, AcceptsThePuzzleAloneOrFollowedByABlankATabOrAComma) {
     const std::string cases[] = {
         puzzle, with_dots(puzzle), puzzle + " 3.2", puzzle + "\tHardestSudokusThread-00001;tarx0134\ttarek\t9553", puzzle + " ",
-        puzzle + "\t", puzzle + ",", puzzle + "," + puzzle, "  " + puzzle, "\t " + puzzle + "\tnote"};
+        puzzle + "\t", puzzle + ",", puzzle + "," + puzzle, "  " + puzzle, "\t " + puzzle + "\tnote",
+        with_empty(puzzle, '*'), with_empty(puzzle, '_'), with_empty(puzzle, '-'), with_empty(puzzle, 'x') + " 1.2"};
     for (const std::string& line : cases) {
         const Read read = read_one(line);
         EXPECT_EQ(read.kind, LineKind::puzzle) << line << " " << read.problem;
@@ -83,8 +86,9 @@ TEST(PuzzleLine, NamesWhatIsWrongWithABadLine) {
         {puzzle + ";", "character 82 is ';', not a blank, a tab or a comma after the 81 of the puzzle"},
         {"   " + puzzle + "5", "character 85 is '5', not a blank, a tab or a comma after the 81 of the puzzle"},
         {"  " + puzzle.substr(0, 79), "only 79 characters, a puzzle has 81"},
-        {"  x" + puzzle, "character 3 is 'x', not a digit or '.'"},
-        {"x" + puzzle.substr(1), "character 1 is 'x', not a digit or '.'"},
+        {"  y" + puzzle, "character 3 is 'y', not a digit or '.'"},
+        {"y" + puzzle.substr(1), "character 1 is 'y', not a digit or '.'"},
+        {"x-" + with_empty(puzzle, 'x').substr(2), "character 1 is 'x', not a digit or '.'"},
         {puzzle.substr(0, 40) + "a" + puzzle.substr(41), "character 41 is 'a', not a digit or '.'"},
         {puzzle.substr(0, 10) + " " + puzzle.substr(11), "character 11 is byte 0x20, not a digit or '.'"},
         {std::string(1, '\0') + puzzle.substr(1), "character 1 is byte 0x00, not a digit or '.'"},
@@ -112,12 +116,21 @@ TEST(LineReader, EndsLinesAtLineFeedsWithOrWithoutCarriageReturns) {
     EXPECT_TRUE(read_all("").empty());
 }
 
-// A carriage return not followed by a line feed is part of the line, so
-// lines ended by carriage returns alone run together into one bad line.
-TEST(LineReader, ACarriageReturnInsideALineIsAnOrdinaryCharacter) {
-    const std::vector<Read> lines = read_all(puzzle + "\r" + puzzle + "\r\n");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].problem, "character 82 is byte 0x0d, not a blank, a tab or a comma after the 81 of the puzzle");
+// Lines ended by carriage returns alone, as old Macintosh files and the
+// program's loader have them, are lines too; a carriage return and a line
+// feed are one line end, also where a block of the reader ends between them.
+TEST(LineReader, ACarriageReturnAloneEndsALine) {
+    const std::vector<Read> lines = read_all(puzzle + "\r" + puzzle + "\r\r\n" + puzzle + "\r");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].grid, puzzle);
+    EXPECT_EQ(lines[1].grid, puzzle);
+    EXPECT_EQ(lines[2].kind, LineKind::skipped);
+    EXPECT_EQ(lines[3].grid, puzzle);
+    const std::string filling = puzzle + " " + std::string((1 << 16) - 83, 'y');
+    const std::vector<Read> split = read_all(filling + "\r\n" + puzzle + "\n");
+    ASSERT_EQ(split.size(), 2u);
+    EXPECT_EQ(split[0].grid, puzzle);
+    EXPECT_EQ(split[1].grid, puzzle);
 }
 
 // Lines much longer than the reader's block keep only their start, and the

@@ -175,6 +175,52 @@ TEST(SeScaleTool, HintsTellMoreAtEachLevel) {
     EXPECT_EQ(run_batch("hint", solved + "\n").out, solved + " solved\n");
 }
 
+// A grid's candidates as a 729-character string, row by row: each cell's
+// nine places, the digit where it is a candidate (or placed), "." where not.
+std::string candidate_string(const ladder::CandidateGrid& grid) {
+    std::string text;
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < 9; ++column) {
+            const int cell = cell_of(column, row);
+            for (int d = 1; d <= 9; ++d) {
+                const bool kept = grid.value(cell) != 0 ? grid.value(cell) == d : grid.has(cell, d);
+                text += kept ? static_cast<char>('0' + d) : '.';
+            }
+        }
+    return text;
+}
+
+// From a candidate grid the ladder goes on where the player is: halfway
+// along the path, the hint is the path's next step, and the rating that of
+// the rest; a grid that has lost a digit of the solution is invalid.
+TEST(SeScaleTool, StartsFromTheCandidatesOfACandidateGrid) {
+    Scenario scene;
+    const std::string puzzle = bank_sample()[18];
+    ladder::CandidateGrid grid = *ladder::CandidateGrid::from_puzzle(puzzle);
+    const ladder::SeRating whole = ladder::rate_se(grid);
+    const std::size_t half = whole.steps.size() / 2;
+    for (std::size_t i = 0; i < half; ++i) ladder::apply(grid, whole.steps[i]);
+    const std::string position = candidate_string(grid);
+    const ToolRun hint = run_batch("hint --level 3 --csv --no-header", position + "\n");
+    ASSERT_EQ(hint.status, 0) << hint.err;
+    EXPECT_EQ(csv_fields(lines_of(hint.out).at(0)).at(4), ladder::step_text(whole.steps[half]));
+    EXPECT_EQ(hint.err, "") << "the candidates are used, so no notice that they are not";
+    const ladder::SeRating rest = ladder::rate_se(grid);
+    const ToolRun rated = run_batch("rate --scale se --csv --no-header", position + "\n");
+    EXPECT_EQ(csv_fields(lines_of(rated.out).at(0)).at(3), tenths_text(rest.er));
+
+    Grid solution{};
+    ASSERT_EQ(count_solutions(grid_from_text(puzzle), 2, &solution), 1);
+    std::string wrong = position;
+    for (int i = 0; i < 81; ++i) {
+        const int cell = cell_of(i % 9, i / 9);
+        if (grid.value(cell) != 0) continue;
+        wrong[static_cast<std::size_t>(9 * i + solution[cell_x(cell)][cell_y(cell)] - 1)] = '.';
+        break;
+    }
+    EXPECT_EQ(csv_fields(lines_of(run_batch("hint --csv --no-header", wrong + "\n").out).at(0)).at(2), "invalid");
+}
+
 TEST(SeScaleTool, RefusesWhatTheScaleDoesNotTake) {
     Scenario scene;
     for (const char* arguments : {"hint --level 0", "hint --level 4", "rate --scale svelte", "explain --ladder stars"}) {

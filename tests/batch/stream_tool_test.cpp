@@ -260,6 +260,31 @@ TEST(StreamTool, EachLineIsAnsweredAsItComes) {
     }
 }
 
+// A grid of several lines is answered at its ninth row, with no need of
+// the line after it.
+TEST(StreamTool, AGridIsAnsweredAtItsLastRow) {
+    Scenario scenario;
+    Coprocess tool({"rate"});
+    for (std::size_t y = 0; y < 9; ++y) {
+        if (y == 3 || y == 6) tool.send("---+---+---\n");
+        tool.send(puzzle.substr(9 * y, 3) + "|" + puzzle.substr(9 * y + 3, 3) + "|" + puzzle.substr(9 * y + 6, 3) + "\n");
+    }
+    EXPECT_EQ(tool.line().rfind(puzzle + " solved", 0), 0u);
+    tool.send(puzzle + "\n");
+    EXPECT_EQ(tool.line().rfind(puzzle + " solved", 0), 0u);
+    EXPECT_EQ(tool.finish(), 0);
+}
+
+// From a pipe, the end of the input may come in a read of its own, after
+// the rows of a grid that it cuts short: the grid is told all the same.
+TEST(StreamTool, AGridCutShortByTheEndOfAPipeIsTold) {
+    Scenario scenario;
+    write_text("cut.txt", "4..|...|8.5\n.3.|...|...\n");
+    EXPECT_EQ(status_of("cat cut.txt | " + tool() + " rate > out.txt 2> err.txt"), 1);
+    EXPECT_EQ(file_text("out.txt"), "error\n");
+    EXPECT_EQ(file_text("err.txt"), "kelno-batch: -:1: a grid of 2 rows, cut short by the end of the file; a grid has 9\n");
+}
+
 // The large public CSV datasets: a header row, then puzzle,solution lines;
 // people write blanks before a puzzle. A header row is skipped only as a
 // file's first line.

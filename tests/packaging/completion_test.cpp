@@ -30,7 +30,7 @@ TEST(Completion, OffersWhatTheHelpLists) {
     scenario.write_file("puzzles.txt", "");
     scenario.write_file("two words.txt", "");
     const CompletionCase cases[] = {
-        {"''", "rate|solve|generate|create|explain|hint|variants|redundant|book|-h|--help|--version\n"},
+        {"''", "rate|solve|generate|create|explain|hint|variants|redundant|book|convert|-h|--help|--version\n"},
         {"r", "rate|redundant\n"},
         {"--v", "--version\n"},
         {"rate --c", "--csv|--crlf\n"},
@@ -40,6 +40,8 @@ TEST(Completion, OffersWhatTheHelpLists) {
         {"hint --level ''", "1|2|3\n"},
         {"generate --difficulty ''", "easy|moderate|hard|lucky\n"},
         {"generate --difficulty h", "hard\n"},
+        {"convert --to ''", "line|grid|pm|pm729\n"},
+        {"solve --input-format p", "pm|pm729\n"},
         {"redundant --symmetry ''", "0|1|2|3|4|5|6|7|8|9\n"},
         {"generate --seed ''", "\n"},
         {"rate --threads 2 puz", "puzzles.txt\n"},
