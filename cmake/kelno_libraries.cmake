@@ -20,7 +20,7 @@ endif()
 # and return values; the menu's screens call them and draw.
 kelno_library(kelno_features FOLDERS rating generation DEPENDS kelno_solver)
 kelno_library(kelno_menu FOLDERS shell screens editor files
-              DEPENDS kelno_features kelno_platform
+              DEPENDS kelno_features kelno_platform kelno_formats
               EXCLUDE ${decimal_value_left_out})
 
 if(EMSCRIPTEN)

@@ -1,27 +1,18 @@
 #include "files/pasted_puzzle.h"
 
-#include "solver/grid_text.h"
+#include <vector>
+
+#include "formats/text_records.h"
 
 namespace kelno {
 
-namespace {
-
-constexpr std::string_view blanks = " \t\r\n";
-
-bool ends_the_puzzle(char c) { return c == ' ' || c == '\t' || c == ','; }
-
-}  // namespace
-
+// One puzzle and nothing else: a paste of two is more likely a slip than a
+// wish for the first.
 std::optional<std::string> puzzle_from_text(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return std::nullopt;
-    text.remove_prefix(first);
-    text.remove_suffix(text.size() - text.find_last_not_of(blanks) - 1);
-    if (text.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
-    const std::string_view cells = text.substr(0, grid_text_length);
-    if (!is_grid_text(cells)) return std::nullopt;
-    if (text.size() > grid_text_length && !ends_the_puzzle(text[grid_text_length])) return std::nullopt;
-    return grid_to_text(grid_from_text(cells));
+    const std::vector<formats::Outcome> read = formats::read_records(text);
+    if (read.size() != 1 || !read.front().problem.empty()) return std::nullopt;
+    const formats::Cells& cells = read.front().record.cells;
+    return std::string(cells.begin(), cells.end());
 }
 
 }  // namespace kelno

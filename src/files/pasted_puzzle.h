@@ -9,11 +9,10 @@
 namespace kelno {
 
 // The puzzle of `text` as the program writes it (81 characters, "0" for an
-// empty cell), or nothing when the text holds no puzzle of a form read
-// here: one line, blanks around it, of 81 characters "1" to "9" and "0" or
-// "." for empty cells, with nothing after them but what a blank, a tab or a
-// comma starts (a collection's further columns). Every other written form of
-// a puzzle is for this one place to learn.
+// empty cell), or nothing when the text holds no puzzle or more than one:
+// any written form the batch tool reads (formats/), an 81-character line,
+// a 9-line grid, a candidate grid or string (its givens), a CSV row under
+// its header.
 std::optional<std::string> puzzle_from_text(std::string_view text);
 
 }  // namespace kelno
