@@ -173,7 +173,7 @@ void check_loader(const std::string& bytes, const std::vector<std::string>& reco
     } catch (const kelno::ProgramEnd&) {
         refused = true;  // the format-failure screen waits for a key
     }
-    if (bench.file_puzzle_count != count) mismatch("the count differs");
+    if (bench.files.puzzle_count != count) mismatch("the count differs");
     const std::string record = records.empty() ? "" : records[static_cast<std::size_t>(chosen - 1)].substr(0, 81);
     bool right = record.size() == 81;
     for (char c : record) right = right && is_cell(c);

@@ -70,7 +70,7 @@ void show_given_cell(Workbench& bench) {
     const Int x = bench.cursor_x;
     const Int y = bench.cursor_y;
     if (bench.puzzle[x][y] == 0) return;
-    bench.editor_given = bench.puzzle[x][y];
+    const Int given = bench.puzzle[x][y];
     bench.puzzle[x][y] = 0;
     bench.fast_technique_solve();
     for (int d = 1; d <= 9; ++d) {
@@ -81,7 +81,7 @@ void show_given_cell(Workbench& bench) {
             bench.draw_glyph();
         }
     }
-    bench.puzzle[x][y] = bench.editor_given;
+    bench.puzzle[x][y] = given;
 }
 
 void wait_for_key(Workbench& bench) {

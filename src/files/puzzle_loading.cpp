@@ -25,12 +25,12 @@ constexpr std::array<std::string_view, 3> failure_key_lines = {
 bool is_failure_key(const std::string& key) { return key == "l" || is_leave_key(key); }
 
 // Only 1..file_puzzle_count is a puzzle number; an answer whose number does
-// not fit a 16-bit integer is no number at all and leaves puzzle_number alone.
+// not fit a 16-bit integer is no number at all and leaves the puzzle number alone.
 bool take_puzzle_number(Workbench& bench, const std::string& answer) {
     std::optional<Int> number = number_from_answer(answer);
     if (!number) return false;
-    bench.puzzle_number = *number;
-    return bench.puzzle_number > 0 && bench.puzzle_number < bench.file_puzzle_count + 1;
+    bench.files.puzzle_number = *number;
+    return bench.files.puzzle_number > 0 && bench.files.puzzle_number < bench.files.puzzle_count + 1;
 }
 
 void write_count_line(Platform& platform, std::string_view before, Int count, std::string_view after) {
@@ -42,11 +42,11 @@ void write_count_line(Platform& platform, std::string_view before, Int count, st
 // After a file of two or more puzzles: a number picks one from the same file,
 // an empty answer goes on to the file-name question.
 bool offer_same_file(Workbench& bench) {
-    if (bench.file_puzzle_count <= 1) return false;
+    if (bench.files.puzzle_count <= 1) return false;
     for (;;) {
         bench.platform.clear_screen();
-        write_count_line(bench.platform, "the current file contains", bench.file_puzzle_count, "puzzles");
-        write_count_line(bench.platform, "enter puzzle number ( 1 -", bench.file_puzzle_count, ") or");
+        write_count_line(bench.platform, "the current file contains", bench.files.puzzle_count, "puzzles");
+        write_count_line(bench.platform, "enter puzzle number ( 1 -", bench.files.puzzle_count, ") or");
         bench.platform.print_line("press return to load a different file");
         std::string answer = bench.answer();
         if (take_puzzle_number(bench, answer)) return true;
@@ -59,10 +59,10 @@ bool offer_same_file(Workbench& bench) {
 // program; its count is forgotten, so the next load asks for a name again.
 bool open_puzzle_file(Workbench& bench) {
     try {
-        bench.platform.open_input(puzzle_file, bench.puzzle_file_name);
+        bench.platform.open_input(puzzle_file, bench.files.puzzle_file_name);
         return true;
     } catch (const PlatformError&) {
-        bench.file_puzzle_count = 0;
+        bench.files.puzzle_count = 0;
         return false;
     }
 }
@@ -71,24 +71,24 @@ bool open_puzzle_file(Workbench& bench) {
 // Ctrl-Z first) counts as one record, which then fails the format test.
 void count_puzzles(Workbench& bench) {
     Platform& platform = bench.platform;
-    bench.file_puzzle_count = 1;
-    while (!platform.end_of_file(puzzle_file) && bench.file_puzzle_count != most_puzzles) {
+    bench.files.puzzle_count = 1;
+    while (!platform.end_of_file(puzzle_file) && bench.files.puzzle_count != most_puzzles) {
         platform.read_record(puzzle_file);
-        if (!platform.end_of_file(puzzle_file)) ++bench.file_puzzle_count;
+        if (!platform.end_of_file(puzzle_file)) ++bench.files.puzzle_count;
     }
     platform.close_file(puzzle_file);
 }
 
 // No way out but a valid number: an empty answer asks again.
 void choose_puzzle_number(Workbench& bench) {
-    if (bench.file_puzzle_count == 1) {
-        bench.puzzle_number = 1;
+    if (bench.files.puzzle_count == 1) {
+        bench.files.puzzle_number = 1;
         return;
     }
     do {
         bench.platform.clear_screen();
-        write_count_line(bench.platform, "this file contains", bench.file_puzzle_count, "puzzles");
-        write_count_line(bench.platform, "enter puzzle number ( 1 -", bench.file_puzzle_count, ")");
+        write_count_line(bench.platform, "this file contains", bench.files.puzzle_count, "puzzles");
+        write_count_line(bench.platform, "enter puzzle number ( 1 -", bench.files.puzzle_count, ")");
     } while (!take_puzzle_number(bench, bench.answer()));
 }
 
@@ -97,7 +97,7 @@ void choose_puzzle_number(Workbench& bench) {
 std::string read_chosen_record(Workbench& bench) {
     std::string record;
     try {
-        for (Int counter = 0; counter < bench.puzzle_number; ++counter)
+        for (Int counter = 0; counter < bench.files.puzzle_number; ++counter)
             record = bench.platform.read_record(puzzle_file).substr(0, grid_text_length);
     } catch (const PlatformError& error) {
         if (error.code != error_code::input_past_end) throw;
@@ -110,15 +110,15 @@ std::string read_chosen_record(Workbench& bench) {
 // failed load leaves `puzzle` as it was and a later "recovery.txt" never
 // holds a broken grid.
 void parse_record(Workbench& bench, const std::string& record) {
-    if (!is_grid_text(record)) bench.format_ok = 0;
-    if (bench.format_ok == 1) bench.puzzle = grid_from_text(record);
+    if (!is_grid_text(record)) bench.files.format_ok = 0;
+    if (bench.files.format_ok == 1) bench.puzzle = grid_from_text(record);
 }
 
 void load_record(Workbench& bench) {
-    bench.format_ok = 1;
+    bench.files.format_ok = 1;
     std::string record;
     if (bench.platform.file_length(puzzle_file) == 0)
-        bench.format_ok = 0;
+        bench.files.format_ok = 0;
     else
         record = read_chosen_record(bench);
     bench.platform.close_file(puzzle_file);
@@ -135,7 +135,7 @@ void show_missing_file(Workbench& bench) {
     bench.platform.beep();
     bench.platform.close_file(puzzle_file);
     bench.platform.clear_screen();
-    bench.platform.print_line("I can't find a file called " + bench.puzzle_file_name);
+    bench.platform.print_line("I can't find a file called " + bench.files.puzzle_file_name);
     wait_for_failure_key(bench);
 }
 
@@ -154,7 +154,7 @@ void run_loader(Workbench& bench, std::optional<std::string> named) {
     do {
         bench.platform.text_colour(colour_light_grey);
         if (named || !offer_same_file(bench)) {
-            bench.puzzle_file_name = named ? *named : bench.ask_file_name(".txt");
+            bench.files.puzzle_file_name = named ? *named : bench.ask_file_name(".txt");
             named.reset();
             if (!open_puzzle_file(bench)) {
                 show_missing_file(bench);
@@ -168,7 +168,7 @@ void run_loader(Workbench& bench, std::optional<std::string> named) {
             continue;
         }
         load_record(bench);
-        if (bench.format_ok == 1) return;
+        if (bench.files.format_ok == 1) return;
         show_format_failure(bench);
     } while (bench.key == "l");
 }
@@ -178,9 +178,9 @@ void run_loader(Workbench& bench, std::optional<std::string> named) {
 void Workbench::load_puzzle_file() { run_loader(*this, std::nullopt); }
 
 void Workbench::load_start_file() {
-    if (start_file.empty()) return;
-    platform.allow_reading(start_file);
-    run_loader(*this, start_file);
+    if (files.start_file.empty()) return;
+    platform.allow_reading(files.start_file);
+    run_loader(*this, files.start_file);
 }
 
 }  // namespace kelno

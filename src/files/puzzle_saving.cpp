@@ -18,15 +18,15 @@ constexpr int output_file = 2;
 void Workbench::save_puzzle() {
     const bool users_save = key != "e" && key != "v";
     if (users_save)
-        save_file_name = ask_file_name(".txt");
+        files.save_file_name = ask_file_name(".txt");
     else
-        save_file_name = key == "e" ? "recovery.txt" : "variants.txt";
+        files.save_file_name = key == "e" ? "recovery.txt" : "variants.txt";
     const std::string record = grid_to_text(puzzle);
     try {
         if (key == "e")
-            platform.open_output(output_file, save_file_name);
+            platform.open_output(output_file, files.save_file_name);
         else
-            platform.open_append(output_file, save_file_name);
+            platform.open_append(output_file, files.save_file_name);
         platform.write_line(output_file, record);
         platform.close_file(output_file);
     } catch (const PlatformError&) {

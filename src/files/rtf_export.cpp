@@ -41,9 +41,9 @@ std::string row_line(const Grid& puzzle, int y) {
 // The document is appended, so exporting twice to one name leaves two
 // complete documents one after the other.
 void Workbench::export_rtf() {
-    save_file_name = ask_file_name(".rtf");
+    files.save_file_name = ask_file_name(".rtf");
     try {
-        platform.open_append(output_file, save_file_name);
+        platform.open_append(output_file, files.save_file_name);
         for (std::string_view line : document_head) platform.write_line(output_file, line);
         for (int y = 0; y < 9; ++y) platform.write_line(output_file, row_line(puzzle, y));
         platform.write_line(output_file, "");

@@ -5,7 +5,7 @@ namespace kelno {
 
 void Workbench::report_write_failure() {
     platform.clear_screen();
-    platform.print_line("I can't write a file called " + save_file_name);
+    platform.print_line("I can't write a file called " + files.save_file_name);
     platform.print_line("press escape to return to the menu");
     do key = poll();
     while (key != escape_key);

@@ -45,7 +45,7 @@ void list_variants(Workbench& bench) {
         count = search_variants(bench);
     } catch (const PlatformError&) {
         bench.puzzle = original;
-        bench.save_file_name = "variants.txt";
+        bench.files.save_file_name = "variants.txt";
         bench.report_write_failure();
         return;
     }

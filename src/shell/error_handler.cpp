@@ -25,7 +25,7 @@ void Workbench::error_handler(const PlatformError& error) {
         platform.beep();
         platform.close_file(loader_file);
         platform.clear_screen();
-        platform.print_line("I can't find a file called " + puzzle_file_name);
+        platform.print_line("I can't find a file called " + files.puzzle_file_name);
         platform.print_line("press e to end");
         do key = poll();
         while (key != "e");

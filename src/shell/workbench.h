@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "files/file_state.h"
 #include "generation/generation_state.h"
 #include "generation/random.h"
 #include "platform/platform.h"
@@ -26,7 +27,6 @@ public:
     Int mini_size = 0;
     Int grid_colour = 0;
     Int box_colour = 0;
-    std::string puzzle_file_name;
     // The puzzle as the user last saw it at a key wait: what an interrupted
     // run writes to "recovery.txt", never a grid a search had half changed.
     Grid shown_puzzle{};
@@ -68,22 +68,18 @@ public:
     void clear_puzzle();
 
     // ===== files (src/files) =====
-    Int file_puzzle_count = 0;
-    Int puzzle_number = 0;
-    Int format_ok = 0;
-    std::string save_file_name;
+    FileState files;
 
     void load_puzzle_file();
-    // The file named on the command line (any path), loaded as "l" loads a
-    // file before the menu is first shown; nothing when empty.
-    std::string start_file;
+    // Loads files.start_file as "l" loads a file, before the menu is
+    // first shown; nothing when it is empty.
     void load_start_file();
     void save_puzzle();
     void export_rtf();
     // The file-name question shared by loading and saving.
     std::string ask_file_name(const std::string& extension);
     // What the savers show when a file cannot be written: names
-    // `save_file_name` and waits for Escape, which is left in `key`, so the
+    // `files.save_file_name` and waits for Escape, which is left in `key`, so the
     // caller goes back to the menu with the puzzle as it was.
     void report_write_failure();
 
@@ -95,8 +91,6 @@ public:
     GenerationState generation;
 
     // ===== editor (src/editor) =====
-    Int editor_given = 0;
-
     void puzzle_editor();
     void move_cursor();
     // The letters move_cursor moves by; the editor and the pattern drawing take them.

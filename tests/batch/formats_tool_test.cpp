@@ -310,7 +310,7 @@ TEST(Formats, AGeneratedCrLfFileLoadsInTheProgramPuzzleByPuzzle) {
         menu.write_file("gen.txt", run.out);
         menu.keys("gen\r" + std::to_string(number) + "\r");
         ASSERT_NO_THROW(menu.bench.load_puzzle_file()) << number;
-        EXPECT_EQ(menu.bench.format_ok, 1) << number;
+        EXPECT_EQ(menu.bench.files.format_ok, 1) << number;
         EXPECT_EQ(menu.puzzle_text(), lines[number - 1].substr(0, 81)) << number;
     }
 }

@@ -34,7 +34,7 @@ long loader_count(const std::string& bytes) {
     } catch (const ProgramEnd&) {
         // The number question waits for a key that never comes.
     }
-    return scenario.bench.file_puzzle_count;
+    return scenario.bench.files.puzzle_count;
 }
 
 TEST(PuzzleCount, IsTheLoadersCount) {

@@ -45,7 +45,7 @@ TEST_F(Loading, AFileOfOneRecordLoadsAtOnceAndIsNotOfferedAgain) {
     ASSERT_TRUE(load("one\r"));
     EXPECT_EQ(loaded(), zeros(puzzles[0]));
     EXPECT_EQ(scenario.bench.key, "l");
-    EXPECT_EQ(scenario.bench.puzzle_file_name, "one.txt");
+    EXPECT_EQ(scenario.bench.files.puzzle_file_name, "one.txt");
 
     EXPECT_FALSE(load(""));
     EXPECT_EQ(row(1), name_question);
@@ -136,7 +136,7 @@ TEST_P(FileNames, TheTypedNameIsCompletedOrRefused) {
     if (!refused) scenario.write_file(c.opened, crlf_lines({puzzles[0]}));
     scenario.keys(std::string(c.typed) + "\r" + (refused ? "good\r" : ""));
     scenario.bench.load_puzzle_file();
-    EXPECT_EQ(scenario.bench.puzzle_file_name, refused ? "good.txt" : c.opened);
+    EXPECT_EQ(scenario.bench.files.puzzle_file_name, refused ? "good.txt" : c.opened);
     EXPECT_EQ(scenario.puzzle_text(), zeros(puzzles[0]));
     EXPECT_FALSE(scenario.platform.keys_left());
 }
@@ -186,11 +186,11 @@ TEST_F(Loading, LineFeedLinesShorterThanAPuzzleAreOneRecord) {
     for (int y = 0; y < 9; ++y) grid += puzzles[1].substr(9 * y, 9) + "\n";
     scenario.write_file("grid.txt", grid);
     ASSERT_TRUE(load("grid\r"));
-    EXPECT_EQ(scenario.bench.file_puzzle_count, 1);
+    EXPECT_EQ(scenario.bench.files.puzzle_count, 1);
     EXPECT_EQ(loaded(), zeros(puzzles[1]));
     scenario.write_file("header.txt", "puzzle\n" + puzzles[0] + "\n" + puzzles[2] + "\n");
     ASSERT_TRUE(load("header\r" + std::string(escape)));
-    EXPECT_EQ(scenario.bench.file_puzzle_count, 1);
+    EXPECT_EQ(scenario.bench.files.puzzle_count, 1);
     EXPECT_EQ(row(1), "this file is not the right format");
 }
 
@@ -258,7 +258,7 @@ TEST_P(BadRecords, ShowTheFormatFailureAndKeepThePuzzle) {
     EXPECT_EQ(trimmed(scenario.row(4)), "press 'e' to end");
     EXPECT_EQ(scenario.platform.beeps, 1);
     EXPECT_EQ(scenario.bench.key, escape);
-    EXPECT_EQ(scenario.bench.format_ok, 0);
+    EXPECT_EQ(scenario.bench.files.format_ok, 0);
     EXPECT_EQ(scenario.puzzle_text(), zeros(puzzles[2])) << GetParam().what;
 
     scenario.bench.key = "e";
@@ -379,7 +379,7 @@ TEST_F(Loading, RealCollectionsLoad) {
 
     std::filesystem::copy_file(data_path("sudoku_exchange_easy.txt"), scenario.dir / "shipped.txt");
     ASSERT_TRUE(load("\rshipped\r500\r"));
-    EXPECT_EQ(scenario.bench.file_puzzle_count, 500);
+    EXPECT_EQ(scenario.bench.files.puzzle_count, 500);
     EXPECT_EQ(loaded(), zeros(lines[499]));
 }
 

@@ -30,7 +30,7 @@ TEST_F(Saving, SavingTwiceGivesTwoRecordsTheLoaderCounts) {
     save("f", "mine.txt\r");
     EXPECT_EQ(scenario.read_file("mine.txt"), crlf_lines({zeros(puzzles[0]), zeros(puzzles[1])}));
     EXPECT_EQ(scenario.bench.key, "f");
-    EXPECT_EQ(scenario.bench.save_file_name, "mine.txt");
+    EXPECT_EQ(scenario.bench.files.save_file_name, "mine.txt");
 
     scenario.keys("mine\r");
     EXPECT_THROW(scenario.bench.load_puzzle_file(), ProgramEnd);
@@ -47,7 +47,7 @@ TEST_F(Saving, TheNameQuestionIsTheLoadersOne) {
 // Neither an empty answer nor a dot name makes a hidden file nobody sees.
 TEST_F(Saving, EmptyAndDotNamesAreAskedAgain) {
     save("f", "\r.\r..\r.txt\rseen\r");
-    EXPECT_EQ(scenario.bench.save_file_name, "seen.txt");
+    EXPECT_EQ(scenario.bench.files.save_file_name, "seen.txt");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scenario.dir), {}), 1);
     EXPECT_TRUE(scenario.file_exists("seen.txt"));
 }
@@ -74,7 +74,7 @@ TEST_F(Saving, RecoveryIsReplacedWithOneRecord) {
     save("e");
     EXPECT_EQ(scenario.read_file("recovery.txt"), zeros(puzzles[1]) + "\r\n");
     EXPECT_EQ(scenario.bench.key, "e");
-    EXPECT_EQ(scenario.bench.save_file_name, "recovery.txt");
+    EXPECT_EQ(scenario.bench.files.save_file_name, "recovery.txt");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scenario.dir), {}), 1);
 }
 

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(ErrorHandler, AMissingFileIsNamedAndOnlyEEndsThenRecoveryIsWritten) {
-    bench.puzzle_file_name = "nofile.txt";
+    bench.files.puzzle_file_name = "nofile.txt";
     bench.shown_puzzle = bench.puzzle;
     scenario.keys("xE\x1b" "e#");
     bench.error_handler(PlatformError(error_code::file_not_found, "nofile.txt"));

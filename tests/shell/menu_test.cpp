@@ -99,7 +99,7 @@ TEST_F(Menu, ALoaderThatGivesUpReturnsItsKeyAtOnce) {
         menu_with("lbad\r" + leave);
         EXPECT_EQ(bench.key, leave);
         EXPECT_TRUE(untouched_extra());
-        bench.file_puzzle_count = 0;
+        bench.files.puzzle_count = 0;
     }
 }
 
