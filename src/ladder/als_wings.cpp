@@ -7,7 +7,9 @@
 // digits restricted (a double link) the set keeps its other digits too, and
 // each digit loses the cells that see all its holders.
 #include <algorithm>
+#include <utility>
 
+#include "ladder/cell_bits.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -37,115 +39,141 @@ constexpr Technique wing_technique(int cells) {
 
 class WingSearch {
 public:
-    WingSearch(const CandidateGrid& grid, int cells, std::vector<Step>& found)
+    WingSearch(const CandidateGrid& grid, int cells, RankedSteps& found)
         : grid_(grid), cells_(cells), digits_(cells + 1), found_(found) {}
 
     void run() {
         for (int i = 0; i < cell_count; ++i) {
-            const int n = count_of(grid_.candidates(reading_cell(i)));
-            if (n >= 2 && n <= digits_) eligible_.push_back(reading_cell(i));
+            const int cell = reading_cell(i);
+            const int n = count_of(grid_.candidates(cell));
+            if (n >= 2 && n <= digits_) eligible_.push_back(cell);
+            if (n == 2) bivalue_.push_back(cell);
         }
-        std::array<bool, cell_count> anywhere;
-        anywhere.fill(true);
+        for (int d = 1; d <= 9; ++d) holding_[static_cast<std::size_t>(d)] = digit_cells(grid_, d);
+        // The eligible cells by their index in eligible_, and each one's
+        // eligible peers.
+        CellBits anywhere;
+        sees_.resize(eligible_.size());
+        for (std::size_t i = 0; i < eligible_.size(); ++i) {
+            anywhere.set(static_cast<int>(i));
+            for (std::size_t j = 0; j < eligible_.size(); ++j)
+                if (peer_bits[eligible_[i]].has(eligible_[j])) sees_[i].set(static_cast<int>(j));
+        }
         choose(0, 0, 0, anywhere);
     }
 
 private:
     // The set's cells in reading order, each seeing every one before it
-    // (`seen`: the cells that see them all).
-    void choose(std::size_t from, Mask digits, int largest, const std::array<bool, cell_count>& seen) {
+    // (`seen`: the eligible cells, by index, that see them all).
+    void choose(int from, Mask digits, int largest, const CellBits& seen) {
         if (static_cast<int>(set_.size()) == cells_) {
             if (count_of(digits) == digits_) try_pincers(digits, largest);
             return;
         }
-        for (std::size_t i = from; i < eligible_.size(); ++i) {
-            const int cell = eligible_[i];
-            if (!seen[cell]) continue;
+        for (int i = seen.next(from); i >= 0; i = seen.next(i + 1)) {
+            const int cell = eligible_[static_cast<std::size_t>(i)];
             const Mask m = grid_.candidates(cell);
             const Mask all = static_cast<Mask>(digits | m);
             if (count_of(all) > digits_) continue;
-            std::array<bool, cell_count> seen_too{};
-            for (const int peer : peers[cell]) seen_too[peer] = seen[peer];
+            CellBits seen_too = seen;
+            seen_too &= sees_[static_cast<std::size_t>(i)];
             set_.push_back(cell);
+            set_bits_.set(cell);
             choose(i + 1, all, std::max(largest, count_of(m)), seen_too);
             set_.pop_back();
+            set_bits_ = set_bits_.without(single(cell));
         }
     }
 
-    std::vector<int> holders_of(int d) const {
-        std::vector<int> holders;
-        for (const int c : set_)
-            if (grid_.has(c, d)) holders.push_back(c);
+    static CellBits single(int cell) {
+        CellBits bits;
+        bits.set(cell);
+        return bits;
+    }
+
+    CellBits holders_of(int d) const {
+        CellBits holders = set_bits_;
+        holders &= holding_[static_cast<std::size_t>(d)];
         return holders;
     }
 
     bool restricted(int d, int pincer) const {
-        const std::vector<int> holders = holders_of(d);
-        return std::all_of(holders.begin(), holders.end(), [pincer](int c) { return sees(pincer, c); });
+        return !holders_of(d).without(peer_bits[pincer]).any();
     }
 
-    bool in_pattern(int cell, int pincer) const {
-        return cell == pincer || std::find(set_.begin(), set_.end(), cell) != set_.end();
+    // Cells outside the pattern that see every holder of d in the set (and
+    // the pincer, when it takes part) lose d.
+    CellBits seeing(int d, int pincer, bool with_pincer) const {
+        CellBits losing = holding_[static_cast<std::size_t>(d)];
+        for (const int c : set_)
+            if (grid_.has(c, d)) losing &= peer_bits[c];
+        if (with_pincer) losing &= peer_bits[pincer];
+        CellBits pattern = set_bits_;
+        pattern.set(pincer);
+        return losing.without(pattern);
     }
 
-    // Cells that see every holder of d in the set (and the pincer, when it
-    // takes part) lose d.
-    void remove_seeing(Step& step, int d, int pincer, bool with_pincer) const {
-        std::vector<int> holders = holders_of(d);
-        if (with_pincer) holders.push_back(pincer);
-        for (int i = 0; i < cell_count; ++i) {
-            const int cell = reading_cell(i);
-            if (!grid_.has(cell, d) || in_pattern(cell, pincer)) continue;
-            if (std::all_of(holders.begin(), holders.end(), [cell](int c) { return sees(cell, c); }))
-                step.eliminations.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
-        }
+    // The removals of each digit in turn, each in reading order.
+    static void remove(Step& step, int d, const CellBits& losing) {
+        for (int i = 0; i < cell_count; ++i)
+            if (losing.has(reading_cell(i)))
+                step.eliminations.push_back({static_cast<std::int8_t>(reading_cell(i)), static_cast<std::int8_t>(d)});
     }
 
     void try_pincers(Mask digits, int largest) {
-        for (int i = 0; i < cell_count; ++i) {
-            const int pincer = reading_cell(i);
+        for (const int pincer : bivalue_) {
             const Mask m = grid_.candidates(pincer);
-            if (count_of(m) != 2 || (m & digits) != m) continue;
-            if (std::find(set_.begin(), set_.end(), pincer) != set_.end()) continue;
-            if (!std::any_of(set_.begin(), set_.end(), [pincer](int c) { return sees(pincer, c); })) continue;
+            if ((m & digits) != m || set_bits_.has(pincer) || !set_bits_.meets(peer_bits[pincer])) continue;
             const int x = lowest_bit(m);
             const int z = lowest_bit(static_cast<Mask>(m & (m - 1)));
             const bool x_restricted = restricted(x, pincer);
             const bool z_restricted = restricted(z, pincer);
             if (!x_restricted && !z_restricted) continue;
+            // Each digit's removals, in the order the step lists them.
+            std::array<std::pair<int, CellBits>, 10> removals{};
+            std::size_t count = 0;
+            if (x_restricted && z_restricted) {
+                for (const int d : bits_of(static_cast<Mask>(digits & ~m))) removals[count++] = {d, seeing(d, pincer, false)};
+                removals[count++] = {x, seeing(x, pincer, true)};
+                removals[count++] = {z, seeing(z, pincer, true)};
+            } else {
+                const int d = x_restricted ? z : x;
+                removals[count++] = {d, seeing(d, pincer, true)};
+            }
+            int removed = 0;
+            for (std::size_t k = 0; k < count; ++k) removed += removals[k].second.count();
+            const Technique technique = wing_technique(cells_);
+            const int difficulty = wing_difficulty(technique, cells_, largest);
+            if (removed == 0 || !found_.wanted(difficulty, -removed, 0)) continue;
             Step step;
-            step.technique = wing_technique(cells_);
-            step.difficulty = wing_difficulty(step.technique, cells_, largest);
+            step.technique = technique;
+            step.difficulty = difficulty;
             step.digits = digits;
             for (const int c : set_) step.cells.push_back(static_cast<std::int8_t>(c));
             step.cells.push_back(static_cast<std::int8_t>(pincer));
-            if (x_restricted && z_restricted) {
-                for (const int d : bits_of(static_cast<Mask>(digits & ~m))) remove_seeing(step, d, pincer, false);
-                remove_seeing(step, x, pincer, true);
-                remove_seeing(step, z, pincer, true);
-            } else {
-                remove_seeing(step, x_restricted ? z : x, pincer, true);
-            }
-            if (!step.eliminations.empty()) found_.push_back(std::move(step));
+            for (std::size_t k = 0; k < count; ++k) remove(step, removals[k].first, removals[k].second);
+            found_.add(by_removals(std::move(step)));
         }
     }
 
     const CandidateGrid& grid_;
     int cells_;
     int digits_;
-    std::vector<Step>& found_;
+    RankedSteps& found_;
     std::vector<int> eligible_;  // cells of two to k + 1 candidates, in reading order
+    std::vector<int> bivalue_;   // the pincers that may be, in reading order
+    std::vector<CellBits> sees_;
+    std::array<CellBits, 10> holding_{};
     std::vector<int> set_;
+    CellBits set_bits_;
 };
 
 }  // namespace
 
 void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink) {
-    std::vector<Step> found;
+    RankedSteps found(sink);
     WingSearch(grid, cells, found).run();
-    std::vector<RankedStep> ranked;
-    for (Step& step : found) ranked.push_back(by_removals(std::move(step)));
-    hand_over(ranked, sink);
+    found.hand_over(sink);
 }
 
 }  // namespace kelno::ladder

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "ladder/candidate_grid.h"
@@ -30,6 +31,21 @@ public:
         r.words_[1] &= ~o.words_[1];
         return r;
     }
+    // The lowest member from `from` on, or -1.
+    constexpr int next(int from) const {
+        for (int w = from / 64; w < 2; ++w) {
+            const std::uint64_t bits = w == from / 64 ? words_[w] & (~std::uint64_t{0} << (from % 64)) : words_[w];
+            if (bits != 0) return 64 * w + std::countr_zero(bits);
+        }
+        return -1;
+    }
+    // Two members or more, without counting them.
+    constexpr bool several() const {
+        return (words_[0] & (words_[0] - 1)) != 0 || (words_[1] & (words_[1] - 1)) != 0 ||
+               (words_[0] != 0 && words_[1] != 0);
+    }
+    constexpr int count() const { return std::popcount(words_[0]) + std::popcount(words_[1]); }
+    friend constexpr bool operator==(const CellBits&, const CellBits&) = default;
     constexpr bool meets(const CellBits& o) const {
         return ((words_[0] & o.words_[0]) | (words_[1] & o.words_[1])) != 0;
     }

@@ -1,29 +1,29 @@
 #include "ladder/chain_potentials.h"
 
-#include <deque>
+#include <algorithm>
+#include <bit>
 
+#include "ladder/chain_links.h"
 #include "ladder/chain_rules.h"
 
 namespace kelno::ladder {
 
 namespace {
 
-constexpr std::array<int, 3> kinds_in_order{box_unit, row_unit, column_unit};
-
 void add_parents_of_cell(const CandidateGrid& grid, Potentials& all, int on, const CandidateGrid& before,
                          const PotentialSet& offs) {
     const int cell = all[on].cell;
-    for (int d = 1; d <= 9; ++d)
-        if (before.has(cell, d) && !grid.has(cell, d) && offs.contains(potential_key(cell, d, false)))
-            all.add_parent(on, offs.get(potential_key(cell, d, false)));
+    for (const int d : bits_of(static_cast<Mask>(before.candidates(cell) & ~grid.candidates(cell))))
+        if (offs.contains(potential_key(cell, d, false))) all.add_parent(on, offs.get(potential_key(cell, d, false)));
 }
 
 void add_parents_of_unit(const CandidateGrid& grid, Potentials& all, int on, int unit, const CandidateGrid& before,
                          const PotentialSet& offs) {
     const int d = all[on].digit;
-    for (const int c : unit_cells[unit])
-        if (before.has(c, d) && !grid.has(c, d) && offs.contains(potential_key(c, d, false)))
-            all.add_parent(on, offs.get(potential_key(c, d, false)));
+    for (const int p : bits_of(static_cast<Mask>(before.positions(unit, d) & ~grid.positions(unit, d)))) {
+        const int c = unit_cells[unit][p];
+        if (offs.contains(potential_key(c, d, false))) all.add_parent(on, offs.get(potential_key(c, d, false)));
+    }
 }
 
 }  // namespace
@@ -41,141 +41,121 @@ void Potentials::add_parent(int i, int parent) {
 }
 
 int Potentials::ancestor_count(int i) const {
-    std::array<bool, potential_keys> seen{};
-    std::vector<int> todo{i};
+    if (++count_mark_ == 0) {
+        counted_.fill(0);
+        count_mark_ = 1;
+    }
+    std::vector<int>& todo = count_todo_;
+    todo.assign(1, i);
     int count = 0;
     while (!todo.empty()) {
         const int p = todo.back();
         todo.pop_back();
-        const int key = (*this)[p].key();
-        if (seen[static_cast<std::size_t>(key)]) continue;
-        seen[static_cast<std::size_t>(key)] = true;
+        unsigned& seen = counted_[static_cast<std::size_t>((*this)[p].key())];
+        if (seen == count_mark_) continue;
+        seen = count_mark_;
         ++count;
         for (const int parent : parents(p)) todo.push_back(parent);
     }
     return count;
 }
 
-bool Potentials::has_first_line_ancestor(int i, int key) const {
-    for (int p = first_parent(i); p >= 0; p = first_parent(p))
-        if ((*this)[p].key() == key) return true;
-    return false;
+PotentialSet& PotentialSet::operator=(const PotentialSet& other) {
+    if (this == &other) return *this;
+    held_ = other.held_;
+    order_ = other.order_;
+    for (std::size_t w = 0; w < words; ++w)
+        for (std::uint64_t bits = held_[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t key = 64 * w + static_cast<std::size_t>(std::countr_zero(bits));
+            at_[key] = other.at_[key];
+        }
+    return *this;
 }
 
 bool PotentialSet::add(const Potentials& all, int i) {
     const int key = all[i].key();
-    int& slot = at_[static_cast<std::size_t>(key)];
-    if (slot >= 0) return false;
-    slot = i;
+    if (contains(key)) return false;
+    hold(key, i);
     order_.push_back(i);
-    keys_.push_back(key);
     return true;
 }
 
-void PotentialSet::retain(const Potentials&, const PotentialSet& other) {
+void PotentialSet::retain(const Potentials& all, const PotentialSet& other) {
     std::size_t kept = 0;
-    for (std::size_t k = 0; k < order_.size(); ++k) {
-        if (other.contains(keys_[k])) {
-            order_[kept] = order_[k];
-            keys_[kept] = keys_[k];
-            ++kept;
+    for (const int i : order_) {
+        const int key = all[i].key();
+        if (other.contains(key)) {
+            order_[kept++] = i;
         } else {
-            at_[static_cast<std::size_t>(keys_[k])] = -1;
+            drop(key);
         }
     }
     order_.resize(kept);
-    keys_.resize(kept);
 }
 
 void PotentialSet::clear() {
-    for (const int key : keys_) at_[static_cast<std::size_t>(key)] = -1;
+    held_.fill(0);
     order_.clear();
-    keys_.clear();
-}
-
-void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, std::vector<int>& made) {
-    made.clear();
-    const int cell = all[p].cell;
-    const int d = all[p].digit;
-    if (y_links) {
-        for (const int other : bits_of(grid.candidates(cell)))
-            if (other != d) made.push_back(all.add(cell, other, false, p));
-    }
-    std::array<bool, cell_count> added{};
-    added[cell] = true;
-    for (const int kind : kinds_in_order) {
-        const int unit = unit_of(cell, kind);
-        for (const int q : bits_of(grid.positions(unit, d))) {
-            const int c = unit_cells[unit][q];
-            if (added[c]) continue;
-            made.push_back(all.add(c, d, false, p));
-            added[c] = true;
-        }
-    }
-}
-
-void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules, const CandidateGrid* before,
-               const PotentialSet& offs, std::vector<int>& made) {
-    made.clear();
-    const auto keep = [&](int i) {
-        for (const int m : made)
-            if (all[m].key() == all[i].key()) return;
-        made.push_back(i);
-    };
-    const int cell = all[p].cell;
-    const int d = all[p].digit;
-    if (rules.y_links && count_of(grid.candidates(cell)) == 2) {
-        const int other = lowest_bit(static_cast<Mask>(grid.candidates(cell) & ~bit(d)));
-        const int on = all.add(cell, other, true, p);
-        if (before != nullptr) add_parents_of_cell(grid, all, on, *before, offs);
-        keep(on);
-    }
-    if (!rules.x_links) return;
-    for (const int kind : kinds_in_order) {
-        const int unit = unit_of(cell, kind);
-        const Mask others = static_cast<Mask>(grid.positions(unit, d) & ~bit(position_in_unit(cell, kind)));
-        if (count_of(others) != 1) continue;
-        const int on = all.add(unit_cells[unit][lowest_bit(others)], d, true, p);
-        if (before != nullptr) add_parents_of_unit(grid, all, on, unit, *before, offs);
-        keep(on);
-    }
 }
 
 std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, Potentials& all, PotentialSet& ons,
                                                    PotentialSet& offs, Completion how) {
     CandidateGrid grid = start;
-    const bool y_links = how.y_links;
-    const bool dynamic = how.dynamic;
-    std::deque<int> pending_on(ons.order().begin(), ons.order().end());
-    std::deque<int> pending_off(offs.order().begin(), offs.order().end());
-    std::vector<int> made;
+    // First in, first out: each list is read from its front index on.
+    std::vector<int> pending_on(ons.order().begin(), ons.order().end());
+    std::vector<int> pending_off(offs.order().begin(), offs.order().end());
+    std::size_t next_on = 0;
+    std::size_t next_off = 0;
+    std::optional<std::pair<int, int>> absurd;
+    std::vector<int> met;  // the ons an off implies, once each
     for (;;) {
-        if (pending_on.empty() && pending_off.empty()) {
+        if (next_on == pending_on.size() && next_off == pending_off.size()) {
             if (!how.nested) break;
             for (const int off : nested_offs(grid, start, all, offs))
                 if (offs.add(all, off)) pending_off.push_back(off);
-            if (pending_off.empty()) break;
+            if (next_off == pending_off.size()) break;
         }
-        if (!pending_on.empty()) {
-            const int p = pending_on.front();
-            pending_on.pop_front();
-            on_to_off(grid, all, p, y_links, made);
-            for (const int off : made) {
-                const int conjugate = potential_key(all[off].cell, all[off].digit, true);
-                if (ons.contains(conjugate)) return std::pair{ons.get(conjugate), off};
-                if (offs.add(all, off)) pending_off.push_back(off);
-            }
+        // A potential is made only for a candidate that is new to its set or
+        // that contradicts the other one.
+        if (next_on < pending_on.size()) {
+            const int p = pending_on[next_on++];
+            for_each_off(grid, all[p].cell, all[p].digit, how.y_links, [&](int c, int d, int) {
+                if (absurd) return;
+                const int conjugate = potential_key(c, d, true);
+                if (ons.contains(conjugate)) {
+                    absurd = std::pair{ons.get(conjugate), all.add(c, d, false, p)};
+                } else if (!offs.contains(potential_key(c, d, false))) {
+                    const int off = all.add(c, d, false, p);
+                    offs.add(all, off);
+                    pending_off.push_back(off);
+                }
+            });
+            if (absurd) return absurd;
             continue;
         }
-        const int p = pending_off.front();
-        pending_off.pop_front();
-        off_to_on(grid, all, p, {y_links, true}, dynamic ? &start : nullptr, offs, made);
-        if (dynamic) grid.eliminate(all[p].cell, all[p].digit);
-        for (const int on : made) {
-            const int conjugate = potential_key(all[on].cell, all[on].digit, false);
-            if (offs.contains(conjugate)) return std::pair{on, offs.get(conjugate)};
-            if (ons.add(all, on)) pending_on.push_back(on);
-        }
+        const int p = pending_off[next_off++];
+        met.clear();
+        for_each_on(grid, all[p].cell, all[p].digit, how.y_links, true, [&](int c, int d, int unit) {
+            const int key = potential_key(c, d, true);
+            if (absurd || std::find(met.begin(), met.end(), key) != met.end()) return;
+            met.push_back(key);
+            const int conjugate = potential_key(c, d, false);
+            const bool contradiction = offs.contains(conjugate);
+            if (!contradiction && ons.contains(key)) return;
+            const int on = all.add(c, d, true, p);
+            // A dynamic search also owes the on to the candidates gone from
+            // its cell or unit since the start.
+            if (how.dynamic && unit < 0) add_parents_of_cell(grid, all, on, start, offs);
+            if (how.dynamic && unit >= 0) add_parents_of_unit(grid, all, on, unit, start, offs);
+            if (contradiction) {
+                absurd = std::pair{on, offs.get(conjugate)};
+            } else {
+                ons.add(all, on);
+                pending_on.push_back(on);
+            }
+        });
+        if (absurd) return absurd;
+        if (how.dynamic) grid.eliminate(all[p].cell, all[p].digit);
     }
     return std::nullopt;
 }

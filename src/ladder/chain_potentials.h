@@ -4,7 +4,8 @@
 // show its chain. The rules: an on candidate turns off every other
 // candidate of its cell (with Y links) and the digit in every other cell of
 // its units; an off candidate turns on the other candidate of a bivalue
-// cell (Y links) and the digit's one other place in a unit (X links).
+// cell (Y links) and the digit's one other place in a unit (X links);
+// chain_links.h walks them.
 #pragma once
 
 #include <array>
@@ -57,23 +58,34 @@ public:
     // How many distinct potentials the chain to `i` holds, itself included:
     // the measure of a chain's length on the scale.
     int ancestor_count(int i) const;
-    // Whether a potential equal to `key` comes before `i` on its first
-    // parents.
-    bool has_first_line_ancestor(int i, int key) const;
 
 private:
     std::vector<Potential> all_;
     std::vector<int> pool_;
+    // ancestor_count's room, kept from one count to the next: a key is
+    // counted when its entry holds the count's mark.
+    mutable std::vector<int> count_todo_;
+    mutable std::array<unsigned, potential_keys> counted_{};
+    mutable unsigned count_mark_ = 0;
 };
 
-// An insertion-ordered set of potentials, at most one per key.
+// An insertion-ordered set of potentials, at most one per key. The
+// searches make and copy many sets of a few hundred members: the keys held
+// are bits, and a key's potential is written and read only while its bit
+// is set, so that making, emptying and copying a set takes the time of its
+// bits and members, not of a word for every key.
 class PotentialSet {
 public:
-    PotentialSet() { at_.fill(-1); }
-    bool contains(int key) const { return at_[static_cast<std::size_t>(key)] >= 0; }
-    // Empties the set in the time its members take, not its keys'.
+    PotentialSet() = default;
+    PotentialSet(const PotentialSet& other) { *this = other; }
+    PotentialSet& operator=(const PotentialSet& other);
+
+    bool contains(int key) const {
+        return ((held_[static_cast<std::size_t>(key) / 64] >> (static_cast<unsigned>(key) % 64)) & 1u) != 0;
+    }
     void clear();
-    int get(int key) const { return at_[static_cast<std::size_t>(key)]; }
+    // The potential of that key, or -1.
+    int get(int key) const { return contains(key) ? at_[static_cast<std::size_t>(key)] : -1; }
     // False when one of that key is in the set already.
     bool add(const Potentials& all, int i);
     // Keeps those whose key the other set holds too.
@@ -81,23 +93,26 @@ public:
     const std::vector<int>& order() const { return order_; }
 
 private:
-    std::array<int, potential_keys> at_{};
+    static constexpr std::size_t words = (potential_keys + 63) / 64;
+
+    void hold(int key, int i) {
+        held_[static_cast<std::size_t>(key) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(key) % 64);
+        at_[static_cast<std::size_t>(key)] = i;
+    }
+    void drop(int key) {
+        held_[static_cast<std::size_t>(key) / 64] &= ~(std::uint64_t{1} << (static_cast<unsigned>(key) % 64));
+    }
+
+    std::array<std::uint64_t, words> held_{};
+    // Left unset on purpose: only the entries of held keys are ever read.
+    std::array<int, potential_keys> at_;
     std::vector<int> order_;
-    std::vector<int> keys_;  // of order_'s members
 };
 
 struct ChainRules {
     bool y_links;
     bool x_links;
 };
-
-// Each fills `made` (emptied first) with the potentials it makes.
-void on_to_off(const CandidateGrid& grid, Potentials& all, int p, bool y_links, std::vector<int>& made);
-// With `before`, the grid at the start of a dynamic search: the candidates
-// gone since then become parents too, as the off potentials that removed
-// them.
-void off_to_on(const CandidateGrid& grid, Potentials& all, int p, ChainRules rules, const CandidateGrid* before,
-               const PotentialSet& offs, std::vector<int>& made);
 
 // How a completion runs: with Y links or X links only; dynamic, each off
 // potential leaving the grid as it is met; nested, the techniques of

@@ -4,8 +4,11 @@
 // chain reaches the candidate's own opposite and so decides it. X links
 // alone, Y links alone (cycles only) and both are searched in turn.
 #include <algorithm>
+#include <optional>
 
+#include "ladder/chain_links.h"
 #include "ladder/chain_potentials.h"
+#include "ladder/chain_reach.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -34,91 +37,172 @@ void add_chain(Step& step, const Potentials& all, int end) {
     std::reverse(step.links.begin(), step.links.end());
 }
 
+// What a chain must beat to be wanted: its kind's base difficulty and sort
+// key against what the search keeps. A longer chain of a kind is never
+// wanted before a shorter one, so a walk stops at the first length that
+// is hopeless.
+struct Bound {
+    const RankedSteps& kept;
+    int base;
+    int key;
+
+    // Whether no chain of `complexity` potentials or more is wanted.
+    bool hopeless(int complexity) const {
+        return !kept.wanted(base + length_difficulty(complexity), complexity, key);
+    }
+};
+
 // The searches from one candidate. Their sets are kept from one search to
-// the next for the room they took.
+// the next for the room they took. The walks are breadth first and every
+// potential has one parent, so what a round finds has as many potentials
+// as the round's number (less one for a cycle, back at its source).
 class Walk {
 public:
     explicit Walk(const CandidateGrid& grid) : grid_(grid) {}
 
     Potentials all;
 
-    std::vector<int> cycles_from(int source, ChainRules rules);
-    std::vector<int> forcing_chains_from(int source, bool y_links);
+    std::vector<int> cycles_from(int source, ChainRules rules, const Bound& bound);
+    std::vector<int> forcing_chains_from(int source, bool y_links, const Bound& bound);
 
 private:
     void start() {
         ons_.clear();
         offs_.clear();
+        pending_on_.clear();
+        pending_off_.clear();
+    }
+    // Marks the potentials before `p` on its first parents, so that
+    // on_line asks in one look whether a key lies on p's line.
+    void mark_line(int p) {
+        ++line_mark_;
+        for (int q = all.first_parent(p); q >= 0; q = all.first_parent(q))
+            on_line_[static_cast<std::size_t>(all[q].key())] = line_mark_;
+    }
+    bool on_line(int key) const { return on_line_[static_cast<std::size_t>(key)] == line_mark_; }
+    // An off turns the same on through more than one unit at times: only
+    // the first counts.
+    bool first_met(int key) {
+        for (const int k : met_)
+            if (k == key) return false;
+        met_.push_back(key);
+        return true;
+    }
+    // The potentials of the round to follow, moved out of `pending` so that
+    // it takes the next round's; both keep their room.
+    const std::vector<int>& take(std::vector<int>& pending) {
+        round_.swap(pending);
+        pending.clear();
+        return round_;
     }
 
     const CandidateGrid& grid_;
     PotentialSet ons_;
     PotentialSet offs_;
-    std::vector<int> made_;
+    std::vector<int> met_;
+    std::vector<int> pending_on_;
+    std::vector<int> pending_off_;
+    std::vector<int> round_;
+    // A cycle's offs before their potentials are made: the candidate and
+    // the on it follows from.
+    struct LaterOff {
+        std::int8_t cell;
+        std::int8_t digit;
+        int parent;
+    };
+    std::vector<LaterOff> later_offs_;
+    std::vector<LaterOff> later_round_;
+    std::array<unsigned, potential_keys> on_line_{};
+    unsigned line_mark_ = 0;
 };
 
-std::vector<int> Walk::cycles_from(int source, ChainRules rules) {
+std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bound) {
     const CandidateGrid& grid = grid_;
     start();
     std::vector<int> cycles;
+    const int source_key = all[source].key();
     ons_.add(all, source);
-    std::vector<int> pending_on{source}, pending_off;
-    // Each round goes one on step and one off step further.
+    std::vector<int>& pending_on = pending_on_;
+    std::vector<LaterOff>& pending_off = later_offs_;
+    pending_off.clear();
+    pending_on.push_back(source);
+    // Each round goes one on step and one off step further. An off is
+    // followed on every line that does not hold it already, an on only
+    // where it is first met. Most offs turn nothing on that is kept: an
+    // off's potential is made once it does.
     for (int length = 0; !pending_on.empty() || !pending_off.empty();) {
         ++length;
-        for (const int p : std::exchange(pending_on, {})) {
-            on_to_off(grid, all, p, rules.y_links, made_);
-            for (const int off : made_) {
-                if (all.has_first_line_ancestor(p, all[off].key())) continue;
-                pending_off.push_back(off);
-                offs_.add(all, off);
-            }
+        for (const int p : take(pending_on)) {
+            mark_line(p);
+            for_each_off(grid, all[p].cell, all[p].digit, rules.y_links, [&](int c, int d, int) {
+                if (!on_line(potential_key(c, d, false)))
+                    pending_off.push_back({static_cast<std::int8_t>(c), static_cast<std::int8_t>(d), p});
+            });
         }
         ++length;
-        for (const int p : std::exchange(pending_off, {})) {
-            off_to_on(grid, all, p, rules, nullptr, offs_, made_);
-            for (const int on : made_) {
-                if (length >= 4 && all[on].key() == all[source].key()) cycles.push_back(on);
-                if (ons_.add(all, on)) pending_on.push_back(on);
-            }
+        if (bound.hopeless(length)) break;
+        later_round_.swap(pending_off);
+        pending_off.clear();
+        for (const LaterOff& off : later_round_) {
+            met_.clear();
+            int made = -1;
+            const auto parent = [&] { return made >= 0 ? made : made = all.add(off.cell, off.digit, false, off.parent); };
+            for_each_on(grid, off.cell, off.digit, rules.y_links, rules.x_links, [&](int c, int d, int) {
+                const int key = potential_key(c, d, true);
+                if (!first_met(key)) return;
+                if (key == source_key) {
+                    if (length >= 4) cycles.push_back(all.add(c, d, true, parent()));
+                } else if (!ons_.contains(key)) {
+                    const int on = all.add(c, d, true, parent());
+                    ons_.add(all, on);
+                    pending_on.push_back(on);
+                }
+            });
         }
     }
     return cycles;
 }
 
-std::vector<int> Walk::forcing_chains_from(int source, bool y_links) {
+// A walk reaches the source's opposite once at most: the key it stops at.
+std::vector<int> Walk::forcing_chains_from(int source, bool y_links, const Bound& bound) {
     const CandidateGrid& grid = grid_;
     start();
     std::vector<int> chains;
-    std::array<bool, potential_keys> found{};
-    const auto reached = [&](int i) {
-        const Potential& p = all[i];
-        if (potential_key(p.cell, p.digit, !p.on) != all[source].key() || found[static_cast<std::size_t>(p.key())]) return;
-        found[static_cast<std::size_t>(p.key())] = true;
-        chains.push_back(i);
+    const Potential& s = all[source];
+    const int target_key = potential_key(s.cell, s.digit, !s.on);
+    // Makes the potential unless its set has one of its key; the first to
+    // reach the target is the chain.
+    const auto reach = [&](PotentialSet& set, std::vector<int>& pending, int c, int d, bool on, int parent) {
+        const int key = potential_key(c, d, on);
+        if (set.contains(key) && (key != target_key || !chains.empty())) return;
+        const int i = all.add(c, d, on, parent);
+        if (key == target_key && chains.empty()) chains.push_back(i);
+        if (set.add(all, i)) pending.push_back(i);
     };
-    std::vector<int> pending_on, pending_off;
-    if (all[source].on) {
+    std::vector<int>& pending_on = pending_on_;
+    std::vector<int>& pending_off = pending_off_;
+    if (s.on) {
         ons_.add(all, source);
         pending_on.push_back(source);
     } else {
         offs_.add(all, source);
         pending_off.push_back(source);
     }
+    // The round of the potentials being made; the source is round 0.
+    int round = 0;
+    const auto next_round = [&] { return bound.hopeless(++round + 1); };
     while (!pending_on.empty() || !pending_off.empty()) {
-        for (const int p : std::exchange(pending_on, {})) {
-            on_to_off(grid, all, p, y_links, made_);
-            for (const int off : made_) {
-                reached(off);
-                if (offs_.add(all, off)) pending_off.push_back(off);
-            }
+        if (!pending_on.empty() && next_round()) break;
+        for (const int p : take(pending_on)) {
+            for_each_off(grid, all[p].cell, all[p].digit, y_links,
+                         [&](int c, int d, int) { reach(offs_, pending_off, c, d, false, p); });
         }
-        for (const int p : std::exchange(pending_off, {})) {
-            off_to_on(grid, all, p, {y_links, true}, nullptr, offs_, made_);
-            for (const int on : made_) {
-                reached(on);
-                if (ons_.add(all, on)) pending_on.push_back(on);
-            }
+        if (!pending_off.empty() && next_round()) break;
+        for (const int p : take(pending_off)) {
+            met_.clear();
+            for_each_on(grid, all[p].cell, all[p].digit, y_links, true, [&](int c, int d, int) {
+                if (first_met(potential_key(c, d, true))) reach(ons_, pending_on, c, d, true, p);
+            });
         }
     }
     return chains;
@@ -126,8 +210,7 @@ std::vector<int> Walk::forcing_chains_from(int source, bool y_links) {
 
 // A cycle removes the digit of each of its candidates from the cells
 // outside it that see one on and one off candidate of that digit.
-Step cycle_step(const CandidateGrid& grid, const Potentials& all, int end, ChainRules rules) {
-    const int complexity = all.ancestor_count(end);
+Step cycle_step(const CandidateGrid& grid, const Potentials& all, int end, ChainRules rules, int complexity) {
     const bool both = rules.x_links && rules.y_links;
     Step step = chain_step(both ? Technique::xy_cycle : rules.y_links ? Technique::y_cycle : Technique::x_cycle,
                            both ? 70 : 65, complexity);
@@ -154,10 +237,10 @@ Step cycle_step(const CandidateGrid& grid, const Potentials& all, int end, Chain
 
 // A chain from a candidate to its opposite: on to off removes it, off to
 // on places it.
-Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, ChainRules rules) {
+Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, ChainRules rules, int complexity) {
     const bool both = rules.x_links && rules.y_links;
     Step step = chain_step(both ? Technique::forcing_xy_chain : Technique::forcing_x_chain, both ? 70 : 66,
-                           all.ancestor_count(target));
+                           complexity);
     const Potential& t = all[target];
     if (!t.on) {
         step.eliminations.push_back({t.cell, t.digit});
@@ -169,40 +252,70 @@ Step forcing_step(const CandidateGrid& grid, const Potentials& all, int target, 
     return step;
 }
 
-void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk,
-                    std::vector<RankedStep>& found) {
+// A cycle comes back to its source through a strong link: the cell's
+// other candidate of two (Y links), or the digit's other place of two in a
+// unit (X links). Without one, no walk from the candidate closes.
+bool strongly_linked(const CandidateGrid& grid, int cell, int d, ChainRules rules) {
+    if (rules.y_links && count_of(grid.candidates(cell)) == 2) return true;
+    if (!rules.x_links) return false;
+    for (const int kind : {box_unit, row_unit, column_unit})
+        if (count_of(grid.positions(unit_of(cell, kind), d)) == 2) return true;
+    return false;
+}
+
+// `reach`, made when first needed: the round's graph, which tells the
+// forcing chains' walks that cannot reach the source's opposite.
+void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk, RankedSteps& found,
+                    std::optional<ChainReach>& reach) {
     if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
+    const bool both = rules.x_links && rules.y_links;
+    const Bound cycles{found, both ? 70 : 65, sort_key(rules)};
+    const Bound forcing{found, both ? 70 : 66, sort_key(rules)};
+    if (cycles.hopeless(1) && (!rules.x_links || forcing.hopeless(1))) return;
     Potentials& all = walk.all;
     all.clear();
     const int on = all.add(cell, d, true);
-    for (const int end : walk.cycles_from(on, rules)) {
-        Step step = cycle_step(grid, all, end, rules);
-        if (!step.eliminations.empty()) found.push_back({std::move(step), all.ancestor_count(end), sort_key(rules)});
+    if (strongly_linked(grid, cell, d, rules)) {
+        for (const int end : walk.cycles_from(on, rules, cycles)) {
+            const int complexity = all.ancestor_count(end);
+            if (cycles.hopeless(complexity)) continue;
+            Step step = cycle_step(grid, all, end, rules, complexity);
+            if (!step.eliminations.empty()) found.add({std::move(step), complexity, sort_key(rules)});
+        }
     }
-    if (!rules.x_links) return;
-    std::vector<int> targets = walk.forcing_chains_from(on, rules.y_links);
+    if (!rules.x_links || forcing.hopeless(1)) return;
+    if (!reach) reach.emplace(grid, rules.y_links, true);
+    const int on_key = potential_key(cell, d, true);
+    const int off_key = potential_key(cell, d, false);
+    std::vector<int> targets;
+    if (reach->reaches(on_key, off_key)) targets = walk.forcing_chains_from(on, rules.y_links, forcing);
     const int off = all.add(cell, d, false);
-    const std::vector<int> more = walk.forcing_chains_from(off, rules.y_links);
-    targets.insert(targets.end(), more.begin(), more.end());
+    if (reach->reaches(off_key, on_key)) {
+        const std::vector<int> more = walk.forcing_chains_from(off, rules.y_links, forcing);
+        targets.insert(targets.end(), more.begin(), more.end());
+    }
     for (const int target : targets) {
-        Step step = forcing_step(grid, all, target, rules);
-        if (!step.eliminations.empty()) found.push_back({std::move(step), all.ancestor_count(target), sort_key(rules)});
+        const int complexity = all.ancestor_count(target);
+        if (forcing.hopeless(complexity)) continue;
+        Step step = forcing_step(grid, all, target, rules, complexity);
+        if (!step.eliminations.empty()) found.add({std::move(step), complexity, sort_key(rules)});
     }
 }
 
 }  // namespace
 
 void find_cycles_and_forcing_chains(const CandidateGrid& grid, StepSink& sink) {
-    std::vector<RankedStep> found;
+    RankedSteps found(sink);
     Walk walk(grid);
     for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
+        std::optional<ChainReach> reach;
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
             if (count_of(grid.candidates(cell)) < 2) continue;
-            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, walk, found);
+            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, walk, found, reach);
         }
     }
-    hand_over(found, sink);
+    found.hand_over(sink);
 }
 
 }  // namespace kelno::ladder

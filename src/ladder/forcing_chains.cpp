@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "ladder/chain_potentials.h"
+#include "ladder/chain_reach.h"
+#include "ladder/digit_clash.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -182,11 +184,45 @@ void BranchSearch::from_cell(int cell) {
     }
 }
 
+// Whether the multiple chains from a cell can decide anything: the
+// candidates of the cell, or the places of one of its digits in a unit it
+// comes first in, must all imply one potential, and their completions
+// reach no further than the grid's graph of implications.
+bool may_decide(const CandidateGrid& grid, const ChainReach& reach, int cell) {
+    std::array<int, 9> keys{};
+    std::size_t n = 0;
+    for (const int d : bits_of(grid.candidates(cell))) keys[n++] = potential_key(cell, d, true);
+    if (reach.meet({keys.data(), n})) return true;
+    for (const int d : bits_of(grid.candidates(cell))) {
+        for (const int kind : {box_unit, row_unit, column_unit}) {
+            const int unit = unit_of(cell, kind);
+            const Mask at = grid.positions(unit, d);
+            if (count_of(at) < 2 || unit_cells[unit][lowest_bit(at)] != cell) continue;
+            n = 0;
+            for (const int p : bits_of(at)) keys[n++] = potential_key(unit_cells[unit][p], d, true);
+            if (reach.meet({keys.data(), n})) return true;
+        }
+    }
+    return false;
+}
+
+// Whether a Nishio chain from a candidate of the cell can end in a
+// contradiction (digit_clash.h).
+bool may_clash(const CandidateGrid& grid, int cell) {
+    for (const int d : bits_of(grid.candidates(cell)))
+        if (digit_clash(grid, cell, d, true) || digit_clash(grid, cell, d, false)) return true;
+    return false;
+}
+
 void search(const CandidateGrid& grid, Kind kind, StepSink& sink) {
     std::vector<RankedStep> found;
+    std::optional<ChainReach> reach;
+    if (kind == Kind::multiple) reach.emplace(grid, true, true);
     for (int i = 0; i < cell_count; ++i) {
         const int cell = reading_cell(i);
         const int candidates = count_of(grid.candidates(cell));
+        if (reach && candidates > 2 && !may_decide(grid, *reach, cell)) continue;
+        if (kind == Kind::nishio && !may_clash(grid, cell)) continue;
         if (candidates > 2 || (candidates > 1 && kind != Kind::multiple)) BranchSearch(grid, kind, found).from_cell(cell);
     }
     hand_over(found, sink);

@@ -5,19 +5,24 @@ namespace kelno::ladder {
 
 namespace {
 
-bool in_unit(int cell, int unit) { return unit_of(cell, unit / 9) == unit; }
+constexpr bool in_unit(int cell, int unit) { return unit_of(cell, unit / 9) == unit; }
 
-bool crosses(int a, int b) {
-    for (const int cell : unit_cells[a])
-        if (in_unit(cell, b)) return true;
-    return false;
-}
+// The positions of unit a whose cells lie in unit b too: none unless a box
+// and a line cross.
+inline constexpr std::array<std::array<Mask, unit_count>, unit_count> shared_positions = [] {
+    std::array<std::array<Mask, unit_count>, unit_count> all{};
+    for (int a = 0; a < unit_count; ++a)
+        for (int b = 0; b < unit_count; ++b)
+            for (int p = 0; p < 9; ++p)
+                if (a / 9 != b / 9 && in_unit(unit_cells[a][p], b)) all[a][b] = static_cast<Mask>(all[a][b] | bit(p));
+    return all;
+}();
+
+bool crosses(int a, int b) { return shared_positions[a][b] != 0; }
 
 // All of d's candidates of `locked` lie in `target` too.
 bool locked_inside(const CandidateGrid& grid, int locked, int target, int d) {
-    for (const int p : bits_of(grid.positions(locked, d)))
-        if (!in_unit(unit_cells[locked][p], target)) return false;
-    return true;
+    return (grid.positions(locked, d) & ~shared_positions[locked][target]) == 0;
 }
 
 Step locking_step(const CandidateGrid& grid, int locked, int target, int d, bool direct) {
@@ -49,14 +54,9 @@ bool add_following_singles(const CandidateGrid& grid, int kind_rank, int locked,
         if (other == locked || !crosses(other, target)) continue;
         const Mask at = grid.positions(other, d);
         if (count_of(at) < 2) continue;
-        int kept = -1;
-        int kept_count = 0;
-        for (const int p : bits_of(at)) {
-            if (in_unit(unit_cells[other][p], target)) continue;
-            kept = unit_cells[other][p];
-            ++kept_count;
-        }
-        if (kept_count != 1) continue;
+        const Mask outside = static_cast<Mask>(at & ~shared_positions[other][target]);
+        if (count_of(outside) != 1) continue;
+        const int kept = unit_cells[other][lowest_bit(outside)];
         // A direct step only places: the removals that lead to the single
         // stay on the grid, as the referee leaves them.
         Step step = locking_step(grid, locked, target, d, true);
@@ -79,8 +79,8 @@ bool scan(const CandidateGrid& grid, int locked_rank, int target_rank, bool dire
                     if (add_following_singles(grid, locked_rank, locked, target, d, sink)) return true;
                     continue;
                 }
-                Step step = locking_step(grid, locked, target, d, false);
-                if (!step.eliminations.empty() && sink.add(std::move(step))) return true;
+                if ((grid.positions(target, d) & ~shared_positions[target][locked]) == 0) continue;
+                if (sink.add(locking_step(grid, locked, target, d, false))) return true;
             }
         }
     }

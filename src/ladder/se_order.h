@@ -45,4 +45,19 @@ bool for_each_combination(int k, int n, Visit visit) {
     return false;
 }
 
+// The k-subsets of the members of `within`, in the same ascending order of
+// the mask: spreading the combinations of as many bits onto those members
+// keeps their order.
+template <class Visit>
+bool for_each_subset(int k, Mask within, Visit visit) {
+    std::array<int, 16> members{};
+    int n = 0;
+    for (const int b : bits_of(within)) members[static_cast<std::size_t>(n++)] = b;
+    return for_each_combination(k, n, [&](Mask chosen) {
+        Mask spread = 0;
+        for (const int i : bits_of(chosen)) spread = static_cast<Mask>(spread | bit(members[static_cast<std::size_t>(i)]));
+        return visit(spread);
+    });
+}
+
 }  // namespace kelno::ladder

@@ -52,6 +52,8 @@ public:
         steps_.push_back(std::move(step));
         return first_only_;
     }
+    // Whether the search may keep only the step it would hand over first.
+    bool first_only() const { return first_only_; }
     const std::vector<Step>& steps() const { return steps_; }
     bool empty() const { return steps_.empty(); }
 

@@ -27,14 +27,18 @@ Step subset_step(Technique technique, int unit, Mask digits, Mask at) {
 // Each member of a subset must have two places at least: a member with one
 // is a single, which the easier steps take.
 bool naked_in(const CandidateGrid& grid, int unit, int size, StepSink& sink) {
-    return for_each_combination(size, 9, [&](Mask at) {
+    Mask members = 0;  // the places that may be
+    for (int p = 0; p < 9; ++p)
+        if (count_of(grid.candidates(unit_cells[unit][p])) >= 2) members = static_cast<Mask>(members | bit(p));
+    return for_each_subset(size, members, [&](Mask at) {
         Mask digits = 0;
-        for (const int p : bits_of(at)) {
-            const Mask m = grid.candidates(unit_cells[unit][p]);
-            if (count_of(m) < 2) return false;
-            digits = static_cast<Mask>(digits | m);
-        }
+        for (const int p : bits_of(at)) digits = static_cast<Mask>(digits | grid.candidates(unit_cells[unit][p]));
         if (count_of(digits) != size) return false;
+        // The other places must hold one of the digits for a step to remove.
+        Mask others = 0;
+        for (int p = 0; p < 9; ++p)
+            if ((at & bit(p)) == 0) others = static_cast<Mask>(others | grid.candidates(unit_cells[unit][p]));
+        if ((others & digits) == 0) return false;
         Step step = subset_step(naked_technique(size), unit, digits, at);
         for (int p = 0; p < 9; ++p) {
             if ((at & bit(p)) != 0) continue;
@@ -42,7 +46,7 @@ bool naked_in(const CandidateGrid& grid, int unit, int size, StepSink& sink) {
             for (const int d : bits_of(static_cast<Mask>(grid.candidates(cell) & digits)))
                 step.eliminations.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
         }
-        return !step.eliminations.empty() && sink.add(std::move(step));
+        return sink.add(std::move(step));
     });
 }
 
@@ -61,22 +65,24 @@ bool add_direct_single(const CandidateGrid& grid, int unit, Mask digits, Mask at
 }
 
 bool hidden_in(const CandidateGrid& grid, int unit, int size, bool direct, StepSink& sink) {
-    return for_each_combination(size, 9, [&](Mask members) {
+    Mask eligible = 0;  // the digits of two places or more, as members
+    for (int d = 1; d <= 9; ++d)
+        if (count_of(grid.positions(unit, d)) >= 2) eligible = static_cast<Mask>(eligible | bit(d - 1));
+    return for_each_subset(size, eligible, [&](Mask members) {
         const Mask digits = static_cast<Mask>(members << 1);
         Mask at = 0;
-        for (const int d : bits_of(digits)) {
-            const Mask places = grid.positions(unit, d);
-            if (count_of(places) < 2) return false;
-            at = static_cast<Mask>(at | places);
-        }
+        for (const int d : bits_of(digits)) at = static_cast<Mask>(at | grid.positions(unit, d));
         if (count_of(at) != size) return false;
+        // The subset's cells must hold another digit for a step to remove.
+        Mask more = 0;
+        for (const int p : bits_of(at)) more = static_cast<Mask>(more | grid.candidates(unit_cells[unit][p]));
+        if ((more & ~digits) == 0) return false;
         Step step = subset_step(hidden_technique(size, direct), unit, digits, at);
         for (const int p : bits_of(at)) {
             const int cell = unit_cells[unit][p];
             for (const int d : bits_of(static_cast<Mask>(grid.candidates(cell) & ~digits)))
                 step.eliminations.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
         }
-        if (step.eliminations.empty()) return false;
         if (direct) {
             if (!add_direct_single(grid, unit, digits, at, step)) return false;
             // Only the single is placed; the removals that lead to it stay

@@ -29,9 +29,15 @@ public:
 
 private:
     // At most two cells with further candidates, or any number when they
-    // all add the same one digit.
+    // all add the same one digit. A cell in a unit that holds a cell of the
+    // same parity already can only end in a loop that is not valid.
     void extend(int cell, int extra_allowed, Mask extra, int last_kind) {
+        auto& taken = units_taken_[loop_.size() % 2];
+        for (const int kind : kinds_in_order)
+            if (taken[unit_of(cell, kind)]) return;
+        for (const int kind : kinds_in_order) taken[unit_of(cell, kind)] = true;
         loop_.push_back(static_cast<std::int8_t>(cell));
+        in_loop_[cell] = true;
         for (const int kind : kinds_in_order) {
             if (kind == last_kind) continue;
             for (const int next : unit_cells[unit_of(cell, kind)]) {
@@ -40,18 +46,23 @@ private:
                     continue;
                 }
                 const Mask m = grid_.candidates(next);
-                if ((m & pair_) != pair_ || std::find(loop_.begin(), loop_.end(), next) != loop_.end()) continue;
+                if ((m & pair_) != pair_ || in_loop_[next]) continue;
                 const Mask more = static_cast<Mask>(extra | (m & ~pair_));
                 const bool two = count_of(m) == 2;
                 if (two || count_of(more) == 1 || extra_allowed > 0) extend(next, extra_allowed - (two ? 0 : 1), more, kind);
             }
         }
         loop_.pop_back();
+        in_loop_[cell] = false;
+        for (const int kind : kinds_in_order) taken[unit_of(cell, kind)] = false;
     }
 
     const CandidateGrid& grid_;
     Mask pair_;
     Loop loop_;
+    std::array<bool, cell_count> in_loop_{};
+    // The units holding a cell of the loop at an even place, at an odd one.
+    std::array<std::array<bool, unit_count>, 2> units_taken_{};
     std::vector<Loop> found_;
 };
 

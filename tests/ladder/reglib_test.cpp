@@ -1,7 +1,8 @@
 // The public technique library's cases of every technique the ladder has:
 // the search, asked for every step it finds, must find one with exactly the
 // case's eliminations or placements, and none in a case marked to find
-// nothing.
+// nothing; every step it finds passes the independent checks of
+// step_checks.h.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "ladder/searches.h"
 #include "ladder/step_text.h"
 #include "reglib_cases.h"
+#include "step_checks.h"
 
 namespace kelno::test {
 namespace {
@@ -130,6 +132,7 @@ TEST_P(Reglib, EveryCaseFindsExactlyItsStep) {
         if (is_outside(GetParam(), c)) continue;
         StepSink sink(false);
         GetParam().search(c.grid, sink);
+        for (const ladder::Step& step : sink.steps()) EXPECT_EQ(unproven(c.grid, step), "") << "line " << c.line;
         const bool fail_case = c.code.ends_with("-x");
         const bool right = fail_case ? sink.empty() : found_exactly(sink.steps(), c);
         found += right;

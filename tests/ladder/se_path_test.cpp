@@ -1,16 +1,15 @@
 // The SE-scale path: its figures against the published ratings of the
-// bank, and every step it takes against the puzzle's unique solution.
+// bank, and the path without the uniqueness techniques. Every step of the
+// path on every collection is held to the solution in path_steps_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "brute_force.h"
 #include "differential_sampling.h"
 #include "ladder/se_path.h"
-#include "ladder/step_text.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
 
@@ -73,29 +72,6 @@ TEST(SePath, RatesTheBankAsPublishedBelowTheChains) {
     EXPECT_GE(equal_in_all * 1000, all_puzzles * 995);
 }
 
-// No step removes a digit of the unique solution or places another.
-struct Sample {
-    const char* file;
-    std::size_t stride;
-};
-
-class SePathSteps : public testing::TestWithParam<Sample> {};
-
-TEST_P(SePathSteps, KeepTheUniqueSolution) {
-    for (const std::string& puzzle : read_puzzles(GetParam().file, 0, GetParam().stride * differential_stride(10))) {
-        const Grid solution = solution_of(puzzle);
-        CandidateGrid grid = *CandidateGrid::from_puzzle(puzzle);
-        while (std::optional<ladder::Step> step = ladder::next_step(grid)) {
-            const auto truth = [&](int cell) { return solution[cell_x(cell)][cell_y(cell)]; };
-            for (const ladder::CellDigit& e : step->eliminations)
-                ASSERT_NE(truth(e.cell), e.digit) << puzzle << ": " << ladder::step_text(*step);
-            for (const ladder::CellDigit& p : step->placements)
-                ASSERT_EQ(truth(p.cell), p.digit) << puzzle << ": " << ladder::step_text(*step);
-            ladder::apply(grid, *step);
-        }
-    }
-}
-
 bool is_uniqueness(ladder::Technique t) {
     using enum ladder::Technique;
     return t == unique_loop_1 || t == unique_loop_2 || t == unique_loop_3_naked || t == unique_loop_3_hidden ||
@@ -126,11 +102,6 @@ TEST(SePath, LeavesTheUniquenessTechniquesOutWhenAsked) {
     }
     EXPECT_GT(with_uniqueness, 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(Collections, SePathSteps,
-                         testing::Values(Sample{"sudoku_exchange_by_se.txt", 50}, Sample{"magictour_top1465.txt", 20},
-                                         Sample{"17_clue.txt", 200}, Sample{"forum_hardest_1106_rated.txt", 4}),
-                         [](const auto& info) { return collection_name(info.param.file); });
 
 }  // namespace
 }  // namespace kelno::test

@@ -1,0 +1,61 @@
+// What each potential implies through single implications, on a grid that
+// does not change: the static chains' graph (chain_links.h), its strongly
+// connected parts found once and their reach joined as bits. A walk from a
+// potential reaches exactly that set, so a search can skip a walk whose
+// goal it cannot reach.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "ladder/candidate_grid.h"
+#include "ladder/chain_potentials.h"
+
+namespace kelno::ladder {
+
+class ChainReach {
+public:
+    ChainReach(const CandidateGrid& grid, bool y_links, bool x_links);
+
+    // Whether a chain from the potential of key `from` reaches that of key
+    // `to`; both must be candidates of the grid.
+    bool reaches(int from, int to) const {
+        const int node = node_of_[static_cast<std::size_t>(to)];
+        return ((reach_of(from)[static_cast<std::size_t>(node) / 64] >> (node % 64)) & 1u) != 0;
+    }
+    // Whether some potential is reached from every one of `from`
+    // (candidates of the grid).
+    bool meet(std::span<const int> from) const;
+
+private:
+    // The bits of the nodes a key's part reaches.
+    const std::uint64_t* reach_of(int key) const {
+        const int part = part_[static_cast<std::size_t>(node_of_[static_cast<std::size_t>(key)])];
+        return reach_.data() + static_cast<std::size_t>(part) * words_;
+    }
+    void visit(int node);
+
+    // The grid's candidates on and off, as nodes numbered in key order.
+    std::array<std::int16_t, potential_keys> node_of_{};
+    std::size_t words_ = 0;  // of a node set
+    // The links out of each node: those of node n at [first_[n], first_[n + 1]).
+    std::vector<std::int16_t> links_;
+    std::vector<int> first_;
+    // Tarjan's walk: each node's order of visit and lowest order reached.
+    std::vector<int> order_;
+    std::vector<int> low_;
+    std::vector<std::int16_t> stack_;
+    std::vector<bool> on_stack_;
+    int visited_ = 0;
+    // Each node's part, and each part's reach (words_ words a part): its
+    // own nodes and every node a part closed before it reaches (a part is
+    // closed after every part it reaches).
+    std::vector<int> part_;
+    std::vector<std::uint64_t> reach_;
+    // For each part, the last part whose reach took its reach in.
+    std::vector<int> joined_;
+};
+
+}  // namespace kelno::ladder
