@@ -151,6 +151,24 @@ void add_uniqueness(CLI::App* command, Options& options) {
         "on the SE scale, without unique rectangles and loops and the BUG, which hold only for one solution");
 }
 
+// book --rating is a flag, so that a file after it is a file; "--rating se"
+// (and "--rating stars") is joined into the option's "--rating=se".
+std::string book_rating_word;
+std::vector<std::string> joined_words;
+
+std::vector<char*> with_scale_words_joined(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    joined_words.reserve(static_cast<std::size_t>(argc));
+    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
+        const std::string_view next = arguments[i + 1];
+        if (std::string_view(arguments[i]) != "--rating" || (next != "se" && next != "stars")) continue;
+        joined_words.push_back("--rating=" + std::string(next));
+        arguments[i] = joined_words.back().data();
+        arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+    return arguments;
+}
+
 // Files, threads, quiet and the output format, which every subcommand takes.
 CLI::App* add_command(CLI::App& app, std::string_view named, const char* name, const char* description,
                       Options& options, FormatFlags& flags, bool reads_files = true) {
@@ -293,7 +311,14 @@ CLI::App* add_book(CLI::App& app, std::string_view named, kelno::batch::BookOpti
     command->add_option("--title", book.book.title, "the heading of every page (default \"Sudoku\")")
         ->type_name("TEXT");
     command->add_flag("--solutions", book.book.solutions, "the solutions after the puzzles, smaller");
-    command->add_flag("--rating", book.rated, "each puzzle's stars, by the rating of \"rate\"");
+    command
+        ->add_flag("--rating", book_rating_word,
+                   "each puzzle's stars, by the rating of \"rate\"; --rating se: the SE scale's ER, as \"rate --scale se\"")
+        ->check(CLI::Validator(
+            [](std::string& word) {
+                return word == "true" || word == "stars" || word == "se" ? "" : "\"" + word + "\" is not stars or se";
+            },
+            ""));
     add_number<unsigned>(
         command, "--threads", 1, 1024, [&book](unsigned threads) { book.threads = threads; },
         "worker threads, 1 to 1024 (default: every core)");
@@ -456,7 +481,10 @@ int main(int argc, char** argv) {
     explain_letters(app);
 
     try {
-        app.parse(argc, argv);
+        std::vector<char*> arguments = with_scale_words_joined(argc, argv);
+        app.parse(static_cast<int>(arguments.size()), arguments.data());
+        if (!book_rating_word.empty())
+            book_options.rating = book_rating_word == "se" ? kelno::batch::BookRating::se : kelno::batch::BookRating::stars;
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() != 0) return bad_arguments(app, error);
         return app.exit(error);

@@ -1,7 +1,9 @@
 #include "batch/book_job.h"
 
+#include "ladder/se_path.h"
 #include "rating/rate.h"
 #include "solver/exact/exact_search.h"
+#include "solver/grid_text.h"
 
 namespace kelno::batch {
 
@@ -13,9 +15,15 @@ int stars_of(Engine& engine, const Grid& puzzle) {
     return result.outcome == RatingOutcome::stars ? result.stars : 0;
 }
 
+// The ladder's ER; 0 when it does not finish the puzzle.
+int er_of(const Grid& puzzle) {
+    const ladder::SeRating rating = ladder::rate_se(*ladder::CandidateGrid::from_puzzle(grid_to_text(puzzle)));
+    return rating.solved ? rating.er : 0;
+}
+
 }  // namespace
 
-BookPuzzle prepare_book_puzzle(Engine& engine, const Item& item, bool rated) {
+BookPuzzle prepare_book_puzzle(Engine& engine, const Item& item, BookRating rating) {
     BookPuzzle prepared;
     prepared.puzzle = item.grid;
     const ExactResult found = count_solutions(item.grid);
@@ -25,7 +33,8 @@ BookPuzzle prepare_book_puzzle(Engine& engine, const Item& item, bool rated) {
         return prepared;
     }
     prepared.solution = found.solution;
-    if (rated) prepared.stars = stars_of(engine, item.grid);
+    if (rating == BookRating::stars) prepared.rating.stars = stars_of(engine, item.grid);
+    if (rating == BookRating::se) prepared.rating.er = er_of(item.grid);
     return prepared;
 }
 

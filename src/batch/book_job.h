@@ -1,12 +1,13 @@
 // The work of the book subcommand on one puzzle: whether it has exactly one
 // solution, which the book prints at the back, and with --rating the stars
-// of the same rating as rate's.
+// of the same rating as rate's, or with --rating se the SE scale's ER.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "batch/item.h"
+#include "book/page_drawing.h"
 #include "solver/grid_types.h"
 
 namespace kelno {
@@ -15,13 +16,16 @@ class Engine;
 
 namespace kelno::batch {
 
+// Which rating the book prints beside each number.
+enum class BookRating { none, stars, se };
+
 struct BookPuzzle {
     Grid puzzle{};
     Grid solution{};
-    std::optional<int> stars;  // with --rating: 1 to 5, or 0 when the techniques do not solve it
+    book::Rating rating;
     std::string problem;  // why it is left out; empty for a puzzle to print
 };
 
-BookPuzzle prepare_book_puzzle(Engine& engine, const Item& item, bool rated);
+BookPuzzle prepare_book_puzzle(Engine& engine, const Item& item, BookRating rating);
 
 }  // namespace kelno::batch

@@ -20,14 +20,14 @@ namespace {
 
 constexpr std::size_t chunk_puzzles = 64;
 
-void prepare(Worker& worker, Chunk& chunk, bool rated) {
+void prepare(Worker& worker, Chunk& chunk, BookRating rating) {
     for (const Entry& entry : chunk.entries) {
         if (!entry.problem.empty()) {
             note_bad_line(chunk, entry.file, entry.item.line, entry.problem);
             continue;
         }
         note_unused_candidates(chunk, entry);
-        BookPuzzle prepared = prepare_book_puzzle(worker.engine, Item(entry.item), rated);
+        BookPuzzle prepared = prepare_book_puzzle(worker.engine, Item(entry.item), rating);
         if (prepared.problem.empty())
             chunk.book.push_back(prepared);
         else
@@ -49,7 +49,7 @@ public:
         progress_ = std::make_unique<Progress>(err_, show_progress_, show_progress_ ? files.count_lines() : 0, "lines");
         PoolWork work;
         work.read = [&](Chunk& chunk) { return !stop_.stopped() && files.fill(chunk, chunk_puzzles); };
-        work.work = [this](Worker& worker, Chunk& chunk) { prepare(worker, chunk, options_.rated); };
+        work.work = [this](Worker& worker, Chunk& chunk) { prepare(worker, chunk, options_.rating); };
         work.write = [&](Chunk& chunk) { return write(writer, chunk); };
         work.fewer_threads = [this](unsigned started, const std::string& reason) {
             tell_fewer_threads(err_, *progress_, started, options_.threads, reason);
@@ -83,7 +83,7 @@ private:
         write_messages(chunk, *progress_, err_);
         for (const BookPuzzle& puzzle : chunk.book) {
             if (stop_.stopped()) return false;
-            if (writer.add(puzzle.puzzle, puzzle.solution, puzzle.stars)) continue;
+            if (writer.add(puzzle.puzzle, puzzle.solution, puzzle.rating)) continue;
             stop_.stop(StopReason::failed_write);
             return false;
         }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "formats/record.h"
+#include "batch/book_job.h"
 #include "book/book_writer.h"
 
 namespace kelno::batch {
@@ -23,7 +24,7 @@ struct BookOptions {
     std::string output;              // the PDF
     unsigned threads = 1;
     bool quiet = false;
-    bool rated = false;              // stars from the rating beside each number
+    BookRating rating = BookRating::none;  // beside each number
     book::BookSettings book;
 };
 

@@ -122,11 +122,11 @@ bool BookWriter::keep_solution(const Grid& puzzle, const Grid& solution) {
     return false;
 }
 
-bool BookWriter::add(const Grid& puzzle, const Grid& solution, Stars stars) {
+bool BookWriter::add(const Grid& puzzle, const Grid& solution, Rating rating) {
     if (!good()) return false;
     if (kept_solutions_ != nullptr && !keep_solution(puzzle, solution)) return false;
     start_page_if_due(puzzle_pages_, puzzles_, settings_.title);
-    draw_puzzle(cr_, puzzle_pages_, puzzle_pages_.place(puzzles_).slot, puzzles_ + 1, puzzle, stars);
+    draw_puzzle(cr_, puzzle_pages_, puzzle_pages_.place(puzzles_).slot, puzzles_ + 1, puzzle, rating);
     ++puzzles_;
     if (puzzle_pages_.place(puzzles_).slot == 0) end_page();
     return good();

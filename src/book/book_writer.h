@@ -35,7 +35,7 @@ public:
 
     // The next puzzle, numbered from 1 in the order added; false when the
     // PDF or the kept solution could not be written (see `failure`).
-    bool add(const Grid& puzzle, const Grid& solution, Stars stars);
+    bool add(const Grid& puzzle, const Grid& solution, Rating rating);
     // Ends the last puzzle page, draws the solution pages and completes the
     // file; false when writing failed, or when `stopped` said so before a
     // solution (with no failure then).

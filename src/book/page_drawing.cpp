@@ -113,23 +113,36 @@ void draw_stars(cairo_t* cr, const Rect& band, double size, int stars) {
     }
 }
 
-void draw_label(cairo_t* cr, const PageLayout& layout, int slot, long number, Stars stars) {
+void show_flush_right(cairo_t* cr, const Rect& band, double baseline, const std::string& text) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_move_to(cr, band.x + band.width - extents.x_advance, baseline);
+    cairo_show_text(cr, text.c_str());
+}
+
+// "SE 7.1", as players quote the scale.
+std::string se_text(int tenths) {
+    return "SE " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+void draw_label(cairo_t* cr, const PageLayout& layout, int slot, long number, Rating rating) {
     const Rect band = layout.label(slot);
     const double size = layout.label_size();
     use_font(cr, size, CAIRO_FONT_WEIGHT_BOLD);
     const double baseline = band.y + band.height / 2 + size * 0.36;
     cairo_move_to(cr, band.x, baseline);
     cairo_show_text(cr, std::to_string(number).c_str());
-    if (!stars) return;
-    if (*stars > 0) {
-        draw_stars(cr, band, size, *stars);
+    if (rating.stars.value_or(0) > 0) {
+        draw_stars(cr, band, size, *rating.stars);
         return;
     }
+    if (rating.er.value_or(0) > 0) {
+        show_flush_right(cr, band, baseline, se_text(*rating.er));
+        return;
+    }
+    if (!rating.stars && !rating.er) return;
     use_font(cr, size * 0.85, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, unrated_text, &extents);
-    cairo_move_to(cr, band.x + band.width - extents.x_advance, baseline);
-    cairo_show_text(cr, unrated_text);
+    show_flush_right(cr, band, baseline, unrated_text);
 }
 
 }  // namespace
@@ -150,11 +163,11 @@ void draw_page_frame(cairo_t* cr, const PageLayout& layout, const std::string& t
     cairo_show_text(cr, number.c_str());
 }
 
-void draw_puzzle(cairo_t* cr, const PageLayout& layout, int slot, long number, const Grid& grid, Stars stars) {
+void draw_puzzle(cairo_t* cr, const PageLayout& layout, int slot, long number, const Grid& grid, Rating rating) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     draw_lines(cr, layout, slot);
     draw_digits(cr, layout, slot, grid, plain_ink, [](int, int) { return true; });
-    draw_label(cr, layout, slot, number, stars);
+    draw_label(cr, layout, slot, number, rating);
 }
 
 void draw_solution(cairo_t* cr, const PageLayout& layout, int slot, long number, const Grid& puzzle,
@@ -163,7 +176,7 @@ void draw_solution(cairo_t* cr, const PageLayout& layout, int slot, long number,
     draw_lines(cr, layout, slot);
     draw_digits(cr, layout, slot, puzzle, given_ink, [](int, int) { return true; });
     draw_digits(cr, layout, slot, solution, solved_ink, [&puzzle](int x, int y) { return puzzle[x][y] == 0; });
-    draw_label(cr, layout, slot, number, std::nullopt);
+    draw_label(cr, layout, slot, number, Rating{});
 }
 
 }  // namespace kelno::book

@@ -19,13 +19,17 @@ inline constexpr const char* font_family = "sans-serif";
 // The title and the rule under it, and the page number at the foot.
 void draw_page_frame(cairo_t* cr, const PageLayout& layout, const std::string& title, long page_number);
 
-// A puzzle's rating as a label shows it: absent, not reached by the rating's
-// techniques (0), or 1 to 5 stars.
-using Stars = std::optional<int>;
+// A puzzle's rating as a label shows it: absent, the stars (1 to 5, or 0
+// when the rating's techniques do not reach it), or the SE scale's ER in
+// tenths (0 when the ladder does not reach it).
+struct Rating {
+    std::optional<int> stars;
+    std::optional<int> er;
+};
 
 // The grid of `slot` with the digits of `grid` (0 is an empty cell), and
-// above it `number` and the stars.
-void draw_puzzle(cairo_t* cr, const PageLayout& layout, int slot, long number, const Grid& grid, Stars stars);
+// above it `number` and the rating.
+void draw_puzzle(cairo_t* cr, const PageLayout& layout, int slot, long number, const Grid& grid, Rating rating);
 
 // The solution of `puzzle` in `slot`, numbered as the puzzle: its givens
 // bold, the digits the solver filled in light.

@@ -14,6 +14,7 @@
 #include "batch/solving_jobs.h"
 #include "book/page_layout.h"
 #include "brute_force.h"
+#include "command_run.h"
 #include "job_values.h"
 #include "page_reading.h"
 #include "platform/headless_platform.h"
@@ -393,13 +394,36 @@ TEST(BookTool, StarsAreTheRatingOfRate) {
     for (const std::string& puzzle : puzzles) {
         const batch::Item item{0, 1, grid_from_text(puzzle)};
         const auto rated = job_values(rate, worker, item);
-        const batch::BookPuzzle prepared = batch::prepare_book_puzzle(worker.engine, item, true);
-        ASSERT_TRUE(prepared.stars.has_value()) << puzzle;
+        const batch::BookPuzzle prepared = batch::prepare_book_puzzle(worker.engine, item, batch::BookRating::stars);
+        ASSERT_TRUE(prepared.rating.stars.has_value()) << puzzle;
+        EXPECT_FALSE(prepared.rating.er.has_value());
         const std::string expected = rated.front()[1] == "solved" ? rated.front()[2] : "0";
-        EXPECT_EQ(std::to_string(*prepared.stars), expected) << puzzle;
+        EXPECT_EQ(std::to_string(*prepared.rating.stars), expected) << puzzle;
         EXPECT_EQ(grid_to_text(prepared.solution), solution_of(puzzle));
-        EXPECT_FALSE(batch::prepare_book_puzzle(worker.engine, item, false).stars.has_value());
+        const batch::BookPuzzle plain = batch::prepare_book_puzzle(worker.engine, item, batch::BookRating::none);
+        EXPECT_FALSE(plain.rating.stars.has_value() || plain.rating.er.has_value());
     }
+}
+
+// With --rating se each number has the ER of rate --scale se beside it, in
+// the text of the page as players quote it.
+TEST(BookTool, TheSeRatingIsTheErOfRateOnTheScale) {
+    Scenario scenario;
+    std::vector<std::string> puzzles = read_puzzles("sudoku_exchange_by_se.txt", 4, 9000);
+    std::string input;
+    for (const std::string& puzzle : puzzles) input += puzzle + "\n";
+    const ToolRun rated = run_batch("rate --scale se", input);
+    const ToolRun book = run_batch("book --rating se -o se.pdf", input);
+    ASSERT_EQ(book.status, 0) << book.err;
+    const std::string text = run_command("pdftotext -layout se.pdf -").out;
+    for (const std::string& line : lines_of(rated.out)) {
+        const std::string er = fields_of(line).at(2);
+        EXPECT_NE(text.find("SE " + er), std::string::npos) << line;
+    }
+    EXPECT_EQ(text.find("*"), std::string::npos);
+    // A file right after the flag stays a file: the stars, from it.
+    write_text("in.txt", input);
+    EXPECT_EQ(run_batch("book --rating in.txt -o stars.pdf").status, 0);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(PagePicture, APuzzleDrawnToPngReadsBackInItsSlotAndNowhereElse) {
     const book::PageLayout layout = book::puzzle_layout(book::Paper::letter, 4);
     const DigitReader reader(layout, dpi);
     const book::PagePicture picture(book::page_area(layout), dpi);
-    book::draw_puzzle(picture.context(), layout, 2, 3, grid_from_text(puzzle), 4);
+    book::draw_puzzle(picture.context(), layout, 2, 3, grid_from_text(puzzle), book::Rating{.stars = 4, .er = {}});
     ASSERT_TRUE(picture.write_png("one.png"));
     const GreyPage page = png_page("one.png");
     ASSERT_EQ(page.width, 850);
@@ -75,7 +75,7 @@ TEST(PagePicture, TheStarsOfARatingStandApart) {
     for (int per_page : {1, 2, 4, 6}) {
         const book::PageLayout layout = book::puzzle_layout(book::Paper::a4, per_page);
         const book::PagePicture picture(book::page_area(layout), dpi);
-        book::draw_puzzle(picture.context(), layout, 0, 7, grid_from_text(puzzle), 3);
+        book::draw_puzzle(picture.context(), layout, 0, 7, grid_from_text(puzzle), book::Rating{.stars = 3, .er = {}});
         const std::vector<InkRun> runs = ink_runs(picture, layout.label(0), dpi);
         ASSERT_EQ(runs.size(), 6u) << per_page;
         for (std::size_t i = 2; i < runs.size(); ++i) {

@@ -81,7 +81,7 @@ DigitReader::DigitReader(const book::PageLayout& layout, int dpi) : layout_(layo
         Grid every{};
         for (auto& column : every) column.fill(static_cast<Int>(digit));
         for (int slot = 0; slot < layout.per_page(); ++slot)
-            book::draw_puzzle(picture.context(), layout, slot, slot + 1, every, std::nullopt);
+            book::draw_puzzle(picture.context(), layout, slot, slot + 1, every, book::Rating{});
         templates_[digit - 1] = grey_page(picture);
     }
 }
