@@ -87,6 +87,28 @@ TEST(RedundantClues, TwoRedCluesThatCannotGoTogetherAreBothShown) {
     EXPECT_TRUE(found_pair);
 }
 
+// A grid of nothing but ones: every solve of it ends in a contradiction, so
+// nothing is marked and each judged cell's orbit is solved once, emptied.
+// Every cell is judged, but for horizontal symmetry only the top half.
+TEST(RedundantClues, EveryCellIsJudgedButTheBottomForHorizontal) {
+    Grid ones{};
+    for (auto& column : ones)
+        for (Int& cell : column) cell = 1;
+    for (int symmetry = 0; symmetry <= 9; ++symmetry) {
+        Lab lab;
+        const Marks marks = redundant(lab.bench, ones, symmetry);
+        EXPECT_EQ(marks, Marks{}) << "symmetry " << symmetry;
+        EXPECT_EQ(lab.bench.puzzle, ones);
+        const auto& solved = lab.platform.solved;
+        ASSERT_EQ(solved.size(), symmetry == 9 ? 45u : 81u) << "symmetry " << symmetry;
+        for (std::size_t i = 0; i < solved.size(); ++i) {
+            const int x = static_cast<int>(symmetry == 9 ? i / 5 : i / 9);
+            const int y = static_cast<int>(symmetry == 9 ? i % 5 : i % 9);
+            EXPECT_EQ(solved[i], without_orbit(ones, symmetry, x, y)) << "symmetry " << symmetry << " solve " << i;
+        }
+    }
+}
+
 TEST(RedundantClues, EmptyCellsOfAnOrbitStayEmptyAndUnmarked) {
     Grid puzzle = grid_from_text(read_puzzles("sudoku_exchange_easy.txt", 1).front());
     ASSERT_FALSE(symmetric_under(puzzle, 1));
