@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "batch/rating_values.h"
+#include "batch/se_scale.h"
 #include "generation/generator.h"
 #include "generation/pattern_search.h"
 #include "generation/redundant_clues.h"
@@ -27,6 +28,7 @@ void seed_for(Random& random, std::uint64_t seed, std::size_t ordinal) {
 // Kept: the stars asked for, if any, and every technique asked for needed.
 bool is_wanted(Engine& engine, const Grid& puzzle, const RatingResult& rating, const Wanted& wanted) {
     if (wanted.stars != 0 && (rating.outcome != RatingOutcome::stars || rating.stars != wanted.stars)) return false;
+    if (wanted.se && !er_in(puzzle, *wanted.se)) return false;
     return wanted.needs == 0 || needed_techniques(engine, puzzle, rating, wanted.needs) == wanted.needs;
 }
 
