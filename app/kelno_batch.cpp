@@ -328,6 +328,34 @@ CLI::App* add_book(CLI::App& app, std::string_view named, kelno::batch::BookOpti
 
 // The stars and the techniques a kept puzzle must have, which generate and
 // create take alike; `until` says how each looks for another.
+// --se 7.0-8.5: a band of the SE scale, in tenths, its ends in it.
+void add_se_band(CLI::App* command, Options& options, const std::string& description) {
+    const auto tenths = [](std::string_view text) -> std::optional<int> {
+        int whole = 0, tenth = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, whole);
+        if (error != std::errc() || stop == text.data() || whole > 12) return std::nullopt;
+        if (stop == end) return 10 * whole;
+        if (*stop != '.' || stop + 2 != end || stop[1] < '0' || stop[1] > '9') return std::nullopt;
+        tenth = stop[1] - '0';
+        return 10 * whole + tenth;
+    };
+    command
+        ->add_option_function<std::string>(
+            "--se",
+            [&options, tenths](const std::string& band) {
+                const std::size_t dash = band.find('-');
+                const std::optional<int> low = tenths(std::string_view(band).substr(0, dash));
+                const std::optional<int> high =
+                    dash == std::string::npos ? low : tenths(std::string_view(band).substr(dash + 1));
+                if (!low || !high || *low < 10 || *high < *low || *high > 120)
+                    throw CLI::ValidationError("--se", "\"" + band + "\" is not a band of the SE scale such as 7.0-8.5");
+                options.se = kelno::batch::SeRange{*low, *high};
+            },
+            description)
+        ->type_name("MIN-MAX");
+}
+
 void add_wishes(CLI::App* command, Options& options, const std::string& until, const std::string& stars_note) {
     add_number<int>(
         command, "--stars", 1, 5, [&options](int stars) { options.stars = stars; },
@@ -357,6 +385,9 @@ const CLI::Option* add_generation_options(CLI::App* generate, Options& options) 
         "how many puzzles (default 1)");
     add_seed(generate, options);
     add_wishes(generate, options, "draw until", "drawn easy for 1, moderate for 2, hard for 3 to 5");
+    add_se_band(generate, options,
+                "minimal puzzles drawn until one's ER on the SE scale lies in this band (1.0 to 12.0, e.g. 7.0-8.5), "
+                "instead of the menu's generator");
     return difficulty;
 }
 
@@ -443,6 +474,7 @@ int main(int argc, char** argv) {
             "found but not kept takes a restart too)");
         add_seed(create, options);
         add_wishes(create, options, "search again until", "as often as the restarts allow");
+        add_se_band(create, options, "search again until the puzzle's ER on the SE scale lies in this band (e.g. 7.0-8.5)");
     }
 
     CLI::App* explain = add_command(

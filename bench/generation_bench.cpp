@@ -1,7 +1,7 @@
-// Puzzles per second of the generator at each difficulty, driven through its
-// menu keys as a user would, over many seeds; the create search over the clue
-// patterns of a collection; and the variant and redundant clue searches of a
-// 17-clue and a 30-clue puzzle.
+// Puzzles per second of the generator at each difficulty over many seeds;
+// the create search over the clue patterns of a collection; and the variant
+// and redundant clue searches of a 17-clue and a 30-clue puzzle, driven
+// through their menu keys as a user would.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "collections.h"
+#include "generation/generator.h"
+#include "generation/pattern_search.h"
 #include "platform/headless_platform.h"
+#include "screens/redundant_screen.h"
+#include "screens/variants_screen.h"
 #include "shell/workbench.h"
 #include "solver/grid_text.h"
 
@@ -56,10 +60,11 @@ Grid puzzle_with_clues(const std::string& file_name, int clues) {
     throw std::runtime_error("no puzzle with that many clues in " + file_name);
 }
 
-// One generation per iteration, each from a seed of its own; with fast_core
-// off every solve runs on the engine (the figure before the fast core).
+// One generation per iteration, each from a seed of its own, as the menu's
+// generator makes it on a fresh start; with fast_core off every solve runs
+// on the engine (the figure before the fast core).
 void generate_with(benchmark::State& state, bool fast_core) {
-    const char difficulty = static_cast<char>('1' + state.range(0));
+    const auto level = static_cast<kelno::Level>(state.range(0));
     unsigned seed = 1;
     long attempts = 0;
     for (auto _ : state) {
@@ -68,10 +73,10 @@ void generate_with(benchmark::State& state, bool fast_core) {
         bench.start_up();
         bench.fast_core = fast_core;
         bench.random.seed(seed++);
-        platform.push_keys(std::string(1, difficulty) + escape);
-        bench.generate_puzzle();
-        attempts += bench.attempt_count;
-        benchmark::DoNotOptimize(bench.puzzle);
+        const kelno::Generated generated =
+            kelno::generate(bench, bench.random, bench.generation.memory.removal_memory, level, 0, std::nullopt);
+        attempts += generated.attempts;
+        benchmark::DoNotOptimize(generated);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["attempts_per_puzzle"] =
@@ -97,12 +102,9 @@ void create_with(benchmark::State& state, bool fast_core) {
         bench.start_up();
         bench.fast_core = fast_core;
         bench.random.seed(static_cast<unsigned>(next + 1));
-        bench.puzzle = patterns[next++ % patterns.size()];
-        bench.take_pattern();
-        for (int restart = 0; restart < 3 && !bench.search_pattern(); ++restart) {
-            bench.sweep_count = 0;
-            bench.clear_puzzle();
-        }
+        kelno::PatternSearch search(bench, bench.random, bench.generation.memory.trial_base,
+                                    patterns[next++ % patterns.size()]);
+        for (int restart = 0; restart < 3 && !search.run(); ++restart) search.start_again();
         solves += platform.solves;
         benchmark::DoNotOptimize(bench.puzzle);
     }
@@ -122,7 +124,7 @@ Grid benchmark_puzzle(int clues) {
 
 // One run of `feature` per iteration on a fresh workbench holding the
 // benchmark puzzle with state.range(0) clues, `keys` answering its questions.
-void run_feature(benchmark::State& state, void (Workbench::*feature)(), const std::string& keys) {
+void run_feature(benchmark::State& state, void (*feature)(Workbench&), const std::string& keys) {
     const Grid puzzle = benchmark_puzzle(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         HeadlessPlatform platform;
@@ -130,9 +132,8 @@ void run_feature(benchmark::State& state, void (Workbench::*feature)(), const st
         bench.start_up();
         bench.puzzle = puzzle;
         platform.push_keys(keys);
-        (bench.*feature)();
+        feature(bench);
         benchmark::DoNotOptimize(bench.aux_grid);
-        benchmark::DoNotOptimize(bench.variant_count);
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -140,11 +141,11 @@ void run_feature(benchmark::State& state, void (Workbench::*feature)(), const st
 // The variants are appended to "variants.txt", so they run in a scratch directory.
 void variants(benchmark::State& state) {
     work_in_temporary_directory();
-    run_feature(state, &Workbench::list_variants, escape);
+    run_feature(state, kelno::list_variants, escape);
 }
 BENCHMARK(variants)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
 
-void redundant_clues(benchmark::State& state) { run_feature(state, &Workbench::find_redundant_clues, "0" + escape); }
+void redundant_clues(benchmark::State& state) { run_feature(state, kelno::find_redundant_clues, "0" + escape); }
 BENCHMARK(redundant_clues)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,8 +16,11 @@ kelno_library(kelno_formats FOLDERS formats)
 if(EMSCRIPTEN)
   set(decimal_value_left_out files/decimal_value_from_chars.cpp)
 endif()
-kelno_library(kelno_menu FOLDERS shell screens editor files rating generation
-              DEPENDS kelno_solver kelno_platform kelno_formats
+# The features (the rating and the generators) take an engine and values
+# and return values; the menu's screens call them and draw.
+kelno_library(kelno_features FOLDERS rating generation DEPENDS kelno_solver)
+kelno_library(kelno_menu FOLDERS shell screens editor files
+              DEPENDS kelno_features kelno_platform kelno_formats
               EXCLUDE ${decimal_value_left_out})
 
 if(EMSCRIPTEN)
@@ -33,4 +36,5 @@ kelno_library(kelno_window FOLDERS platform/sdl DEPENDS kelno_platform PkgConfig
 target_link_libraries(kelno_window PRIVATE PkgConfig::ALSA)
 kelno_library(kelno_screenshots FOLDERS platform/png DEPENDS kelno_platform PNG::PNG)
 kelno_library(kelno_book FOLDERS book DEPENDS kelno_vocabulary PkgConfig::CAIRO)
-kelno_library(kelno_batch FOLDERS batch DEPENDS kelno_menu kelno_book kelno_ladder kelno_formats Threads::Threads)
+kelno_library(kelno_batch FOLDERS batch DEPENDS kelno_features kelno_platform kelno_book kelno_ladder kelno_formats
+              Threads::Threads)

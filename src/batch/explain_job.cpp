@@ -1,5 +1,7 @@
 #include "batch/explain_job.h"
 
+#include "batch/candidate_start.h"
+
 #include "batch/rating_values.h"
 #include "batch/text_lines.h"
 #include "rating/solution_path.h"
@@ -144,7 +146,7 @@ void write_text(TextLines& lines, const Item& item, const SolutionPath& path) {
 }  // namespace
 
 const Columns& ExplainJob::columns() const {
-    static const Columns text_columns{.list = {{"text", ColumnKind::text}}, .outcome = 0};
+    static const Columns text_columns{.list = {{"text", ColumnKind::text}}, .outcome = 0, .uses_candidates = true};
     static const Columns json_columns{.list = {{"puzzle", ColumnKind::text},
                                                {"state", ColumnKind::text},
                                                {"rating", ColumnKind::number},
@@ -154,11 +156,13 @@ const Columns& ExplainJob::columns() const {
                                                {"result", ColumnKind::text},
                                                {"reached", ColumnKind::text},
                                                {"clash", ColumnKind::text}},
-                                      .outcome = 1};
+                                      .outcome = 1,
+                                      .uses_candidates = true};
     return notation_ == Notation::json ? json_columns : text_columns;
 }
 
 void ExplainJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
+    const CandidateStart start(worker.engine, item);
     const SolutionPath path = explain_solution(worker.engine, item.grid, techniques_);
     if (notation_ == Notation::json) {
         const RatingValues rating = rating_values(path.rating);

@@ -3,7 +3,12 @@
 #include <optional>
 
 #include "batch/rating_values.h"
+#include "batch/se_scale.h"
+#include "generation/generator.h"
+#include "generation/pattern_search.h"
+#include "generation/redundant_clues.h"
 #include "generation/symmetry_menu.h"
+#include "generation/variants.h"
 #include "rating/needed_techniques.h"
 #include "rating/rate.h"
 #include "solver/grid_text.h"
@@ -12,43 +17,50 @@ namespace kelno::batch {
 
 namespace {
 
-constexpr int fewest_pattern_cells = 17;
-
 constexpr const char* not_found = "not_found";
 
 // Each puzzle draws from a generator of its own, so nothing of the puzzles
 // before it, or of which thread runs it, changes its draws.
-void seed_for(Workbench& bench, std::uint64_t seed, std::size_t ordinal) {
-    bench.random.seed_64(item_seed(seed, ordinal));
+void seed_for(Random& random, std::uint64_t seed, std::size_t ordinal) {
+    random.seed_64(item_seed(seed, ordinal));
 }
 
 // Kept: the stars asked for, if any, and every technique asked for needed.
-bool is_wanted(Workbench& bench, const RatingResult& rating, const Wanted& wanted) {
+bool is_wanted(Engine& engine, const Grid& puzzle, const RatingResult& rating, const Wanted& wanted) {
     if (wanted.stars != 0 && (rating.outcome != RatingOutcome::stars || rating.stars != wanted.stars)) return false;
-    return wanted.needs == 0 || needed_techniques(bench, bench.puzzle, rating, wanted.needs) == wanted.needs;
+    if (wanted.se && !er_in(puzzle, *wanted.se)) return false;
+    return wanted.needs == 0 || needed_techniques(engine, puzzle, rating, wanted.needs) == wanted.needs;
 }
+
+// A puzzle the create search found, and its rating.
+struct Created {
+    Grid puzzle;
+    RatingResult rating;
+};
 
 // The menu's create searches again with the same pattern when the user
 // answers "n" and then "y"; here that answer is given up to `restarts` times,
 // or until the run is stopped. A puzzle found that is not the one wanted
 // takes one of those restarts too, and the search starts afresh from the
-// pattern, as another create of it would. The rating of the puzzle kept, or
-// none.
-std::optional<RatingResult> search_with_restarts(Workbench& bench, const Grid& pattern, int restarts,
-                                                 const Wanted& wanted, const Job& job) {
+// pattern, as another create of it would. The puzzle kept and its rating, or
+// none; none too for a pattern too small to search.
+std::optional<Created> search_with_restarts(Worker& worker, const Grid& pattern, int restarts, const Wanted& wanted,
+                                            const Job& job) {
+    std::optional<PatternSearch> search;
+    search.emplace(worker.engine, worker.random, worker.memory.trial_base, pattern);
+    if (search->clue_count() < fewest_pattern_cells) return std::nullopt;
     for (int restart = 0;; ++restart) {
-        const bool found = bench.search_pattern();
+        const bool found = search->run();
         if (found) {
-            const RatingResult rating = rate(bench, bench.puzzle);
-            if (is_wanted(bench, rating, wanted)) return rating;
+            const Grid puzzle = worker.engine.puzzle;
+            const RatingResult rating = rate(worker.engine, puzzle);
+            if (is_wanted(worker.engine, puzzle, rating, wanted)) return Created{puzzle, rating};
         }
         if (restart == restarts || job.stop_requested()) return std::nullopt;
         if (found) {
-            bench.puzzle = pattern;
-            bench.take_pattern();
+            search.emplace(worker.engine, worker.random, worker.memory.trial_base, pattern);
         } else {
-            bench.sweep_count = 0;
-            bench.clear_puzzle();
+            search->start_again();
         }
     }
 }
@@ -73,22 +85,18 @@ const Columns& GenerateJob::columns() const {
 // which the fast core answers too for the techniques of the rating's own
 // stars; the kept puzzle's rating is the one its screen took.
 void GenerateJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
-    Workbench& bench = worker.bench;
-    seed_for(bench, seed_, item.ordinal);
-    const std::optional<Int> every_symmetry =
-        symmetry_ ? std::optional<Int>(static_cast<Int>(*symmetry_)) : std::nullopt;
+    seed_for(worker.random, seed_, item.ordinal);
     long attempts = 0;
     Grid puzzle{};
     RatingResult rating;
     do {
         if (stop_requested()) return;
-        bench.symmetry = static_cast<Int>(symmetry_.value_or(0));
-        bench.target_level = static_cast<Int>(difficulty_);
-        bench.generate_at_target_level(every_symmetry);
-        attempts += bench.attempt_count;
-        puzzle = bench.puzzle;
-        rating = rate(bench, puzzle);
-    } while (!is_wanted(bench, rating, wanted_));
+        const Generated generated = generate(worker.engine, worker.random, worker.memory.removal_memory,
+                                             static_cast<Level>(difficulty_), symmetry_.value_or(0), symmetry_);
+        attempts += generated.attempts;
+        puzzle = generated.puzzle;
+        rating = rate(worker.engine, puzzle);
+    } while (!is_wanted(worker.engine, puzzle, rating, wanted_));
     const RatingValues values = rating_values(rating);
     out.write(item.line, {grid_to_text(puzzle), std::to_string(attempts), std::to_string(symmetry_of_clues(puzzle)),
                           values.state, values.rating, values.steps});
@@ -105,20 +113,15 @@ const Columns& CreateJob::columns() const {
 
 // A miss shows its pattern as read, so that the reader sees which it was.
 void CreateJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
-    Workbench& bench = worker.bench;
-    seed_for(bench, seed_, item.ordinal);
-    bench.puzzle = item.grid;
-    bench.take_pattern();
-    std::optional<RatingResult> rating;
-    if (bench.clue_count >= fewest_pattern_cells)
-        rating = search_with_restarts(bench, item.grid, restarts_, wanted_, *this);
-    if (!rating) {
+    seed_for(worker.random, seed_, item.ordinal);
+    const std::optional<Created> created = search_with_restarts(worker, item.grid, restarts_, wanted_, *this);
+    if (!created) {
         if (stop_requested()) return;
         out.write(item.line, {text_view(item.text), not_found, "", ""});
         return;
     }
-    const RatingValues values = rating_values(*rating);
-    out.write(item.line, {grid_to_text(bench.puzzle), values.state, values.rating, values.steps});
+    const RatingValues values = rating_values(created->rating);
+    out.write(item.line, {grid_to_text(created->puzzle), values.state, values.rating, values.steps});
 }
 
 // Every puzzle has its record, so that a reader answered line by line
@@ -130,14 +133,12 @@ const Columns& VariantsJob::columns() const {
 }
 
 void VariantsJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
-    Workbench& bench = worker.bench;
-    bench.puzzle = item.grid;
-    std::string variants;
-    bench.find_variants([&] {
-        if (!variants.empty()) variants += ' ';
-        variants += grid_to_text(bench.puzzle);
+    std::string list;
+    variants(worker.engine, worker.memory.trial_base, item.grid, [&list](const Grid& variant) {
+        if (!list.empty()) list += ' ';
+        list += grid_to_text(variant);
     });
-    out.write(item.line, {text_view(item.text), variants});
+    out.write(item.line, {text_view(item.text), list});
 }
 
 const Columns& RedundantJob::columns() const {
@@ -148,15 +149,11 @@ const Columns& RedundantJob::columns() const {
 
 // The cells the menu draws in red, as r<row>c<column> in reading order.
 void RedundantJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
-    Workbench& bench = worker.bench;
-    bench.puzzle = item.grid;
-    bench.symmetry = static_cast<Int>(symmetry_);
-    bench.mark_redundant_clues();
+    const Marks marks = redundant(worker.engine, item.grid, symmetry_);
     std::string cells;
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
-            const Int given = bench.puzzle[x][y];
-            if (given == 0 || given != bench.aux_grid[x][y][1]) continue;
+            if (!marks[x][y]) continue;
             if (!cells.empty()) cells += ' ';
             cells += "r" + std::to_string(y + 1) + "c" + std::to_string(x + 1);
         }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "batch/job.h"
+#include "batch/options.h"
 #include "rating/rating_result.h"
 
 namespace kelno::batch {
@@ -15,6 +16,7 @@ namespace kelno::batch {
 struct Wanted {
     int stars = 0;
     unsigned needs = 0;
+    std::optional<SeRange> se;
 };
 
 class GenerateJob : public Job {

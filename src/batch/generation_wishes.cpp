@@ -24,7 +24,12 @@ int beyond(unsigned needs, int stars) {
 }  // namespace
 
 std::string settle_generation(Options& options, bool difficulty_given) {
-    if (!difficulty_given && options.stars == 0) return "--difficulty is required unless --stars is given";
+    if (options.se) {
+        if (difficulty_given || options.stars != 0 || options.needs)
+            return "--se draws puzzles of its own: it takes no --difficulty, --stars or --needs";
+        return {};
+    }
+    if (!difficulty_given && options.stars == 0) return "--difficulty is required unless --stars or --se is given";
     if (!difficulty_given) options.difficulty = options.stars == 1 ? easy : options.stars == 2 ? moderate : hard;
     return settle_wishes(options);
 }

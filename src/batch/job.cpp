@@ -29,7 +29,7 @@ std::uint64_t item_seed(std::uint64_t seed, std::size_t ordinal) {
 }
 
 std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
-    const Wanted wanted{options.stars, options.needs.value_or(0)};
+    const Wanted wanted{options.stars, options.needs.value_or(0), options.se};
     switch (options.command) {
     case Command::rate:
         if (options.scale == Scale::se) return std::make_unique<SeRateJob>(options.uniqueness);
@@ -38,11 +38,13 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
         if (options.count) return std::make_unique<CountJob>();
         return std::make_unique<SolveJob>(options.format);
     case Command::generate:
+        if (options.se) return std::make_unique<SeGenerateJob>(*options.se, options.symmetry, seed);
         return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed, wanted);
     case Command::create:
         return std::make_unique<CreateJob>(
-            options.restarts.value_or(wanted.stars != 0 || wanted.needs != 0 ? wished_restarts : plain_restarts), seed,
-            wanted);
+            options.restarts.value_or(wanted.stars != 0 || wanted.needs != 0 || wanted.se ? wished_restarts
+                                                                                         : plain_restarts),
+            seed, wanted);
     case Command::variants:
         return std::make_unique<VariantsJob>();
     case Command::explain:

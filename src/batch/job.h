@@ -1,6 +1,6 @@
 // A subcommand of the batch tool: its columns, and the work for one puzzle
-// on the workbench of the thread that runs it. The work calls the menu's own
-// feature code, so its results are the menu's.
+// on the worker of the thread that runs it. The work calls the feature
+// functions the menu's screens call, so its results are the menu's.
 #pragma once
 
 #include <cstddef>

@@ -15,6 +15,12 @@ enum class Command { rate, solve, generate, create, variants, redundant, explain
 // The menu's stars, or the SE difficulty scale of the second ladder.
 enum class Scale { stars, se };
 
+// A band of the SE scale in tenths, both ends in it: --se 7.0-8.5 is 70..85.
+struct SeRange {
+    int low = 0;
+    int high = 0;
+};
+
 struct Options {
     Command command = Command::rate;
     std::vector<std::string> files;  // none, or "-", is standard input
@@ -42,6 +48,7 @@ struct Options {
     bool uniqueness = true;
     int hint_level = 1;        // hint: 1 the technique, 2 and where, 3 the step
     bool beyond_se = false;    // explain --ladder full: the techniques beyond the scale too
+    std::optional<SeRange> se;  // generate, create: draw until the ER is in this band
 };
 
 // What generate and create cannot be asked for: an empty message when the

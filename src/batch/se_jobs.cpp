@@ -2,6 +2,9 @@
 
 #include "batch/se_scale.h"
 #include "batch/text_lines.h"
+#include "generation/minimal_puzzle.h"
+#include "generation/random_below.h"
+#include "generation/symmetry_menu.h"
 #include "ladder/step_text.h"
 #include "solver/grid_text.h"
 
@@ -146,6 +149,35 @@ void HintJob::run(Worker&, const Item& item, RecordWriter& out) const {
     if (state == SeState::solved && !step && puzzle.grid && !puzzle.grid->solved()) state = SeState::stuck;
     out.write(item.line, {text_view(item.text), step ? "hint" : state_word(state),
                           step ? se_number(step->difficulty) : "", step ? hint_text(*step, level_) : ""});
+}
+
+const Columns& SeGenerateJob::columns() const {
+    static const Columns generate_columns{.list = {{"puzzle", ColumnKind::text},
+                                                   {"attempts", ColumnKind::number},
+                                                   {"symmetry", ColumnKind::number},
+                                                   {"state", ColumnKind::text},
+                                                   {"er", ColumnKind::number},
+                                                   {"ep", ColumnKind::number},
+                                                   {"ed", ColumnKind::number},
+                                                   {"hardest", ColumnKind::text}},
+                                          .outcome = 3};
+    return generate_columns;
+}
+
+void SeGenerateJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
+    worker.random.seed_64(item_seed(seed_, item.ordinal));
+    for (long attempts = 1;; ++attempts) {
+        const Symmetry symmetry = symmetry_ ? *symmetry_ : random_below(worker.random, 10);
+        const Grid puzzle = minimal_puzzle(worker.engine, worker.random, symmetry);
+        if (const std::optional<ladder::SeRating> rating = er_in(puzzle, range_)) {
+            const SeFigures figures = figures_of(*rating);
+            out.write(item.line, {grid_to_text(puzzle), std::to_string(attempts),
+                                  std::to_string(symmetry_of_clues(puzzle)), "solved", figures.er, figures.ep,
+                                  figures.ed, figures.hardest});
+            return;
+        }
+        if (stop_requested()) return;
+    }
 }
 
 std::string hint_text(const ladder::Step& step, int level) {

@@ -3,7 +3,11 @@
 
 #include <string>
 
+#include <cstdint>
+#include <optional>
+
 #include "batch/job.h"
+#include "batch/options.h"
 #include "ladder/step.h"
 
 namespace kelno::batch {
@@ -40,6 +44,24 @@ private:
     const char* line_end_;
     bool uniqueness_;
     bool beyond_se_;
+};
+
+// generate --se: minimal puzzles drawn from filled grids, each clue orbit
+// taken away in a random order while one solution is left, until one's ER
+// lies in the band; attempts counts the puzzles drawn. Without `symmetry`
+// each draw takes one of the ten at random.
+class SeGenerateJob : public Job {
+public:
+    SeGenerateJob(SeRange range, std::optional<int> symmetry, std::uint64_t seed)
+        : range_(range), symmetry_(symmetry), seed_(seed) {}
+    const Columns& columns() const override;
+    std::size_t chunk_size() const override { return 1; }
+    void run(Worker& worker, const Item& item, RecordWriter& out) const override;
+
+private:
+    SeRange range_;
+    std::optional<int> symmetry_;
+    std::uint64_t seed_;
 };
 
 // The ladder's next step, told at one of three levels: 1 the technique, 2

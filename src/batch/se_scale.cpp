@@ -43,6 +43,14 @@ SePuzzle se_puzzle(const Grid& puzzle, const formats::CandidateMasks* candidates
     return result;
 }
 
+std::optional<ladder::SeRating> er_in(const Grid& puzzle, SeRange range) {
+    const SePuzzle rated = se_puzzle(puzzle, nullptr, true);
+    if (!rated.grid || rated.state != SeState::solved) return std::nullopt;
+    ladder::SeRating rating = ladder::rate_se(*rated.grid);
+    if (!rating.solved || rating.er < range.low || rating.er > range.high) return std::nullopt;
+    return rating;
+}
+
 std::string state_word(SeState state) {
     switch (state) {
     case SeState::solved: return "solved";

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "batch/options.h"
 #include "formats/record.h"
 #include "ladder/se_path.h"
 #include "solver/grid_types.h"
@@ -28,6 +29,10 @@ struct SePuzzle {
 // candidate grid's `candidates` start the ladder where the player is; they
 // are invalid when they have lost a digit of the one solution.
 SePuzzle se_puzzle(const Grid& puzzle, const formats::CandidateMasks* candidates, bool uniqueness);
+
+// The ladder's rating of a puzzle of one solution whose ER lies in `range`;
+// nothing for any other puzzle.
+std::optional<ladder::SeRating> er_in(const Grid& puzzle, SeRange range);
 
 std::string state_word(SeState state);
 // Tenths of the scale as people write them: 72 is "7.2".

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "batch/grid_forms.h"
+#include "batch/candidate_start.h"
 #include "batch/path_figures.h"
 #include "batch/rating_values.h"
 #include "batch/solving_jobs.h"
@@ -95,12 +96,14 @@ SolveJob::SolveJob(const Format& format)
       columns_{.list = {{"puzzle", ColumnKind::text},
                         {"reached", is_block_form(format.form) ? ColumnKind::block : ColumnKind::text},
                         {"state", ColumnKind::text}},
-               .outcome = 2} {}
+               .outcome = 2,
+               .uses_candidates = true} {}
 
 // The rating's technique pass with all eleven techniques on from the start;
 // the cells it fills are its placed digits, 0 where it stopped.
 void SolveJob::run(Worker& worker, const Item& item, RecordWriter& out) const {
     Engine& engine = worker.engine;
+    const CandidateStart start(engine, item);
     engine.puzzle = item.grid;
     engine.solver_mode = technique_mode;
     engine.preview_only = 0;

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "batch/line_reader.h"
-#include "platform/headless_platform.h"
 
 namespace kelno::batch {
 

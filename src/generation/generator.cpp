@@ -1,25 +1,18 @@
-// The generator: a random complete grid, then attempts with random
-// symmetries, each building clues from the grid, removing what the chosen
-// difficulty allows and rating the result, until the rating is the one asked.
-#include <array>
-#include <optional>
-#include <string_view>
+// The generator's attempts: each draws a symmetry, grows clues from the
+// complete grid, removes what the level allows and asks the lowest level
+// that completes what is left.
+#include "generation/generator.h"
 
-#include "generation/generation_support.h"
-#include "screens/rate_puzzle.h"
+#include <array>
+
+#include "generation/fill_grid.h"
+#include "generation/random_below.h"
+#include "generation/remove_clues.h"
 
 namespace kelno {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> difficulty_menu{
-    "press 1 for an easy puzzle",
-    "press 2 for a moderate puzzle",
-    "press 3 for a hard puzzle",
-    "press 4 for a lucky dip",
-};
-
-constexpr int lucky_dip = 3;
 constexpr int strongest_weakened = 4;
 constexpr int fewest_clues_to_weaken = 29;
 // With one symmetry for every attempt, the attempts on a grid differ only
@@ -33,7 +26,7 @@ constexpr int attempts_per_grid = 20;
 // both diagonals 6 on a draw of 1, else 7; horizontal and vertical 5 on a
 // draw of 1, else 6.
 struct Weakening {
-    std::array<Int, 3> options;
+    std::array<Symmetry, 3> options;
     int count;
 };
 
@@ -45,92 +38,73 @@ constexpr std::array<Weakening, strongest_weakened + 1> weakenings{{
     {{6, 5, 0}, 2},
 }};
 
-void choose_difficulty(Workbench& bench) {
-    bench.platform.clear_screen();
-    bench.platform.locate(1, 1);
-    for (std::string_view line : difficulty_menu) bench.platform.print_line(line);
-    generation::poll_until(bench, bench.work_string, [](const std::string& k) {
-        const int value = generation::digit_value(k);
-        return value > 0 && value < 5;
-    });
-    bench.target_level = static_cast<Int>(generation::digit_value(bench.work_string) - 1);
-}
-
-void make_complete_grid(Workbench& bench) {
-    bench.fill_from_solution = 0;
+// The complete grid is left in aux_grid(x, y, 0) too, where the solver's
+// globals keep the reference digits of the generation features.
+Grid make_complete_grid(Engine& engine, Random& random, Symmetry symmetry) {
+    std::optional<Grid> grid;
     do {
-        bench.fill_grid();
-    } while (bench.contradiction != 0);
-    bench.fill_from_solution = 1;
+        grid = fill_grid(engine, random, symmetry);
+    } while (!grid);
     for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y) bench.aux_grid[x][y][0] = bench.cand[x][y][0];
+        for (int y = 0; y < 9; ++y) engine.aux_grid[x][y][0] = (*grid)[x][y];
+    return *grid;
 }
 
-void weaken_symmetry(Workbench& bench) {
-    const Weakening& weakening = weakenings[bench.symmetry];
-    const int choice = weakening.count > 1 ? generation::random_below(bench, weakening.count) : 0;
-    bench.symmetry = weakening.options[choice];
+Symmetry weakened(Random& random, Symmetry symmetry) {
+    const Weakening& weakening = weakenings[static_cast<std::size_t>(symmetry)];
+    const int choice = weakening.count > 1 ? random_below(random, weakening.count) : 0;
+    return weakening.options[static_cast<std::size_t>(choice)];
 }
 
-int count_clues(const Workbench& bench) {
+int count_clues(const Grid& puzzle) {
     int clues = 0;
-    for (const auto& column : bench.puzzle)
+    for (const auto& column : puzzle)
         for (Int cell : column) clues += cell != 0;
     return clues;
 }
 
+// What one attempt works with and leaves.
+struct Attempts {
+    Engine& engine;
+    Random& random;
+    fast::RemovalMemory& memory;
+    Grid solution;
+    Symmetry symmetry;
+    Int target;
+};
+
 // Clues from the grid, then removal; a strong symmetry that keeps 29 clues
 // or more is weakened and the clues are built afresh. A symmetry asked for
 // is neither drawn nor weakened.
-void build_symmetric_puzzle(Workbench& bench, std::optional<Int> asked) {
-    bench.symmetry = asked ? *asked : static_cast<Int>(1 + generation::random_below(bench, 7));
-    bench.symmetry_pass = 1;
-    do {
-        if (bench.symmetry_pass > 1) weaken_symmetry(bench);
-        bench.fill_grid();
-        bench.solver_level = bench.target_level;
-        bench.remove_clues();
-        bench.clue_count = static_cast<Int>(count_clues(bench));
-        ++bench.symmetry_pass;
-    } while (!asked && bench.symmetry <= strongest_weakened && bench.clue_count >= fewest_clues_to_weaken);
-}
-
-void run_attempts(Workbench& bench, std::optional<Int> symmetry) {
-    bench.attempt_count = 0;
-    while (true) {
-        if (symmetry && bench.attempt_count > 0 && bench.attempt_count % attempts_per_grid == 0) {
-            bench.symmetry = *symmetry;
-            make_complete_grid(bench);
-        }
-        ++bench.attempt_count;
-        build_symmetric_puzzle(bench, symmetry);
-        // The lowest level that completes the puzzle; never above the
-        // level the removal used, which completed it.
-        bench.fast_solve_to_lowest_level();
-        if (bench.attempt_count % 5 == 0) bench.platform.print(".");
-        if (bench.target_level == lucky_dip) bench.target_level = bench.solver_level;
-        if (bench.solver_level == bench.target_level) return;
+void build_symmetric_puzzle(Attempts& a, std::optional<Symmetry> asked) {
+    a.symmetry = asked ? *asked : static_cast<Symmetry>(1 + random_below(a.random, 7));
+    for (int pass = 1;; ++pass) {
+        if (pass > 1) a.symmetry = weakened(a.random, a.symmetry);
+        fill_from_solution(a.engine, a.random, a.symmetry, a.solution);
+        const Grid puzzle = remove_clues(a.engine, a.memory, a.symmetry, a.target, a.solution);
+        if (asked || a.symmetry > strongest_weakened || count_clues(puzzle) < fewest_clues_to_weaken) return;
     }
 }
 
 }  // namespace
 
-// The first grid walks the orbits of whatever symmetry the last feature of
-// this kind left; the grids that replace it with a symmetry asked for, that
-// one.
-void Workbench::generate_at_target_level(std::optional<Int> every_symmetry) {
-    activity = activity_generation;
-    make_complete_grid(*this);
-    run_attempts(*this, every_symmetry);
-}
-
-void Workbench::generate_puzzle() {
-    choose_difficulty(*this);
-    platform.clear_screen();
-    platform.locate(1, 1);
-    platform.print("creating puzzle");
-    generate_at_target_level();
-    rate_puzzle(*this);
+// A lucky dip takes the level of its first attempt, which always passes.
+Generated generate(Engine& engine, Random& random, fast::RemovalMemory& memory, Level level, Symmetry first_grid,
+                   std::optional<Symmetry> every_attempt, const std::function<void(long)>& attempted) {
+    engine.activity = activity_generation;
+    Attempts a{engine, random, memory, make_complete_grid(engine, random, first_grid), first_grid,
+               static_cast<Int>(level)};
+    for (long attempts = 1;; ++attempts) {
+        if (every_attempt && attempts > 1 && (attempts - 1) % attempts_per_grid == 0)
+            a.solution = make_complete_grid(engine, random, *every_attempt);
+        build_symmetric_puzzle(a, every_attempt);
+        // The lowest level that completes the puzzle; never above the
+        // level the removal used, which completed it.
+        engine.fast_solve_to_lowest_level();
+        if (attempted) attempted(attempts);
+        if (level == Level::lucky_dip || engine.solver_level == a.target)
+            return {engine.puzzle, a.solution, a.symmetry, attempts, engine.solver_level};
+    }
 }
 
 }  // namespace kelno

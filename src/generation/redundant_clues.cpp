@@ -1,59 +1,66 @@
-// Redundant clues: every clue orbit whose removal alone still leaves a
-// puzzle the solver completes with every technique, drawn in red.
-#include "generation/generation_support.h"
-#include "platform/colours.h"
-#include "screens/exit_keys.h"
-#include "screens/solver_screen.h"
+// The redundancy search visits every clue cell and puts each orbit back at
+// once, marking the orbits the solver completes the puzzle without.
+#include "generation/redundant_clues.h"
 
 namespace kelno {
 
 namespace {
 
-void copy_givens_and_clear_marks(Workbench& bench) {
+constexpr Symmetry horizontal = 9;
+
+void copy_givens_and_clear_marks(Engine& engine) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            bench.aux_grid[x][y][0] = bench.puzzle[x][y];
-            bench.aux_grid[x][y][1] = 0;
+            engine.aux_grid[x][y][0] = engine.puzzle[x][y];
+            engine.aux_grid[x][y][1] = 0;
         }
     }
 }
 
-void draw_redundant_clues(Workbench& bench) {
+// For horizontal symmetry an orbit is judged from its cell in the top half.
+// A clue in the bottom half whose mirror cell is empty (the puzzle need not
+// be symmetric) is judged from itself, or its orbit would never be judged
+// at all.
+bool judged_elsewhere(const Engine& engine, Symmetry symmetry, int x, int y) {
+    return symmetry == horizontal && y > 4 && engine.puzzle[x][8 - y] != 0;
+}
+
+// A user's puzzle may have no solution at all, so the solve vouches for none.
+void judge_orbit(Engine& engine, Symmetry symmetry, int x, int y) {
+    walk_orbit(symmetry, x, y, [&engine](int cx, int cy, bool) { engine.puzzle[cx][cy] = 0; });
+    engine.fast_solve(false);
+    const bool completed = engine.solve_count == 81;
+    walk_orbit(symmetry, x, y, [&engine, completed](int cx, int cy, bool) {
+        engine.puzzle[cx][cy] = engine.aux_grid[cx][cy][0];
+        if (completed) engine.aux_grid[cx][cy][1] = engine.aux_grid[cx][cy][0];
+    });
+}
+
+Marks marks_left(const Engine& engine) {
+    Marks marks{};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            const Int given = bench.puzzle[x][y];
-            if (given == 0 || given != bench.aux_grid[x][y][1]) continue;
-            bench.platform.text_colour(colour_red);
-            draw_mini_cell(bench, x, y, given, upper_mini_board);
+            const Int given = engine.puzzle[x][y];
+            marks[x][y] = given != 0 && given == engine.aux_grid[x][y][1];
         }
     }
+    return marks;
 }
 
 }  // namespace
 
-// In this activity the removal only marks: each orbit is put back at once,
-// so every orbit is judged against the whole puzzle.
-void Workbench::mark_redundant_clues() {
-    activity = activity_redundant_clues;
-    solver_level = 2;
-    copy_givens_and_clear_marks(*this);
-    set_image_range();
-    remove_clues();
-}
-
-void Workbench::find_redundant_clues() {
-    activity = activity_redundant_clues;
-    choose_symmetry();
-    symmetry = static_cast<Int>(generation::digit_value(work_string));
-    platform.clear_screen();
-    platform.locate(1, 1);
-    platform.print_line("searching");
-    mark_redundant_clues();
-    draw_frame(*this);
-    refresh_board(*this);
-    draw_redundant_clues(*this);
-    show_exit_keys(platform);
-    generation::poll_until(*this, key, is_leave_key);
+Marks redundant(Engine& engine, const Grid& puzzle, Symmetry symmetry) {
+    engine.activity = activity_redundant_clues;
+    engine.solver_level = 2;
+    engine.puzzle = puzzle;
+    copy_givens_and_clear_marks(engine);
+    engine.solver_mode = generation_mode;
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            if (engine.puzzle[x][y] != 0 && !judged_elsewhere(engine, symmetry, x, y)) judge_orbit(engine, symmetry, x, y);
+        }
+    }
+    return marks_left(engine);
 }
 
 }  // namespace kelno

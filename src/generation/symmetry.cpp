@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "generation/generation_support.h"
+#include "generation/orbit.h"
 #include "generation/symmetry_menu.h"
 
 namespace kelno {
@@ -13,24 +13,22 @@ namespace {
 
 struct SymmetryEntry {
     std::string_view menu_line;
-    Int image_first;
-    Int image_last;
-    Int image_step;
+    ImageRange images;
 };
 
 // Each image set is a group of maps of the grid that contains image 4, the
 // cell itself.
 constexpr std::array<SymmetryEntry, symmetry_count> symmetries{{
-    {"0 for no symmetry", 4, 4, 1},
-    {"1 for full symmetry", 1, 8, 1},
-    {"2 for quarter turn symmetry", 4, 7, 1},
-    {"3 for symmetry in both diagonals", 1, 4, 1},
-    {"4 for horizontal and vertical symmetry", 2, 8, 2},
-    {"5 for vertical symmetry", 4, 8, 4},
-    {"6 for half turn symmetry", 4, 6, 2},
-    {"7 for major diagonal symmetry", 3, 4, 1},
-    {"8 for minor diagonal symmetry", 1, 4, 3},
-    {"9 for horizontal symmetry", 2, 4, 2},
+    {"0 for no symmetry", {4, 4, 1}},
+    {"1 for full symmetry", {1, 8, 1}},
+    {"2 for quarter turn symmetry", {4, 7, 1}},
+    {"3 for symmetry in both diagonals", {1, 4, 1}},
+    {"4 for horizontal and vertical symmetry", {2, 8, 2}},
+    {"5 for vertical symmetry", {4, 8, 4}},
+    {"6 for half turn symmetry", {4, 6, 2}},
+    {"7 for major diagonal symmetry", {3, 4, 1}},
+    {"8 for minor diagonal symmetry", {1, 4, 3}},
+    {"9 for horizontal symmetry", {2, 4, 2}},
 }};
 
 // An image as x' = x0 + xx*x + xy*y and y' = y0 + yx*x + yy*y.
@@ -63,7 +61,7 @@ constexpr int image_of_walk(int symmetry, int number) {
 constexpr unsigned image_set(int symmetry) {
     const SymmetryEntry& entry = symmetries[static_cast<std::size_t>(symmetry)];
     unsigned set = 0;
-    for (int number = entry.image_first; number <= entry.image_last; number += entry.image_step)
+    for (int number = entry.images.first; number <= entry.images.last; number += entry.images.step)
         set |= 1u << image_of_walk(symmetry, number);
     return set;
 }
@@ -90,32 +88,11 @@ int symmetry_of_clues(const Grid& puzzle) {
 
 std::string_view symmetry_menu_line(int symmetry) { return symmetries.at(static_cast<std::size_t>(symmetry)).menu_line; }
 
-void Workbench::choose_symmetry() {
-    platform.clear_screen();
-    platform.locate(1, 1);
-    platform.print_line("choose symmetry:");
-    platform.print_line();
-    platform.print_line("press:");
-    for (const SymmetryEntry& entry : symmetries) platform.print_line(entry.menu_line);
-    platform.print_line();
-    const bool pattern_choice = activity != activity_redundant_clues;
-    if (pattern_choice) platform.print_line("or press s to use the current pattern");
-    generation::poll_until(*this, work_string, [pattern_choice](const std::string& k) {
-        return generation::digit_value(k) >= 0 || (pattern_choice && k == "s");
-    });
-}
+ImageRange image_range(Symmetry symmetry) { return symmetries[static_cast<std::size_t>(symmetry)].images; }
 
-void Workbench::set_image_range() {
-    const SymmetryEntry& entry = symmetries[symmetry];
-    image_first = entry.image_first;
-    image_last = entry.image_last;
-    image_step = entry.image_step;
-}
-
-void Workbench::cell_image() {
-    const Image& image = images[static_cast<std::size_t>(image_of_walk(symmetry, image_number))];
-    cursor_x = static_cast<Int>(image.x0 + image.xx * source_x + image.xy * source_y);
-    cursor_y = static_cast<Int>(image.y0 + image.yx * source_x + image.yy * source_y);
+OrbitCell cell_image(Symmetry symmetry, int number, int x, int y) {
+    const Image& image = images[static_cast<std::size_t>(image_of_walk(symmetry, number))];
+    return {image.x0 + image.xx * x + image.xy * y, image.y0 + image.yx * x + image.yy * y};
 }
 
 }  // namespace kelno

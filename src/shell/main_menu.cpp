@@ -3,8 +3,12 @@
 #include <string_view>
 
 #include "platform/colours.h"
+#include "screens/create_screen.h"
+#include "screens/generate_screen.h"
 #include "screens/rate_puzzle.h"
+#include "screens/redundant_screen.h"
 #include "screens/step_through.h"
+#include "screens/variants_screen.h"
 #include "shell/placed_text.h"
 #include "shell/workbench.h"
 
@@ -52,13 +56,13 @@ constexpr std::array<Feature, 3> file_features{{
 }};
 
 constexpr std::array<Feature, 7> other_features{{
-    {"x", run_member<&Workbench::find_redundant_clues>},
-    {"g", run_member<&Workbench::generate_puzzle>},
-    {"c", run_member<&Workbench::create_from_pattern>},
+    {"x", find_redundant_clues},
+    {"g", generate_puzzle},
+    {"c", create_from_pattern},
     {"r", rate_puzzle},
     {"d", run_member<&Workbench::puzzle_editor>},
     {"s", step_through},
-    {"v", run_member<&Workbench::list_variants>},
+    {"v", list_variants},
 }};
 
 bool is_menu_key(const std::string& key) {

@@ -5,17 +5,14 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "files/file_state.h"
+#include "generation/generation_state.h"
 #include "generation/random.h"
 #include "platform/platform.h"
 #include "screens/solver_screen.h"
 #include "solver/engine/engine.h"
-#include "solver/fast/solves.h"
-#include "solver/fast/trial_base.h"
 
 namespace kelno {
 
@@ -89,65 +86,9 @@ public:
     // ===== solver screen, step-through (src/screens) =====
     SolverScreenState solver_screen;
 
-    // ===== generation (src/generation) =====
+    // ===== generation (src/generation, its screens in src/screens) =====
     Random random;
-    Int symmetry = 0;
-    Int image_first = 0;
-    Int image_last = 0;
-    Int image_step = 0;
-    Int image_number = 0;
-    Int source_x = 0;
-    Int source_y = 0;
-    std::string work_string;
-    Int target_level = 0;
-    Int fill_from_solution = 0;
-    Int attempt_count = 0;
-    Int clue_count = 0;
-    Int symmetry_pass = 0;
-    Int current_total = 0;
-    Int sweep_count = 0;
-    Int last_changed_x = 0;
-    Int last_changed_y = 0;
-    Int sweep_changed = 0;
-    Int variant_count = 0;
-    // The fast core's memory of the generators' questions: the board of the
-    // puzzle a search tries digits in (create from a pattern, the
-    // variants), and the unavoidable sets of the solution that the clue
-    // removal takes clues from.
-    fast::TrialBase trial_base;
-    fast::RemovalMemory removal_memory;
-
-    void choose_symmetry();
-    void set_image_range();
-    void cell_image();
-    void generate_puzzle();
-    // The generator's stages without its question and its rating screen:
-    // from target_level (0..3) to puzzle, its solution in aux_grid(x, y, 0),
-    // symmetry, attempt_count and the accepted solver_level. Every attempt
-    // draws its symmetry, as the menu's do, unless `every_symmetry` gives
-    // the one all of them take.
-    void generate_at_target_level(std::optional<Int> every_symmetry = std::nullopt);
-    void fill_grid();
-    void remove_clues();
-    void create_from_pattern();
-    // The search of create_from_pattern without its screens and questions.
-    // take_pattern moves the pattern (the nonzero cells of puzzle) into
-    // aux_grid(x, y, 0), counts it in clue_count and starts a fresh search;
-    // search_pattern runs sweeps from the restart point until the puzzle is
-    // completed (true: puzzle holds it, every pattern cell given) or the
-    // search is stuck (false). After false, sweep_count = 1 goes on with the
-    // same digits, sweep_count = 0 with clear_puzzle starts again.
-    void take_pattern();
-    bool search_pattern();
-    void list_variants();
-    // The variants search without its file and screens: found is called
-    // with each variant in puzzle, in the order of the search; puzzle is as
-    // it was afterwards and variant_count holds the number found.
-    void find_variants(const std::function<void()>& found);
-    void find_redundant_clues();
-    // The redundancy search for the symmetry already in `symmetry`, without
-    // its question and screen: marks in aux_grid(x, y, 1).
-    void mark_redundant_clues();
+    GenerationState generation;
 
     // ===== editor (src/editor) =====
     void puzzle_editor();

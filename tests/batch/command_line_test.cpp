@@ -11,6 +11,7 @@
 #include "legend_rows.h"
 #include "platform/platform_error.h"
 #include "scenario.h"
+#include "screens/symmetry_screen.h"
 #include "tool_support.h"
 
 namespace kelno::test {
@@ -38,7 +39,7 @@ TEST(CommandLine, EveryBadArgumentIsNamedWithTheToolAndTheHelpToRead) {
         {"rate --bogus", "the following argument was not expected: --bogus", "kelno-batch rate --help"},
         {"rate --csv --json", "--csv excludes --json", "kelno-batch rate --help"},
         {"rate --threads 0", "--threads: \"0\" is not a whole number from 1 to 1024", "kelno-batch rate --help"},
-        {"generate", "--difficulty is required unless --stars is given", "kelno-batch generate --help"},
+        {"generate", "--difficulty is required unless --stars or --se is given", "kelno-batch generate --help"},
         {"generate --difficulty medium", "--difficulty: \"medium\" is not easy, moderate, hard or lucky",
          "kelno-batch generate --help"},
         {"generate --difficulty 1", "--difficulty: \"1\" is not easy, moderate, hard or lucky",
@@ -91,7 +92,7 @@ TEST(CommandLine, SeedsOutsideZeroTo2To64AreRefused) {
 std::vector<std::string> symmetry_menu_lines() {
     Scenario menu;
     menu.keys("0");
-    menu.bench.choose_symmetry();
+    choose_symmetry(menu.bench, true);
     std::vector<std::string> lines;
     for (int row = 4; row <= 13; ++row) {
         std::string line = menu.row(row);
@@ -181,8 +182,8 @@ TEST(CommandLine, EachSubcommandsHelpListsExactlyItsOwnOptions) {
     } cases[] = {
         {"rate", reading({"--stats", "--summary", "--scale", "--no-uniqueness"})},
         {"solve", reading({"--count", "--format"})},
-        {"generate", with({"--difficulty", "--symmetry", "--count", "--seed", "--stars", "--needs"})},
-        {"create", reading({"--restarts", "--seed", "--stars", "--needs"})},
+        {"generate", with({"--difficulty", "--symmetry", "--count", "--seed", "--stars", "--needs", "--se"})},
+        {"create", reading({"--restarts", "--seed", "--stars", "--needs", "--se"})},
         {"explain", reading({"--techniques", "--ladder", "--no-uniqueness"})},
         {"hint", reading({"--level", "--no-uniqueness"})},
         {"variants", reading({})},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "batch/generation_jobs.h"
+#include "generation/generator.h"
 #include "job_values.h"
 #include "rating/solution_path.h"
 #include "scenario.h"
@@ -41,11 +42,10 @@ Kept first_draw_needing(Workbench& bench, std::uint64_t seed, unsigned needs) {
     bench.random.seed_64(batch::item_seed(seed, 0));
     Kept kept;
     while (true) {
-        bench.symmetry = 0;
-        bench.target_level = hard;
-        bench.generate_at_target_level();
-        kept.attempts += bench.attempt_count;
-        kept.puzzle = grid_to_text(bench.puzzle);
+        const Generated generated =
+            generate(bench, bench.random, bench.generation.memory.removal_memory, Level::hard, 0, std::nullopt);
+        kept.attempts += generated.attempts;
+        kept.puzzle = grid_to_text(generated.puzzle);
         if (needs_all(bench, needs)) return kept;
     }
 }
@@ -63,7 +63,7 @@ TEST(GenerateJob, TheRatingScreenKeepsTheDrawThatExplainingEveryDrawKeeps) {
         Scenario reference;
         const Kept expected = first_draw_needing(reference.bench, c.seed, c.needs);
         batch::Worker screened;
-        const batch::GenerateJob job(hard, std::nullopt, c.seed, {0, c.needs});
+        const batch::GenerateJob job(hard, std::nullopt, c.seed, {0, c.needs, {}});
         const auto out = job_values(job, screened, batch::Item{});
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0][0], expected.puzzle) << c.needs;

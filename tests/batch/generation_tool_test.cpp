@@ -8,7 +8,13 @@
 
 #include "batch/job.h"
 #include "brute_force.h"
+#include "generation/generator.h"
+#include "platform/headless_platform.h"
 #include "scenario.h"
+#include "screens/create_screen.h"
+#include "screens/generate_screen.h"
+#include "screens/redundant_screen.h"
+#include "screens/variants_screen.h"
 #include "solver/exact/exact_search.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
@@ -26,15 +32,26 @@ std::string rating_row(const Scenario& scenario) {
 }
 
 // A fresh program's generator whose random numbers start from the seed the
-// tool gives puzzle `ordinal`.
+// tool gives puzzle `ordinal`, and the attempts that the generator the menu
+// calls makes from the same start.
 struct MenuGeneration {
     MenuGeneration(std::uint64_t seed, std::size_t ordinal, char key) {
         scenario.bench.start_up();
         scenario.bench.random.seed_64(batch::item_seed(seed, ordinal));
         scenario.keys(std::string(1, key) + escape);
-        scenario.bench.generate_puzzle();
+        generate_puzzle(scenario.bench);
+
+        HeadlessPlatform platform;
+        Workbench bench(platform);
+        bench.start_up();
+        bench.random.seed_64(batch::item_seed(seed, ordinal));
+        const Generated generated = generate(bench, bench.random, bench.generation.memory.removal_memory,
+                                             static_cast<Level>(key - '1'), 0, std::nullopt);
+        EXPECT_EQ(generated.puzzle, scenario.bench.puzzle);
+        attempts = generated.attempts;
     }
     Scenario scenario;
+    long attempts = 0;
 };
 
 // The eight maps of the square, each as where it takes (x, y), x the column
@@ -94,7 +111,7 @@ TEST(GenerationTool, GeneratesWhatTheMenusGeneratorMakesFromTheSameDraws) {
             ASSERT_GE(fields.size(), 5u) << lines[i];
             const MenuGeneration menu(11, i, r.key);
             EXPECT_EQ(fields[0], menu.scenario.puzzle_text()) << r.difficulty << " " << i;
-            EXPECT_EQ(fields[1], std::to_string(menu.scenario.bench.attempt_count)) << r.difficulty << " " << i;
+            EXPECT_EQ(fields[1], std::to_string(menu.attempts)) << r.difficulty << " " << i;
             EXPECT_EQ(fields[2], clue_symmetry(fields[0])) << lines[i];
             EXPECT_EQ(shown_rating(fields[3], fields[4], fields.size() > 5 ? fields[5] : ""), rating_row(menu.scenario));
         }
@@ -208,10 +225,10 @@ TEST(GenerationTool, CreatesWhatTheMenusSearchFindsFromTheSameDraws) {
         std::string keys = "s";
         for (int r = 0; r < restarts; ++r) keys += "ny";
         menu.keys(keys + "nn" + escape);
-        menu.bench.create_from_pattern();
+        create_from_pattern(menu.bench);
         // A miss tells its pattern as read, "0" for an empty cell.
         if (lines[i] == grid_to_text(grid_from_text(patterns[i])) + " not_found") {
-            EXPECT_NE(menu.bench.current_total, 81) << patterns[i];
+            EXPECT_EQ(rating_row(menu).rfind("rating:", 0), std::string::npos) << "no puzzle found: " << patterns[i];
             continue;
         }
         ++found;
@@ -242,7 +259,7 @@ TEST(GenerationTool, VariantsAreWhatTheMenuWritesToItsFile) {
         Scenario menu;
         menu.set_puzzle(puzzles[i]);
         menu.keys(std::string(1, escape));
-        menu.bench.list_variants();
+        list_variants(menu.bench);
         expected += std::to_string(i + 2) + " " + puzzles[i];
         const std::vector<std::string> records = lines_of(menu.read_file("variants.txt"));
         for (const std::string& record : records) expected += " " + record.substr(0, 81);
@@ -272,7 +289,7 @@ TEST(GenerationTool, RedundantCluesAreTheOnesTheMenuMarks) {
             Scenario menu;
             menu.set_puzzle(puzzles[i]);
             menu.keys(std::to_string(symmetry) + escape);
-            menu.bench.find_redundant_clues();
+            find_redundant_clues(menu.bench);
             std::string cells;
             for (int y = 0; y < 9; ++y) {
                 for (int x = 0; x < 9; ++x) {

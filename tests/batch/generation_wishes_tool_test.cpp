@@ -125,7 +125,7 @@ TEST(GenerationWishes, WishesThatCannotBeMetAreBadArguments) {
         const char* arguments;
         const char* message;
     } cases[] = {
-        {"generate --count 1", "--difficulty is required unless --stars is given"},
+        {"generate --count 1", "--difficulty is required unless --stars or --se is given"},
         {"generate --stars 2 --needs bx", "--needs \"x\" is beyond 2 stars"},
         {"generate --stars 6", "--stars"},
         {"generate --stars 3 --needs k", "\"k\" is no technique letter"},

@@ -54,7 +54,7 @@ TEST(InputFormsTool, EverySubcommandReadsEachFormAsTheSamePuzzle) {
 
 // A candidate grid's givens are its cells of one candidate: the puzzle is
 // the same when every empty cell has several, and the notice says that the
-// candidates are left out.
+// candidates are left out where a subcommand cannot start from them.
 TEST(InputFormsTool, ACandidateGridIsItsGivensWithANotice) {
     Scenario scenario;
     std::string all_candidates;
@@ -65,8 +65,9 @@ TEST(InputFormsTool, ACandidateGridIsItsGivensWithANotice) {
         "candidate) are the puzzle\n";
     for (const std::string command : {"rate", "solve", "variants", "explain"}) {
         const ToolRun run = run_batch(command + " grid.txt");
+        const bool from_candidates = command == "solve" || command == "explain";
         EXPECT_EQ(run.status, 0) << command;
-        EXPECT_EQ(run.err, notice) << command;
+        EXPECT_EQ(run.err, from_candidates ? "" : notice) << command;
         EXPECT_EQ(run.out, run_batch(command, puzzle + "\n").out) << command;
     }
     const ToolRun convert = run_batch("convert grid.txt");

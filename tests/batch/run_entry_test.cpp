@@ -48,7 +48,12 @@ TEST(RunEntry, AnythingAJobThrowsBecomesABadLineAndTheNextEntryRuns) {
     } cases[] = {
         {"run-time error", [](Worker&, RecordWriter&) { throw std::runtime_error("disk gone"); },
          "failed: disk gone"},
-        {"key asked for", [](Worker& worker, RecordWriter&) { worker.bench.poll(); }, "failed: waited for a key"},
+        {"key asked for",
+         [](Worker&, RecordWriter&) {
+             HeadlessPlatform silent;
+             silent.poll_key();
+         },
+         "failed: waited for a key"},
         {"program end", [](Worker&, RecordWriter&) { throw ProgramEnd{}; }, "failed: waited for a key"},
         {"anything else", [](Worker&, RecordWriter&) { throw 7; }, "failed: an unknown error"},
         // What the job wrote before it failed is taken back, whole records and part ones.

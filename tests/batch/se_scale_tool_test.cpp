@@ -232,3 +232,68 @@ TEST(SeScaleTool, RefusesWhatTheScaleDoesNotTake) {
 
 }  // namespace
 }  // namespace kelno::test
+
+namespace kelno::test {
+namespace {
+
+// Minimal puzzles drawn until one's ER lies in the band: each has one
+// solution, no clue it could do without, the ER rate --scale se gives it, and
+// the same draws whatever the threads.
+TEST(SeScaleGeneration, DrawsMinimalPuzzlesInTheBand) {
+    Scenario scene;
+    const ToolRun run = run_batch("generate --se 4.0-4.5 --symmetry 0 --count 4 --seed 7 --threads 2");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = lines_of(run.out);
+    ASSERT_EQ(lines.size(), 4u);
+    std::string puzzles;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> fields = fields_of(line);
+        ASSERT_EQ(fields.size(), 8u) << line;
+        EXPECT_EQ(fields[3], "solved");
+        const double er = std::stod(fields[4]);
+        EXPECT_GE(er, 4.0) << line;
+        EXPECT_LE(er, 4.5) << line;
+        const Grid puzzle = grid_from_text(fields[0]);
+        EXPECT_EQ(count_solutions(puzzle, 2), 1) << line;
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 9; ++y) {
+                if (puzzle[x][y] == 0) continue;
+                Grid fewer = puzzle;
+                fewer[x][y] = 0;
+                EXPECT_EQ(count_solutions(fewer, 2), 2) << line << " needs no clue at " << x << "," << y;
+            }
+        puzzles += fields[0] + "\n";
+    }
+    const std::vector<std::string> rated = lines_of(run_batch("rate --scale se", puzzles).out);
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(fields_of(rated[i])[2], fields_of(lines[i])[4]);
+    EXPECT_EQ(run_batch("generate --se 4.0-4.5 --symmetry 0 --count 4 --seed 7 --threads 1").out, run.out);
+}
+
+// create --se searches again until the puzzle found rates in the band.
+TEST(SeScaleGeneration, CreateKeepsAPuzzleInTheBand) {
+    Scenario scene;
+    const std::string pattern = read_puzzles("sudoku_exchange_by_se.txt", 1, 7000).front();
+    const ToolRun run = run_batch("create --se 1.0-3.4 --seed 2", pattern + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> fields = fields_of(lines_of(run.out).at(0));
+    ASSERT_NE(fields.at(1), "not_found") << run.out;
+    const std::vector<std::string> rated = fields_of(lines_of(run_batch("rate --scale se", fields[0] + "\n").out).at(0));
+    EXPECT_LE(std::stod(rated.at(2)), 3.4) << rated.at(2);
+}
+
+TEST(SeScaleGeneration, RefusesWhatIsNoBand) {
+    Scenario scene;
+    for (const char* band : {"4", "8.5-7.0", "0.5-2.0", "12.5", "7.05-8.0", "abc", "7.0-"}) {
+        const ToolRun run = run_batch(std::string("generate --count 1 --se ") + band);
+        if (std::string(band) == "4") {
+            EXPECT_EQ(run.status, 0) << "one number is a band of one ER";
+            continue;
+        }
+        EXPECT_EQ(run.status, 2) << band;
+        EXPECT_NE(run.err.find("is not a band of the SE scale"), std::string::npos) << band << ": " << run.err;
+    }
+    EXPECT_EQ(run_batch("generate --se 7.0-8.5 --stars 3").status, 2);
+}
+
+}  // namespace
+}  // namespace kelno::test

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "generation/pattern_search.h"
 #include "generation_fixture.h"
 #include "platform/cursor_keys.h"
+#include "screens/create_screen.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -42,6 +44,39 @@ bool fills_pattern(const Grid& puzzle, const Grid& pattern) {
     return true;
 }
 
+// What a search of the pattern ended with, called as the menu calls it on a
+// fresh workbench with the seed of the menu's tests: each time it is stuck
+// the next answers are taken as the menu takes them ("y" goes on, "n" then
+// "y" starts again, "n" twice gives up).
+struct SearchRun {
+    int clue_count = 0;
+    bool found = false;
+    Grid puzzle{};
+    std::optional<ChangedCell> last_change;
+};
+
+SearchRun search_pattern(const Grid& pattern, unsigned seed, const std::string& answers, Int contradiction = 0) {
+    Lab lab(seed);
+    lab.bench.contradiction = contradiction;
+    PatternSearch search(lab.bench, lab.bench.random, lab.bench.generation.memory.trial_base, pattern);
+    SearchRun run;
+    run.clue_count = search.clue_count();
+    const auto swept = [&run](std::optional<ChangedCell> change) { run.last_change = change; };
+    std::size_t next = 0;
+    while (!(run.found = search.run(swept))) {
+        if (next < answers.size() && answers[next] == 'y') {
+            ++next;
+            search.go_on();
+            continue;
+        }
+        ++next;
+        if (next >= answers.size() || answers[next++] == 'n') break;
+        search.start_again();
+    }
+    run.puzzle = lab.bench.puzzle;
+    return run;
+}
+
 // The pattern drawn is the puzzle at the editor's last key wait; leaving
 // gives back the puzzle from before.
 TEST(PatternEditor, FillsAndClearsWholeOrbits) {
@@ -49,7 +84,7 @@ TEST(PatternEditor, FillsAndClearsWholeOrbits) {
     Lab lab;
     lab.bench.puzzle = before;
     lab.keys(std::string("1k1") + escape);
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     EXPECT_EQ(lab.bench.key, std::string(1, escape));
     Grid expected{};
     for (auto [x, y] : orbit_of(1, 1, 0)) expected[x][y] = 1;
@@ -63,7 +98,7 @@ TEST(PatternEditor, FillsAndClearsWholeOrbits) {
 
     Lab clearing;
     clearing.keys("1k1jm0e");
-    clearing.bench.create_from_pattern();
+    create_from_pattern(clearing.bench);
     EXPECT_EQ(clearing.bench.key, "e");
     EXPECT_EQ(clues_of(clearing.platform.puzzles.back()), 0);
     EXPECT_EQ(clearing.bench.cursor_x, 0);
@@ -77,7 +112,7 @@ TEST(PatternEditor, ArrowKeysMoveTheCursor) {
     for (std::string_view arrow : {arrow_left_key, arrow_down_key, arrow_down_key, arrow_up_key})
         lab.platform.push_key(std::string(arrow));
     lab.keys(std::string("1") + escape);
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     Grid expected{};
     expected[8][1] = 1;
     ASSERT_FALSE(lab.platform.puzzles.empty());
@@ -90,7 +125,7 @@ TEST(PatternSearch, SixteenCellsAreRefused) {
     Lab lab;
     lab.bench.puzzle = rows_pattern(0, 16);
     lab.keys(std::string("sy") + escape);
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.platform.screens.back(),
               std::make_pair(padded("no puzzle found."), padded("press escape to return to the menu")));
@@ -107,14 +142,19 @@ TEST(PatternSearch, SeventeenCellsAreSearched) {
     Lab lab;
     lab.bench.puzzle = puzzle;
     lab.keys(std::string("snn") + escape);
-    lab.bench.create_from_pattern();
-    EXPECT_EQ(lab.bench.clue_count, 17);
+    lab.bench.generation.symmetry = 4;
+    create_from_pattern(lab.bench);
     EXPECT_GT(lab.platform.solves, 17);
     EXPECT_EQ(lab.platform.screens.back(),
               std::make_pair(padded("no puzzle found"), padded("search again with the same pattern?")));
     EXPECT_TRUE(fills_pattern(lab.bench.puzzle, puzzle));
     EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 2);
-    EXPECT_EQ(lab.bench.symmetry, 0) << "the pattern choice keeps the symmetry";
+    EXPECT_EQ(lab.bench.generation.symmetry, 4) << "the pattern choice keeps the symmetry";
+
+    const SearchRun run = search_pattern(puzzle, 1, "nn");
+    EXPECT_EQ(run.clue_count, 17);
+    EXPECT_FALSE(run.found);
+    EXPECT_EQ(run.puzzle, lab.bench.puzzle);
 }
 
 TEST(PatternSearch, FindsAPuzzleForAnAmplePattern) {
@@ -123,12 +163,16 @@ TEST(PatternSearch, FindsAPuzzleForAnAmplePattern) {
         Lab lab(seed);
         lab.bench.puzzle = pattern;
         lab.keys(std::string("s") + escape);
-        lab.bench.create_from_pattern();
+        create_from_pattern(lab.bench);
         EXPECT_FALSE(lab.platform.keys_left());
-        EXPECT_EQ(lab.bench.current_total, 81);
-        EXPECT_TRUE(fills_pattern(lab.bench.puzzle, pattern));
-        EXPECT_TRUE(completed_at(lab.bench.puzzle, 2));
-        EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 1);
+        EXPECT_EQ(lab.row(15).substr(20, 7), "rating:") << "the rating screen of the puzzle found";
+
+        const SearchRun run = search_pattern(pattern, seed, "");
+        ASSERT_TRUE(run.found);
+        EXPECT_EQ(run.puzzle, lab.bench.puzzle);
+        EXPECT_TRUE(fills_pattern(run.puzzle, pattern));
+        EXPECT_TRUE(completed_at(run.puzzle, 2));
+        EXPECT_EQ(count_solutions(run.puzzle, 2), 1);
     }
 }
 
@@ -148,14 +192,11 @@ TEST(PatternSearch, PuzzleFoundHasExactlyThePattern) {
     for (const Grid& pattern : {every_cell, chequer}) {
         for (unsigned seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(testing::Message() << clues_of(pattern) << " cells, seed " << seed);
-            Lab lab(seed);
-            lab.bench.puzzle = pattern;
-            lab.keys(std::string("s") + escape);
-            lab.bench.create_from_pattern();
-            ASSERT_EQ(lab.bench.current_total, 81);
-            EXPECT_TRUE(fills_pattern(lab.bench.puzzle, pattern));
-            EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 1);
-            EXPECT_TRUE(completed_at(lab.bench.puzzle, 2));
+            const SearchRun run = search_pattern(pattern, seed, "");
+            ASSERT_TRUE(run.found);
+            EXPECT_TRUE(fills_pattern(run.puzzle, pattern));
+            EXPECT_EQ(count_solutions(run.puzzle, 2), 1);
+            EXPECT_TRUE(completed_at(run.puzzle, 2));
         }
     }
 }
@@ -167,7 +208,7 @@ TEST(PatternSearch, StuckSearchAsksItsTwoQuestions) {
     Lab lab;
     lab.bench.puzzle = pattern;
     lab.keys("synynn");
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     EXPECT_FALSE(lab.platform.keys_left());
     const auto& screens = lab.platform.screens;
     // The symmetry menu, then: continue "y", continue "n", search again
@@ -183,9 +224,12 @@ TEST(PatternSearch, StuckSearchAsksItsTwoQuestions) {
     EXPECT_TRUE(only_on_pattern(lab.bench.puzzle, pattern));
     EXPECT_GE(count_solutions(lab.bench.puzzle, 1), 1) << "the digits keep the grid possible";
 
-    const int x = lab.bench.last_changed_x;
-    const int y = lab.bench.last_changed_y;
-    ASSERT_GE(x, 0);
+    const SearchRun run = search_pattern(pattern, 1, "ynynn");
+    EXPECT_FALSE(run.found);
+    EXPECT_EQ(run.puzzle, lab.bench.puzzle);
+    ASSERT_TRUE(run.last_change.has_value());
+    const int x = run.last_change->x;
+    const int y = run.last_change->y;
     const char shown = static_cast<char>('0' + lab.bench.puzzle[x][y]);
     for (int row : {5 + y, 15 + y}) {
         EXPECT_EQ(lab.platform.screen().text_at(row, 23 + x), shown);
@@ -202,10 +246,12 @@ TEST(PatternSearch, LeftOverContradictionDoesNotEndTheSweeps) {
     lab.bench.puzzle = pattern;
     lab.bench.contradiction = 1;
     lab.keys("snn");
-    lab.bench.create_from_pattern();
+    create_from_pattern(lab.bench);
     ASSERT_EQ(lab.platform.puzzles.size(), 3u);
     EXPECT_TRUE(fills_pattern(lab.platform.puzzles[1], pattern));
-    EXPECT_GE(lab.bench.last_changed_x, 0);
+    const SearchRun run = search_pattern(pattern, 1, "nn", 1);
+    EXPECT_TRUE(run.last_change.has_value());
+    EXPECT_EQ(run.puzzle, lab.bench.puzzle);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "differential_sampling.h"
 #include "generation_fixture.h"
+#include "screens/create_screen.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -70,10 +71,6 @@ struct Outcome {
     CandGrid aux_grid{};
     Framebuffer::Pixels pixels{};
     std::vector<std::string> rows;
-    Int current_total = 0;
-    Int sweep_count = 0;
-    Int last_changed_x = 0;
-    Int last_changed_y = 0;
     double next_draw = 0;
 };
 
@@ -90,7 +87,7 @@ Outcome search_with(bool fast_core, unsigned seed, const Grid& puzzle, const std
     // refresh of the search must not show them.
     bench.single_found = puzzle;
     platform.push_keys(keys);
-    bench.create_from_pattern();
+    create_from_pattern(bench);
     platform.keep_alive();
     Outcome o;
     o.results = std::move(platform.results);
@@ -98,10 +95,6 @@ Outcome search_with(bool fast_core, unsigned seed, const Grid& puzzle, const std
     o.aux_grid = bench.aux_grid;
     o.pixels = platform.screen().pixels();
     for (int r = 1; r <= 25; ++r) o.rows.push_back(platform.screen().text_row(r));
-    o.current_total = bench.current_total;
-    o.sweep_count = bench.sweep_count;
-    o.last_changed_x = bench.last_changed_x;
-    o.last_changed_y = bench.last_changed_y;
     o.next_draw = bench.random.real();
     return o;
 }
@@ -138,9 +131,6 @@ std::string difference(const Outcome& fast, const Outcome& engine) {
     if (fast.results.size() != engine.results.size()) return "number of solves";
     if (fast.puzzle != engine.puzzle) return "puzzle";
     if (fast.aux_grid != engine.aux_grid) return "aux_grid";
-    if (fast.current_total != engine.current_total || fast.sweep_count != engine.sweep_count) return "search state";
-    if (fast.last_changed_x != engine.last_changed_x || fast.last_changed_y != engine.last_changed_y)
-        return "last change";
     if (fast.next_draw != engine.next_draw) return "random draws";
     if (fast.rows != engine.rows) return "screen text";
     if (fast.pixels != engine.pixels) return "screen pixels";

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "differential_sampling.h"
+#include "generation/fill_grid.h"
 #include "generation_fixture.h"
 #include "rating/rate.h"
+#include "screens/generate_screen.h"
+#include "screens/redundant_screen.h"
+#include "screens/variants_screen.h"
 #include "solver/grid_text.h"
 #include "test_data.h"
 
@@ -23,10 +27,8 @@ struct Outcome {
     Grid puzzle{};
     CandGrid aux_grid{};
     Int symmetry = 0;
-    Int attempt_count = 0;
     RatingResult rating;
     Int contradiction = 0;
-    Int variant_count = 0;
     long solves = 0;
     std::string variants_file;
     std::vector<std::string> rows;
@@ -38,11 +40,10 @@ std::string difference(const Outcome& a, const Outcome& b) {
     if (a.puzzle != b.puzzle) return "puzzle";
     if (a.aux_grid != b.aux_grid) return "aux_grid";
     if (a.symmetry != b.symmetry) return "symmetry";
-    if (a.attempt_count != b.attempt_count) return "attempt_count";
     if (a.rating.outcome != b.rating.outcome || a.rating.stars != b.rating.stars || a.rating.steps != b.rating.steps ||
         a.rating.rating_level != b.rating.rating_level || a.contradiction != b.contradiction)
         return "rating";
-    if (a.variant_count != b.variant_count || a.variants_file != b.variants_file) return "variants";
+    if (a.variants_file != b.variants_file) return "variants";
     if (a.solves != b.solves) return "solves";
     if (a.rows != b.rows) return "screen";
     return "";
@@ -53,10 +54,8 @@ Outcome outcome_of(Lab& lab) {
     Workbench& bench = lab.bench;
     o.puzzle = bench.puzzle;
     o.aux_grid = bench.aux_grid;
-    o.symmetry = bench.symmetry;
-    o.attempt_count = bench.attempt_count;
+    o.symmetry = static_cast<Int>(bench.generation.symmetry);
     o.contradiction = bench.contradiction;
-    o.variant_count = bench.variant_count;
     o.solves = lab.platform.solves;
     if (lab.scene.file_exists("variants.txt")) o.variants_file = lab.scene.read_file("variants.txt");
     for (int r = 1; r <= 25; ++r) o.rows.push_back(lab.row(r));
@@ -95,7 +94,7 @@ TEST_P(FastCoreGeneration, EverySeedGivesThePuzzleOfTheEngine) {
     const SeedShard shard = GetParam();
     for (unsigned seed = shard.first_seed; seed <= shard.last_seed; seed += seed_stride) {
         expect_same_with_and_without(seed, std::string(1, shard.difficulty) + escape, Grid{},
-                                     [](Workbench& bench) { bench.generate_puzzle(); });
+                                     [](Workbench& bench) { generate_puzzle(bench); });
         if (HasFailure()) return;
     }
 }
@@ -138,23 +137,19 @@ std::vector<FillOutcome> fills(bool fast_core, unsigned seed) {
     Workbench& bench = lab.bench;
     bench.fast_core = fast_core;
     std::vector<FillOutcome> outcomes;
-    const auto fill = [&] {
-        bench.fill_grid();
-        FillOutcome o{bench.puzzle, bench.cand, bench.solve_count, bench.previous_count, bench.contradiction,
-                      std::vector<Int>(bench.empty_cells.begin(), bench.empty_cells.begin() + bench.empty_count),
-                      lab.platform.solves, 0};
-        outcomes.push_back(o);
+    const auto outcome = [&] {
+        return FillOutcome{bench.puzzle, bench.cand, bench.solve_count, bench.previous_count, bench.contradiction,
+                           std::vector<Int>(bench.empty_cells.begin(), bench.empty_cells.begin() + bench.empty_count),
+                           lab.platform.solves, 0};
     };
-    for (Int symmetry = 0; symmetry <= 9; ++symmetry) {
-        bench.symmetry = symmetry;
-        bench.fill_from_solution = 0;
+    for (Symmetry symmetry = 0; symmetry <= 9; ++symmetry) {
+        std::optional<Grid> grid;
         do {
-            fill();
-        } while (bench.contradiction != 0);
-        for (int x = 0; x < 9; ++x)
-            for (int y = 0; y < 9; ++y) bench.aux_grid[x][y][0] = bench.cand[x][y][0];
-        bench.fill_from_solution = 1;
-        fill();
+            grid = fill_grid(bench, bench.random, symmetry);
+            outcomes.push_back(outcome());
+        } while (!grid);
+        fill_from_solution(bench, bench.random, symmetry, *grid);
+        outcomes.push_back(outcome());
     }
     outcomes.back().next_draw = lab.bench.random.real();
     return outcomes;
@@ -218,10 +213,10 @@ TEST(FastCoreGeneration, VariantsAndRedundantCluesAreThoseOfTheEngine) {
     for (const std::string& p : puzzles) {
         const Grid puzzle = grid_from_text(p);
         expect_same_with_and_without(1, std::string(1, escape), puzzle,
-                                     [](Workbench& bench) { bench.list_variants(); });
+                                     [](Workbench& bench) { list_variants(bench); });
         for (const char symmetry : {'0', '6'}) {
             expect_same_with_and_without(1, std::string(1, symmetry) + escape, puzzle,
-                                         [](Workbench& bench) { bench.find_redundant_clues(); });
+                                         [](Workbench& bench) { find_redundant_clues(bench); });
         }
         if (HasFailure()) return;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "differential_sampling.h"
+#include "generation/variants.h"
 #include "generation_fixture.h"
 #include "test_data.h"
 
@@ -42,7 +43,8 @@ VariantTrace variants_with(bool fast_core, const Grid& puzzle) {
     bench.puzzle = puzzle;
     platform.bench = &bench;
     VariantTrace trace;
-    bench.find_variants([&] { trace.variants.push_back(bench.puzzle); });
+    variants(bench, bench.generation.memory.trial_base, puzzle,
+             [&trace](const Grid& variant) { trace.variants.push_back(variant); });
     platform.keep_alive();
     trace.flags = std::move(platform.flags);
     return trace;

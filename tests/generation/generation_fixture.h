@@ -21,11 +21,11 @@ using Cell = std::pair<int, int>;
 
 class RecordingPlatform : public HeadlessPlatform {
 public:
-    // Every solve calls keep_alive once: it counts solves, notes the cell
-    // whose orbit is being walked, and ends the program after `end_after`.
+    // Every solve calls keep_alive once: it counts solves, notes the puzzle
+    // being solved, and ends the program after `end_after`.
     void keep_alive() override {
         ++solves;
-        if (bench != nullptr) sources.emplace_back(bench->source_x, bench->source_y);
+        if (bench != nullptr) solved.push_back(bench->puzzle);
         if (bench != nullptr) first_row_at_solve = screen().text_row(1);
         if (end_after >= 0 && solves >= end_after) throw ProgramEnd{};
     }
@@ -44,7 +44,7 @@ public:
     long solves = 0;
     long end_after = -1;
     long solves_after_last_key = -1;
-    std::vector<Cell> sources;
+    std::vector<Grid> solved;
     std::string first_row_at_solve;
     std::vector<std::pair<std::string, std::string>> screens;
     std::vector<Grid> puzzles;

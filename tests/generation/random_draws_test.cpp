@@ -3,6 +3,7 @@
 // the orbit, even when an image cell has no candidate left.
 #include <gtest/gtest.h>
 
+#include "generation/fill_grid.h"
 #include "generation_fixture.h"
 
 namespace kelno::test {
@@ -24,15 +25,13 @@ TEST(RandomDraws, StageOneDrawsOnceForTheCellAndOncePerImage) {
     int discarded_fills = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
         Lab lab(seed);
-        lab.bench.symmetry = 1;
-        lab.bench.fill_from_solution = 0;
-        lab.bench.fill_grid();
+        const bool complete = fill_grid(lab.bench, lab.bench.random, 1).has_value();
         // In the first stage every image costs one solve.
         const long images = lab.platform.solves;
         ASSERT_EQ(images % images_under_full_symmetry, 0);
         const long orbits = images / images_under_full_symmetry;
         EXPECT_EQ(draws_made(lab.bench.random, seed), orbits + images) << "seed " << seed;
-        if (lab.bench.contradiction == 1) ++discarded_fills;
+        if (!complete) ++discarded_fills;
     }
     EXPECT_GT(discarded_fills, 0) << "no seed met a contradiction, where images without candidates arise";
 }

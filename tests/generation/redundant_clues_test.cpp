@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "generation/redundant_clues.h"
 #include "generation_fixture.h"
+#include "screens/redundant_screen.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -8,23 +10,25 @@ namespace {
 
 constexpr int red = 4;
 
+// The marks of the search, and the puzzle and the red cells of its screen.
 struct Result {
     Grid puzzle;
-    Grid marks;
+    Marks marks;
     std::vector<Cell> red_cells;
 };
 
 Result find_redundant(const Grid& puzzle, char symmetry) {
+    Lab searching;
+    const Marks marks = redundant(searching.bench, puzzle, symmetry - '0');
     Lab lab;
     lab.bench.puzzle = puzzle;
     lab.keys(std::string("s") + symmetry + "q\x1b");
-    lab.bench.find_redundant_clues();
+    find_redundant_clues(lab.bench);
     EXPECT_FALSE(lab.platform.keys_left());
-    EXPECT_EQ(lab.bench.symmetry, symmetry - '0');
-    Result result{lab.bench.puzzle, {}, {}};
+    EXPECT_EQ(lab.bench.generation.symmetry, symmetry - '0');
+    Result result{lab.bench.puzzle, marks, {}};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
-            result.marks[x][y] = lab.bench.aux_grid[x][y][1];
             const bool shown_red = lab.platform.screen().text_colour_at(5 + y, 23 + x) == red;
             if (shown_red) result.red_cells.emplace_back(x, y);
             if (puzzle[x][y] != 0) {
@@ -35,20 +39,20 @@ Result find_redundant(const Grid& puzzle, char symmetry) {
     return result;
 }
 
-// A clue is red, and marked with its digit, exactly when the puzzle
-// without its whole orbit is still completed at level 2.
+// A clue is marked, and red, exactly when the puzzle without its whole
+// orbit is still completed at level 2.
 void expect_marks_by_orbit(const Grid& puzzle, int symmetry, const Result& result) {
     EXPECT_EQ(result.puzzle, puzzle);
     std::vector<Cell> expected_red;
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             if (puzzle[x][y] == 0) {
-                EXPECT_EQ(result.marks[x][y], 0);
+                EXPECT_FALSE(result.marks[x][y]);
                 continue;
             }
-            const bool redundant = completed_at(without_orbit(puzzle, symmetry, x, y), 2);
-            EXPECT_EQ(result.marks[x][y], redundant ? puzzle[x][y] : 0) << x << "," << y;
-            if (redundant) expected_red.emplace_back(x, y);
+            const bool can_go = completed_at(without_orbit(puzzle, symmetry, x, y), 2);
+            EXPECT_EQ(result.marks[x][y], can_go) << x << "," << y;
+            if (can_go) expected_red.emplace_back(x, y);
         }
     }
     EXPECT_EQ(result.red_cells, expected_red);
@@ -81,6 +85,28 @@ TEST(RedundantClues, TwoRedCluesThatCannotGoTogetherAreBothShown) {
         }
     }
     EXPECT_TRUE(found_pair);
+}
+
+// A grid of nothing but ones: every solve of it ends in a contradiction, so
+// nothing is marked and each judged cell's orbit is solved once, emptied.
+// Every cell is judged, but for horizontal symmetry only the top half.
+TEST(RedundantClues, EveryCellIsJudgedButTheBottomForHorizontal) {
+    Grid ones{};
+    for (auto& column : ones)
+        for (Int& cell : column) cell = 1;
+    for (int symmetry = 0; symmetry <= 9; ++symmetry) {
+        Lab lab;
+        const Marks marks = redundant(lab.bench, ones, symmetry);
+        EXPECT_EQ(marks, Marks{}) << "symmetry " << symmetry;
+        EXPECT_EQ(lab.bench.puzzle, ones);
+        const auto& solved = lab.platform.solved;
+        ASSERT_EQ(solved.size(), symmetry == 9 ? 45u : 81u) << "symmetry " << symmetry;
+        for (std::size_t i = 0; i < solved.size(); ++i) {
+            const int x = static_cast<int>(symmetry == 9 ? i / 5 : i / 9);
+            const int y = static_cast<int>(symmetry == 9 ? i % 5 : i % 9);
+            EXPECT_EQ(solved[i], without_orbit(ones, symmetry, x, y)) << "symmetry " << symmetry << " solve " << i;
+        }
+    }
 }
 
 TEST(RedundantClues, EmptyCellsOfAnOrbitStayEmptyAndUnmarked) {

@@ -1,28 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
+#include "generation/remove_clues.h"
 #include "generation_fixture.h"
 #include "test_data.h"
 
 namespace kelno::test {
 namespace {
 
-// A grid of nothing but ones: every solve of it ends in a contradiction, so
-// no orbit is ever removed and every cell of the region is visited, in order.
-std::vector<Cell> visited_region(int symmetry, int activity) {
-    Lab lab;
-    Workbench& bench = lab.bench;
+std::vector<Cell> removal_region(int symmetry) {
+    std::vector<Cell> cells;
     for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y) bench.puzzle[x][y] = bench.aux_grid[x][y][0] = 1;
-    bench.symmetry = static_cast<Int>(symmetry);
-    bench.set_image_range();
-    bench.activity = static_cast<Int>(activity);
-    bench.solver_level = 2;
-    bench.remove_clues();
-    EXPECT_EQ(clues_of(bench.puzzle), 81);
-    return lab.platform.sources;
+        for (int y = 0; y < 9; ++y)
+            if (in_removal_region(symmetry, x, y)) cells.emplace_back(x, y);
+    return cells;
 }
 
 struct RegionCase {
@@ -32,34 +24,47 @@ struct RegionCase {
 
 TEST(RemovalRegion, EveryOrbitHasAVisitedCell) {
     // Orbit counts by Burnside; quarter turn and half turn visit four
-    // orbits twice.
-    const RegionCase cases[] = {{1, 15}, {2, 25}, {3, 25}, {4, 25}, {5, 45}, {6, 45}, {7, 45}};
+    // orbits twice. Symmetries 0, 8 and 9, which the generator never draws,
+    // get regions that cover their orbits all the same.
+    const RegionCase cases[] = {{0, 81}, {1, 15}, {2, 25}, {3, 25}, {4, 25},
+                                {5, 45}, {6, 45}, {7, 45}, {8, 81}, {9, 45}};
     for (const RegionCase& c : cases) {
-        const auto visited = visited_region(c.symmetry, 5);
-        EXPECT_EQ(visited.size(), c.cells) << "symmetry " << c.symmetry;
-        EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end())) << "x outer, y inner";
+        const auto region = removal_region(c.symmetry);
+        EXPECT_EQ(region.size(), c.cells) << "symmetry " << c.symmetry;
         std::set<Cell> reached;
-        for (auto [x, y] : visited)
+        for (auto [x, y] : region)
             for (Cell cell : orbit_of(c.symmetry, x, y)) reached.insert(cell);
         EXPECT_EQ(reached.size(), 81u) << "symmetry " << c.symmetry;
     }
 }
 
 TEST(RemovalRegion, BothDiagonalsKeepToTheTopQuarter) {
-    const auto visited = visited_region(3, 5);
-    const std::set<Cell> region(visited.begin(), visited.end());
-    for (Cell in : {Cell{0, 0}, Cell{8, 0}, Cell{4, 4}}) EXPECT_TRUE(region.count(in));
-    for (Cell out : {Cell{0, 8}, Cell{8, 8}, Cell{4, 5}}) EXPECT_FALSE(region.count(out));
+    const auto region = removal_region(3);
+    const std::set<Cell> cells(region.begin(), region.end());
+    for (Cell in : {Cell{0, 0}, Cell{8, 0}, Cell{4, 4}}) EXPECT_TRUE(cells.count(in));
+    for (Cell out : {Cell{0, 8}, Cell{8, 8}, Cell{4, 5}}) EXPECT_FALSE(cells.count(out));
 }
 
-TEST(RemovalRegion, MarkingVisitsEveryCellButTheBottomForHorizontal) {
-    for (int symmetry = 0; symmetry <= 9; ++symmetry) {
-        const auto visited = visited_region(symmetry, 8);
-        if (symmetry == 9) {
-            ASSERT_EQ(visited.size(), 45u);
-            EXPECT_TRUE(std::all_of(visited.begin(), visited.end(), [](Cell c) { return c.second <= 4; }));
-        } else {
-            EXPECT_EQ(visited.size(), 81u) << "symmetry " << symmetry;
+// A grid of nothing but ones: every solve of it ends in a contradiction, so
+// no orbit is ever removed and each clue cell of the region is tried once,
+// x outer and y inner, each trial with its orbit emptied.
+TEST(RemoveClues, TriesTheOrbitOfEachCellOfTheRegionInOrder) {
+    Grid ones{};
+    for (auto& column : ones)
+        for (Int& cell : column) cell = 1;
+    for (int symmetry : {1, 3, 6, 7}) {
+        Lab lab;
+        lab.bench.puzzle = ones;
+        const Grid left = remove_clues(lab.bench, lab.bench.generation.memory.removal_memory, symmetry, 2, ones);
+        EXPECT_EQ(left, ones);
+        EXPECT_EQ(lab.bench.puzzle, ones);
+        const auto region = removal_region(symmetry);
+        const auto& solved = lab.platform.solved;
+        ASSERT_EQ(solved.size(), region.size()) << "symmetry " << symmetry;
+        for (std::size_t i = 0; i < region.size(); ++i) {
+            const auto [x, y] = region[i];
+            const Grid emptied = without_orbit(ones, symmetry, x, y);
+            EXPECT_EQ(solved[i], emptied) << "symmetry " << symmetry << " cell " << x << y;
         }
     }
 }
@@ -75,23 +80,24 @@ TEST(RemoveClues, LeavesWholeOrbitsThatTheLevelStillCompletes) {
             Lab lab;
             Workbench& bench = lab.bench;
             bench.puzzle = solution;
-            for (int x = 0; x < 9; ++x)
-                for (int y = 0; y < 9; ++y) bench.aux_grid[x][y][0] = solution[x][y];
-            bench.symmetry = static_cast<Int>(symmetry);
-            bench.set_image_range();
-            bench.activity = activity_generation;
-            bench.solver_level = static_cast<Int>(level);
-            bench.remove_clues();
-            EXPECT_EQ(bench.solver_mode, 1);
-            EXPECT_LT(clues_of(bench.puzzle), 81);
-            EXPECT_TRUE(symmetric_under(bench.puzzle, symmetry));
-            EXPECT_TRUE(completed_at(bench.puzzle, level)) << symmetry << " " << level;
+            const Grid left = remove_clues(bench, bench.generation.memory.removal_memory, symmetry,
+                                           static_cast<Int>(level), solution);
+            EXPECT_EQ(left, bench.puzzle);
+            EXPECT_EQ(bench.solver_mode, generation_mode);
+            EXPECT_LT(clues_of(left), 81);
+            EXPECT_TRUE(symmetric_under(left, symmetry));
+            EXPECT_TRUE(completed_at(left, level)) << symmetry << " " << level;
             for (int x = 0; x < 9; ++x) {
                 for (int y = 0; y < 9; ++y) {
-                    if (bench.puzzle[x][y] != 0) {
-                        EXPECT_EQ(bench.puzzle[x][y], solution[x][y]);
+                    if (left[x][y] != 0) {
+                        EXPECT_EQ(left[x][y], solution[x][y]);
                     }
                 }
+            }
+            for (auto [x, y] : removal_region(symmetry)) {
+                if (left[x][y] == 0) continue;
+                EXPECT_FALSE(completed_at(without_orbit(left, symmetry, x, y), level))
+                    << "an orbit that could go is left: " << x << y;
             }
         }
     }

@@ -2,23 +2,24 @@
 
 #include <set>
 
+#include "generation/orbit.h"
 #include "generation/symmetry_menu.h"
 #include "generation_fixture.h"
+#include "screens/symmetry_screen.h"
 
 namespace kelno::test {
 namespace {
 
-std::vector<Cell> walked_orbit(Workbench& bench, int symmetry, int x, int y) {
-    bench.symmetry = static_cast<Int>(symmetry);
-    bench.set_image_range();
-    bench.source_x = static_cast<Int>(x);
-    bench.source_y = static_cast<Int>(y);
+// The cells walk_orbit hands on, with the last one flagged once, at the end.
+std::vector<Cell> walked_orbit(int symmetry, int x, int y) {
     std::vector<Cell> cells;
-    for (bench.image_number = bench.image_first; bench.image_number <= bench.image_last;
-         bench.image_number = static_cast<Int>(bench.image_number + bench.image_step)) {
-        bench.cell_image();
-        cells.emplace_back(bench.cursor_x, bench.cursor_y);
-    }
+    int lasts = 0;
+    walk_orbit(symmetry, x, y, [&](int ix, int iy, bool last) {
+        EXPECT_EQ(lasts, 0) << "an image after the last";
+        lasts += last;
+        cells.emplace_back(ix, iy);
+    });
+    EXPECT_EQ(lasts, 1);
     return cells;
 }
 
@@ -41,35 +42,29 @@ TEST(Symmetry, OrbitsWalkTheirImagesInTableOrder) {
         {7, {1, 2}, {{6, 7}, {1, 2}}},
         {8, {1, 2}, {{2, 1}, {1, 2}}},
     };
-    HeadlessPlatform platform;
-    Workbench bench(platform);
     for (const OrbitCase& c : cases) {
-        EXPECT_EQ(walked_orbit(bench, c.symmetry, c.cell.first, c.cell.second), c.orbit)
+        EXPECT_EQ(walked_orbit(c.symmetry, c.cell.first, c.cell.second), c.orbit)
             << "symmetry " << c.symmetry;
     }
 }
 
 TEST(Symmetry, CentreCellIsItsOwnImageUnderEverySymmetry) {
-    HeadlessPlatform platform;
-    Workbench bench(platform);
     for (int symmetry = 0; symmetry <= 9; ++symmetry) {
-        for (Cell cell : walked_orbit(bench, symmetry, 4, 4)) EXPECT_EQ(cell, Cell(4, 4)) << symmetry;
+        for (Cell cell : walked_orbit(symmetry, 4, 4)) EXPECT_EQ(cell, Cell(4, 4)) << symmetry;
     }
 }
 
 // Each image set must be a group: then the orbits split the grid, every
 // cell of an orbit has the same orbit, and filling an orbit never spills.
 TEST(Symmetry, OrbitsMatchTheImageFormulasAndSplitTheGrid) {
-    HeadlessPlatform platform;
-    Workbench bench(platform);
     for (int symmetry = 0; symmetry <= 9; ++symmetry) {
         for (int x = 0; x < 9; ++x) {
             for (int y = 0; y < 9; ++y) {
-                const auto orbit = walked_orbit(bench, symmetry, x, y);
+                const auto orbit = walked_orbit(symmetry, x, y);
                 ASSERT_EQ(orbit, orbit_of(symmetry, x, y)) << symmetry << " " << x << "," << y;
                 const std::set<Cell> cells(orbit.begin(), orbit.end());
                 for (auto [ix, iy] : cells) {
-                    const auto image_orbit = walked_orbit(bench, symmetry, ix, iy);
+                    const auto image_orbit = walked_orbit(symmetry, ix, iy);
                     EXPECT_EQ(std::set<Cell>(image_orbit.begin(), image_orbit.end()), cells)
                         << "symmetry " << symmetry << " from " << x << "," << y;
                 }
@@ -78,39 +73,33 @@ TEST(Symmetry, OrbitsMatchTheImageFormulasAndSplitTheGrid) {
     }
 }
 
-TEST(Symmetry, CellImageChangesOnlyTheCursor) {
-    HeadlessPlatform platform;
-    Workbench bench(platform);
-    bench.symmetry = 1;
-    bench.set_image_range();
-    bench.image_number = 5;
-    bench.source_x = 1;
-    bench.source_y = 2;
-    bench.cell_image();
-    EXPECT_EQ(bench.cursor_x, 6);
-    EXPECT_EQ(bench.cursor_y, 1);
-    EXPECT_EQ(bench.source_x, 1);
-    EXPECT_EQ(bench.source_y, 2);
-    EXPECT_EQ(bench.image_number, 5);
+TEST(Symmetry, CellImageAppliesTheImageOfTheWalk) {
+    const struct {
+        int symmetry;
+        int number;
+        Cell image;
+    } cases[] = {{1, 5, {6, 1}}, {1, 4, {1, 2}}, {1, 1, {2, 1}}, {3, 2, {7, 6}}, {3, 3, {6, 7}}, {9, 2, {1, 6}}};
+    for (const auto& c : cases) {
+        const OrbitCell image = cell_image(c.symmetry, c.number, 1, 2);
+        EXPECT_EQ(Cell(image.x, image.y), c.image) << c.symmetry << " image " << c.number;
+    }
 }
 
 // The orbit of a cell that no map but the identity keeps is kept by the
 // maps of its symmetry and no others: its clues have exactly that symmetry.
 // Ones of several orbits may have less; none, or every cell, the full one.
 TEST(Symmetry, TheCluesOfAnOrbitHaveItsSymmetry) {
-    HeadlessPlatform platform;
-    Workbench bench(platform);
     for (int symmetry = 0; symmetry <= 9; ++symmetry) {
         Grid clues{};
-        for (const Cell& c : walked_orbit(bench, symmetry, 0, 1)) clues[c.first][c.second] = 5;
+        for (const Cell& c : walked_orbit(symmetry, 0, 1)) clues[c.first][c.second] = 5;
         EXPECT_EQ(symmetry_of_clues(clues), symmetry);
-        for (const Cell& c : walked_orbit(bench, symmetry, 2, 0)) clues[c.first][c.second] = 7;
+        for (const Cell& c : walked_orbit(symmetry, 2, 0)) clues[c.first][c.second] = 7;
         EXPECT_EQ(symmetry_of_clues(clues), symmetry) << "two orbits of " << symmetry;
     }
     Grid clues{};
     EXPECT_EQ(symmetry_of_clues(clues), 1);
-    for (const Cell& c : walked_orbit(bench, 5, 0, 1)) clues[c.first][c.second] = 1;
-    for (const Cell& c : walked_orbit(bench, 9, 3, 0)) clues[c.first][c.second] = 2;
+    for (const Cell& c : walked_orbit(5, 0, 1)) clues[c.first][c.second] = 1;
+    for (const Cell& c : walked_orbit(9, 3, 0)) clues[c.first][c.second] = 2;
     EXPECT_EQ(symmetry_of_clues(clues), 0) << "an orbit of 5 beside one of 9";
     for (auto& column : clues)
         for (Int& cell : column) cell = 3;
@@ -119,10 +108,8 @@ TEST(Symmetry, TheCluesOfAnOrbitHaveItsSymmetry) {
 
 TEST(SymmetryMenu, ShowsTheTenLinesAndThePatternChoice) {
     Lab lab;
-    lab.bench.activity = activity_generation;
     lab.keys("S7");
-    lab.bench.choose_symmetry();
-    EXPECT_EQ(lab.bench.work_string, "7");
+    EXPECT_EQ(choose_symmetry(lab.bench, true), "7");
     EXPECT_FALSE(lab.platform.keys_left());
     const char* lines[] = {"choose symmetry:",
                            "",
@@ -149,21 +136,17 @@ TEST(SymmetryMenu, ShowsTheTenLinesAndThePatternChoice) {
 TEST(SymmetryMenu, AcceptsTheDigitsAndSmallS) {
     for (const std::string key : {"0", "5", "9", "s"}) {
         Lab lab;
-        lab.bench.activity = activity_generation;
         lab.platform.push_key("\x1b[A");
         lab.keys("aS" + key + "1");
-        lab.bench.choose_symmetry();
-        EXPECT_EQ(lab.bench.work_string, key);
+        EXPECT_EQ(choose_symmetry(lab.bench, true), key);
         EXPECT_TRUE(lab.platform.keys_left()) << "the key after the accepted one stays unread";
     }
 }
 
 TEST(SymmetryMenu, RedundantClueSearchOffersNoPatternChoice) {
     Lab lab;
-    lab.bench.activity = activity_redundant_clues;
     lab.keys("s3");
-    lab.bench.choose_symmetry();
-    EXPECT_EQ(lab.bench.work_string, "3");
+    EXPECT_EQ(choose_symmetry(lab.bench, false), "3");
     EXPECT_EQ(lab.row(15), std::string(40, ' '));
 }
 

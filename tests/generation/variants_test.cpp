@@ -4,7 +4,9 @@
 #include <optional>
 #include <sstream>
 
+#include "generation/variants.h"
 #include "generation_fixture.h"
+#include "screens/variants_screen.h"
 #include "test_data.h"
 
 namespace kelno::test {
@@ -43,10 +45,17 @@ TEST(Variants, EachDiffersInOneGivenAndIsCompletedInSearchOrder) {
         Lab lab;
         lab.bench.puzzle = puzzle;
         lab.keys(std::string(1, escape));
-        lab.bench.list_variants();
+        list_variants(lab.bench);
         EXPECT_EQ(lab.bench.puzzle, puzzle);
         const auto records = records_of(lab.scene.read_file("variants.txt"));
-        EXPECT_EQ(static_cast<int>(records.size()), lab.bench.variant_count);
+        // The function the screen calls finds the variants the file holds.
+        Lab searching;
+        std::vector<std::string> found;
+        const int count = variants(searching.bench, searching.bench.generation.memory.trial_base, puzzle,
+                                   [&found](const Grid& variant) { found.push_back(grid_to_text(variant)); });
+        EXPECT_EQ(count, static_cast<int>(found.size()));
+        EXPECT_EQ(found, records);
+        EXPECT_EQ(searching.bench.puzzle, puzzle);
         std::tuple<int, int, int> previous{-1, -1, -1};
         for (const std::string& record : records) {
             const auto change = change_of(original, record);
@@ -96,7 +105,7 @@ TEST(Variants, ResultLineCountsAndTheFileIsEmptiedFirst) {
         lab.scene.write_file("variants.txt", "left over\r\n");
         lab.bench.puzzle = c.puzzle;
         lab.keys("q\x1b");
-        lab.bench.list_variants();
+        list_variants(lab.bench);
         EXPECT_FALSE(lab.platform.keys_left());
         EXPECT_EQ(lab.bench.key, "\x1b");
         EXPECT_EQ(lab.row(1), padded(c.line));
@@ -137,7 +146,7 @@ TEST(Variants, AVariantThatCannotBeWrittenEndsTheSearchWithThePuzzleIntact) {
         bench.puzzle = one_wrong;
         bench.key = "v";
         platform.push_keys("e\x1b");
-        bench.list_variants();
+        list_variants(bench);
         EXPECT_EQ(platform.screen().text_row(1), padded("I can't write a file called variants.txt"));
         EXPECT_EQ(platform.screen().text_row(2), padded("press escape to return to the menu"));
         EXPECT_EQ(bench.key, "\x1b");
@@ -150,7 +159,7 @@ TEST(Variants, AVariantThatCannotBeWrittenEndsTheSearchWithThePuzzleIntact) {
 TEST(Variants, LeavesWithE) {
     Lab lab;
     lab.keys("ae");
-    lab.bench.list_variants();
+    list_variants(lab.bench);
     EXPECT_EQ(lab.bench.key, "e");
     EXPECT_FALSE(lab.platform.keys_left());
 }

@@ -34,8 +34,9 @@ void Engine::init_candidates() {
         for (int y = 0; y < 9; ++y) {
             const int b = 3 * (x / 3) + y / 3;
             const Int given = puzzle[x][y];
-            const Mask m = given == 0 ? static_cast<Mask>(all_digits & ~(column[x].once | row[y].once | box[b].once))
-                                      : static_cast<Mask>(bit(given) & ~(column[x].twice | row[y].twice | box[b].twice));
+            Mask m = given == 0 ? static_cast<Mask>(all_digits & ~(column[x].once | row[y].once | box[b].once))
+                                : static_cast<Mask>(bit(given) & ~(column[x].twice | row[y].twice | box[b].twice));
+            if (given == 0 && kept_candidates != nullptr) m = static_cast<Mask>(m & (*kept_candidates)[x][y]);
             bits.cell[x][y] = m;
             bits.placed[x][y] = bit(given);
             cand[x][y] = flags_of[m];

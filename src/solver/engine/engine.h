@@ -63,6 +63,11 @@ public:
     // the technique pass; and element 1 also the redundant clues' mark, the
     // given's digit again where the clue can go.
     CandGrid aux_grid{};
+    // A position a player reached: with it set, init_candidates leaves each
+    // empty cell (x, y) only the digits of (*kept_candidates)[x][y] among
+    // those the givens allow. The fast core knows nothing of it, so a
+    // caller that sets it turns fast_core off.
+    const std::array<std::array<Mask, 9>, 9>* kept_candidates = nullptr;
     Grid single_found{};
     Int cell_x = 0;
     Int cell_y = 0;
