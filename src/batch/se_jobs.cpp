@@ -83,7 +83,7 @@ const Columns& SeRateJob::columns() const {
 }
 
 void SeRateJob::run(Worker&, const Item& item, RecordWriter& out) const {
-    const SePuzzle puzzle = se_puzzle(item.grid, candidates_of(item), uniqueness_);
+    const SePuzzle puzzle = se_puzzle(item.grid, candidates_of(item));
     const ladder::SeRating rating = rating_of(puzzle, uniqueness_);
     const SeFigures figures = figures_of(rating);
     out.write(item.line, {text_view(item.text), state_word(end_state(puzzle, rating)), figures.er, figures.ep,
@@ -106,7 +106,7 @@ const Columns& LadderExplainJob::columns() const {
 // puzzle, rating with its state and figures, a line per step (its
 // difficulty, then the step), the state again, a blank line.
 void LadderExplainJob::run(Worker&, const Item& item, RecordWriter& out) const {
-    const SePuzzle puzzle = se_puzzle(item.grid, candidates_of(item), uniqueness_);
+    const SePuzzle puzzle = se_puzzle(item.grid, candidates_of(item));
     const ladder::SeRating rating = rating_of(puzzle, uniqueness_);
     const SeFigures figures = figures_of(rating);
     const std::string state = state_word(end_state(puzzle, rating));
@@ -141,7 +141,7 @@ const Columns& HintJob::columns() const {
 
 // A solved grid needs no hint; one the ladder has no step for is stuck.
 void HintJob::run(Worker&, const Item& item, RecordWriter& out) const {
-    const SePuzzle puzzle = se_puzzle(item.grid, candidates_of(item), uniqueness_);
+    const SePuzzle puzzle = se_puzzle(item.grid, candidates_of(item));
     std::optional<ladder::Step> step;
     if (puzzle.grid && !puzzle.grid->solved())
         step = ladder::next_step(*puzzle.grid, ladder::PathOptions{.uniqueness = uniqueness_});

@@ -31,7 +31,7 @@ bool take_candidates(ladder::CandidateGrid& grid, const formats::CandidateMasks&
 
 }  // namespace
 
-SePuzzle se_puzzle(const Grid& puzzle, const formats::CandidateMasks* candidates, bool uniqueness) {
+SePuzzle se_puzzle(const Grid& puzzle, const formats::CandidateMasks* candidates) {
     SePuzzle result;
     const ExactResult exact = count_solutions(puzzle);
     const long solutions = exact.count;
@@ -39,12 +39,14 @@ SePuzzle se_puzzle(const Grid& puzzle, const formats::CandidateMasks* candidates
     std::optional<ladder::CandidateGrid> grid = ladder::CandidateGrid::from_puzzle(grid_to_text(puzzle));
     if (!grid || (candidates != nullptr && !take_candidates(*grid, *candidates, exact))) return result;
     result.state = solutions > 1 ? SeState::multiple : SeState::solved;
-    if (solutions == 1 || !uniqueness) result.grid = std::move(grid);
+    // A puzzle of several solutions is not rated: without a contradiction
+    // to find, the nested chains search on for minutes a puzzle.
+    if (solutions == 1) result.grid = std::move(grid);
     return result;
 }
 
 std::optional<ladder::SeRating> er_in(const Grid& puzzle, SeRange range) {
-    const SePuzzle rated = se_puzzle(puzzle, nullptr, true);
+    const SePuzzle rated = se_puzzle(puzzle, nullptr);
     if (!rated.grid || rated.state != SeState::solved) return std::nullopt;
     ladder::SeRating rating = ladder::rate_se(*rated.grid);
     if (!rating.solved || rating.er < range.low || rating.er > range.high) return std::nullopt;

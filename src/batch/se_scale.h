@@ -24,11 +24,11 @@ struct SePuzzle {
 };
 
 // A puzzle with no solution or clashing givens is invalid; one with several
-// is "multiple" unless `uniqueness` is off, when the ladder may still rate
-// what it can. The state is solved until the ladder says otherwise. A
+// is "multiple", with no grid. The state is solved until the ladder says
+// otherwise. A
 // candidate grid's `candidates` start the ladder where the player is; they
 // are invalid when they have lost a digit of the one solution.
-SePuzzle se_puzzle(const Grid& puzzle, const formats::CandidateMasks* candidates, bool uniqueness);
+SePuzzle se_puzzle(const Grid& puzzle, const formats::CandidateMasks* candidates);
 
 // The ladder's rating of a puzzle of one solution whose ER lies in `range`;
 // nothing for any other puzzle.

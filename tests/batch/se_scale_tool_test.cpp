@@ -85,10 +85,9 @@ TEST(SeScaleTool, StatesOfPuzzlesTheScaleDoesNotRate) {
         const ToolRun run = run_batch(std::string("rate --scale se ") + c.options, c.puzzle + "\n");
         EXPECT_EQ(run.out, c.expected + "\n") << c.puzzle;
     }
-    // Without the uniqueness techniques the ladder goes as far as it can
-    // with a puzzle of two solutions, and names the figures of what it made.
+    // Nor does the scale rate it without the uniqueness techniques.
     const ToolRun open = run_batch("rate --scale se --no-uniqueness --json", two_solution_puzzle() + "\n");
-    EXPECT_NE(open.out.find("\"state\":\"multiple\",\"er\":"), std::string::npos) << open.out;
+    EXPECT_EQ(open.out, "{\"puzzle\":\"" + two_solution_puzzle() + "\",\"state\":\"multiple\"}\n");
 }
 
 struct ExplainedPath {

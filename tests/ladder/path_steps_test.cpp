@@ -40,7 +40,7 @@ constexpr Collection collections[] = {
     {"norvig_top95.txt", 10, 1},
     {"forum_hardest_1106_rated.txt", 20, 4},
     {"forum_hardest_1905_11plus.txt", 2000, 48},
-    {"serg_benchmark.txt", 1000, 4, true},
+    {"serg_benchmark.txt", 10000, 4, true},
 };
 
 #ifdef KELNO_WHOLE_COLLECTIONS
