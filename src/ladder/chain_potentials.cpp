@@ -132,44 +132,44 @@ void PotentialSet::clear() {
 std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, Potentials& all, PotentialSet& ons,
                                                    PotentialSet& offs, Completion how) {
     CandidateGrid grid = start;
-    // First in, first out: each list is read from its front index on.
-    std::vector<int> pending_on(ons.order().begin(), ons.order().end());
-    std::vector<int> pending_off(offs.order().begin(), offs.order().end());
+    // First in, first out: a potential joins its set exactly when it is
+    // new, so each set's order is its queue, read from its front index on.
     std::size_t next_on = 0;
     std::size_t next_off = 0;
     std::optional<std::pair<int, int>> absurd;
-    std::vector<int> met;  // the ons an off implies, once each
+    // The ons an off implies, once each: one per unit and the cell's.
+    std::array<int, 4> met{};
+    std::size_t met_count = 0;
     for (;;) {
-        if (next_on == pending_on.size() && next_off == pending_off.size()) {
+        if (next_on == ons.order().size() && next_off == offs.order().size()) {
             if (how.level == 0) break;
-            for (const int off : nested_offs(grid, start, all, offs, how.level, how.limit))
-                if (offs.add(all, off)) pending_off.push_back(off);
-            if (next_off == pending_off.size()) break;
+            for (const int off : nested_offs(grid, start, all, offs, how.level, how.limit)) offs.add(all, off);
+            if (next_off == offs.order().size()) break;
         }
         // A potential is made only for a candidate that is new to its set or
         // that contradicts the other one.
-        if (next_on < pending_on.size()) {
-            const int p = pending_on[next_on++];
+        if (next_on < ons.order().size()) {
+            const int p = ons.order()[next_on++];
             for_each_off(grid, all[p].cell, all[p].digit, how.y_links, [&](int c, int d, int unit) {
                 if (absurd) return;
                 const int conjugate = potential_key(c, d, true);
                 if (ons.contains(conjugate)) {
                     absurd = std::pair{ons.get(conjugate), all.add(c, d, false, p, link_cause(unit))};
                 } else if (!offs.contains(potential_key(c, d, false))) {
-                    const int off = all.add(c, d, false, p, link_cause(unit));
-                    offs.add(all, off);
-                    pending_off.push_back(off);
+                    offs.add(all, all.add(c, d, false, p, link_cause(unit)));
                 }
             });
             if (absurd) return absurd;
             continue;
         }
-        const int p = pending_off[next_off++];
-        met.clear();
+        const int p = offs.order()[next_off++];
+        met_count = 0;
         for_each_on(grid, all[p].cell, all[p].digit, how.y_links, true, [&](int c, int d, int unit) {
             const int key = potential_key(c, d, true);
-            if (absurd || std::find(met.begin(), met.end(), key) != met.end()) return;
-            met.push_back(key);
+            if (absurd || std::find(met.begin(), met.begin() + static_cast<std::ptrdiff_t>(met_count), key) !=
+                              met.begin() + static_cast<std::ptrdiff_t>(met_count))
+                return;
+            met[met_count++] = key;
             const int conjugate = potential_key(c, d, false);
             const bool contradiction = offs.contains(conjugate);
             if (!contradiction && ons.contains(key)) return;
@@ -182,7 +182,6 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
                 absurd = std::pair{on, offs.get(conjugate)};
             } else {
                 ons.add(all, on);
-                pending_on.push_back(on);
             }
         });
         if (absurd) return absurd;

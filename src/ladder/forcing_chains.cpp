@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "ladder/chain_potentials.h"
 #include "ladder/chain_reach.h"
@@ -41,11 +42,13 @@ struct PendingRule {
     int root_cause;
 };
 
-// What the searches find: steps of the path, or, inside another chain
-// that started from `outer_start`, rule steps.
+// What the searches find: steps of the path (for a sink that takes the
+// first, only the one it would take), or, inside another chain that
+// started from `outer_start`, rule steps.
 struct Finds {
+    explicit Finds(const StepSink& sink) : steps(sink) {}
     const CandidateGrid* outer_start = nullptr;
-    std::vector<RankedStep> steps;
+    RankedSteps steps;
     std::vector<PendingRule> rules;
 };
 
@@ -58,6 +61,30 @@ struct OnCompletion {
     std::optional<std::pair<int, int>> absurd;
 };
 
+// The completions no search holds, kept for the room they took: each one
+// is two sets of potentials, too large to make anew for every candidate.
+class SparePool {
+public:
+    static std::unique_ptr<OnCompletion> take() {
+        if (spare_.empty()) return std::make_unique<OnCompletion>();
+        std::unique_ptr<OnCompletion> kept = std::move(spare_.back());
+        spare_.pop_back();
+        return kept;
+    }
+    static void give(std::unique_ptr<OnCompletion>& kept) {
+        if (!kept) return;
+        kept->ons.clear();
+        kept->offs.clear();
+        kept->absurd.reset();
+        spare_.push_back(std::move(kept));
+    }
+
+private:
+    static thread_local std::vector<std::unique_ptr<OnCompletion>> spare_;
+};
+
+thread_local std::vector<std::unique_ptr<OnCompletion>> SparePool::spare_;
+
 class BranchSearch {
 public:
     // `level`: the nesting level of a dynamic search (0: none).
@@ -67,7 +94,7 @@ public:
     void from_cell(int cell);
     // Forgets what the cell's candidates imply, once no later cell needs it.
     void forget(int cell) {
-        for (int d = 1; d <= 9; ++d) on_completions_[static_cast<std::size_t>(cell * 10 + d)].reset();
+        for (int d = 1; d <= 9; ++d) SparePool::give(on_completions_[static_cast<std::size_t>(cell * 10 + d)]);
     }
 
 private:
@@ -115,18 +142,21 @@ private:
     // complexity counts each potential of a chain, and the nested chains
     // they hold. `root_cause`: what the assumptions rest on, for a chain
     // found inside another.
-    void add(int target, const Ends& ends, int key, int root_cause, std::int8_t unit = -1, std::int8_t cell = -1) {
+    void add(int target, std::span<const int> ends, int key, int root_cause, std::int8_t unit = -1,
+             std::int8_t cell = -1) {
         int complexity = all_.nested_complexity(ends);
         for (const int end : ends) complexity += all_.ancestor_count(end);
+        const int difficulty = info(technique()).difficulty + length_difficulty(complexity);
+        if (found_.outer_start == nullptr && !found_.steps.wanted(difficulty, complexity, key)) return;
         Step step = decided(target, complexity);
         if (step.eliminations.empty()) return;
         if (unit >= 0) step.units = {unit};
         if (cell >= 0) step.cells.push_back(cell);
         RankedStep ranked{std::move(step), complexity, key};
         if (found_.outer_start == nullptr) {
-            found_.steps.push_back(std::move(ranked));
+            found_.steps.add(std::move(ranked));
         } else {
-            found_.rules.push_back({std::move(ranked), ends, root_cause});
+            found_.rules.push_back({std::move(ranked), Ends(ends.begin(), ends.end()), root_cause});
         }
     }
 
@@ -143,6 +173,10 @@ private:
     Finds& found_;
     Potentials& all_;
     std::array<std::unique_ptr<OnCompletion>, cell_count * 10> on_completions_;
+    // The room of binary's completions of a candidate assumed off, and of
+    // decide_common's ends.
+    PotentialSet off_ons_, off_offs_;
+    Ends ends_;
 };
 
 // The potentials of the searches under way, one set per depth of nesting,
@@ -176,7 +210,7 @@ thread_local std::vector<std::unique_ptr<Potentials>> PooledPotentials::free_;
 const OnCompletion& BranchSearch::on_completion(int cell, int d) {
     std::unique_ptr<OnCompletion>& kept = on_completions_[static_cast<std::size_t>(cell * 10 + d)];
     if (!kept) {
-        kept = std::make_unique<OnCompletion>();
+        kept = SparePool::take();
         kept->assumed = all_.add(cell, d, true);
         kept->ons.add(all_, kept->assumed);
         complete(kept->ons, kept->offs, &kept->absurd);
@@ -192,19 +226,22 @@ void BranchSearch::binary(int cell, int d, const OnCompletion& on_side) {
     const int on = on_side.assumed;
     const int off = all_.add(cell, d, false);
     if (contradictions && on_side.absurd)
-        add(off, {on_side.absurd->first, on_side.absurd->second}, contradiction_key, no_cause);
+        add(off, std::array{on_side.absurd->first, on_side.absurd->second}, contradiction_key, no_cause);
     std::optional<std::pair<int, int>> absurd;
-    PotentialSet off_ons, off_offs;
+    PotentialSet& off_ons = off_ons_;
+    PotentialSet& off_offs = off_offs_;
+    off_ons.clear();
+    off_offs.clear();
     off_offs.add(all_, off);
     complete(off_ons, off_offs, &absurd);
-    if (contradictions && absurd) add(on, {absurd->first, absurd->second}, contradiction_key, no_cause);
+    if (contradictions && absurd) add(on, std::array{absurd->first, absurd->second}, contradiction_key, no_cause);
     if (!reductions) return;
     for (const int p : on_ons.order())
-        if (off_ons.contains(all_[p].key())) add(p, {p, off_ons.get(all_[p].key())}, reduction_key, no_cause);
+        if (off_ons.contains(all_[p].key())) add(p, std::array{p, off_ons.get(all_[p].key())}, reduction_key, no_cause);
     for (const int p : on_offs.order()) {
         if (!off_offs.contains(all_[p].key())) continue;
         const int q = off_offs.get(all_[p].key());
-        add(q, {p, q}, reduction_key, no_cause);
+        add(q, std::array{p, q}, reduction_key, no_cause);
     }
 }
 
@@ -214,7 +251,8 @@ void BranchSearch::decide_common(const std::vector<const PotentialSet*>& branche
                                  std::int8_t unit, std::int8_t cell) {
     for (const int target : branches.front()->order()) {
         const int target_key = all_[target].key();
-        Ends ends;
+        Ends& ends = ends_;
+        ends.clear();
         for (const PotentialSet* branch : branches) {
             if (!branch->contains(target_key)) break;
             ends.push_back(branch->get(target_key));
@@ -313,14 +351,14 @@ void search(const CandidateGrid& grid, Kind kind, int level, int limit, Finds& f
 }
 
 void search(const CandidateGrid& grid, Kind kind, int level, int limit, StepSink& sink) {
-    Finds found;
+    Finds found(sink);
     PooledPotentials pooled;
     search(grid, kind, level, limit, found, pooled.get());
-    hand_over(found.steps, sink);
+    found.steps.hand_over(sink);
 }
 
 std::vector<RuleChain> rules(const CandidateGrid& now, const CandidateGrid& outer_start, Kind kind, int level) {
-    Finds found;
+    Finds found(StepSink(false));
     found.outer_start = &outer_start;
     PooledPotentials pooled;
     search(now, kind, level, 0, found, pooled.get());
