@@ -28,19 +28,6 @@ void add_parents_of_unit(const CandidateGrid& grid, Potentials& all, int on, int
 
 }  // namespace
 
-int Potentials::add(int cell, int d, bool on, int parent, int cause) {
-    all_.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d), on, static_cast<std::int8_t>(cause),
-                    static_cast<int>(pool_.size()), 0});
-    const int i = static_cast<int>(all_.size()) - 1;
-    if (parent >= 0) add_parent(i, parent);
-    return i;
-}
-
-void Potentials::add_parent(int i, int parent) {
-    pool_.push_back(parent);
-    ++all_[static_cast<std::size_t>(i)].count;
-}
-
 int Potentials::ancestor_count(int i) const {
     if (++count_mark_ == 0) {
         counted_.fill(0);
@@ -101,14 +88,6 @@ int Potentials::nested_complexity(std::span<const int> targets) const {
         }
     }
     return complexity;
-}
-
-bool PotentialSet::add(const Potentials& all, int i) {
-    const int key = all[i].key();
-    if (contains(key)) return false;
-    hold(key, i);
-    order_.push_back(i);
-    return true;
 }
 
 void PotentialSet::retain(const Potentials& all, const PotentialSet& other) {

@@ -49,7 +49,13 @@ struct Potential {
 // one is made, so each one's parents lie together in one pool.
 class Potentials {
 public:
-    int add(int cell, int d, bool on, int parent = -1, int cause = no_cause);
+    int add(int cell, int d, bool on, int parent = -1, int cause = no_cause) {
+        all_.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d), on,
+                        static_cast<std::int8_t>(cause), static_cast<int>(pool_.size()), 0});
+        const int i = static_cast<int>(all_.size()) - 1;
+        if (parent >= 0) add_parent(i, parent);
+        return i;
+    }
     // Forgets every potential, keeping the room they took.
     void clear() {
         all_.clear();
@@ -57,7 +63,10 @@ public:
         nested_.clear();
     }
     // To the potential made last.
-    void add_parent(int i, int parent);
+    void add_parent(int i, int parent) {
+        pool_.push_back(parent);
+        ++all_[static_cast<std::size_t>(i)].count;
+    }
     const Potential& operator[](int i) const { return all_[static_cast<std::size_t>(i)]; }
     std::span<const int> parents(int i) const {
         const Potential& p = (*this)[i];
@@ -113,7 +122,13 @@ public:
     // The potential of that key, or -1.
     int get(int key) const { return contains(key) ? at_[static_cast<std::size_t>(key)] : -1; }
     // False when one of that key is in the set already.
-    bool add(const Potentials& all, int i);
+    bool add(const Potentials& all, int i) {
+        const int key = all[i].key();
+        if (contains(key)) return false;
+        hold(key, i);
+        order_.push_back(i);
+        return true;
+    }
     // Keeps those whose key the other set holds too.
     void retain(const Potentials& all, const PotentialSet& other);
     const std::vector<int>& order() const { return order_; }

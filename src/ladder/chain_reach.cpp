@@ -1,13 +1,55 @@
 #include "ladder/chain_reach.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "ladder/chain_links.h"
 
 namespace kelno::ladder {
 
-ChainReach::ChainReach(const CandidateGrid& grid, bool y_links, bool x_links) {
+namespace {
+
+// What only the making of a graph needs, kept from one graph to the next
+// for the room it took: a search makes one for every grid it meets.
+struct Making {
+    // The links out of each node: those of node n at [first[n], first[n + 1]).
+    std::vector<std::int16_t> links;
+    std::vector<int> first;
+    // Tarjan's walk: each node's order of visit and lowest order reached.
+    std::vector<int> order;
+    std::vector<int> low;
+    std::vector<std::int16_t> stack;
+    std::vector<bool> on_stack;
+    int visited = 0;
+    // For each part, the last part whose reach took its reach in, and its
+    // one node when it is a node that links nowhere (its reach is that
+    // node alone: a bit to set rather than a row to join), else -1.
+    std::vector<int> joined;
+    std::vector<int> lone;
+};
+
+thread_local Making making;
+
+// The rooms of the graphs no search holds.
+thread_local std::vector<std::vector<int>> spare_parts;
+thread_local std::vector<std::vector<std::uint64_t>> spare_reaches;
+
+template <class T>
+std::vector<T> take(std::vector<std::vector<T>>& spare) {
+    if (spare.empty()) return {};
+    std::vector<T> room = std::move(spare.back());
+    spare.pop_back();
+    room.clear();
+    return room;
+}
+
+}  // namespace
+
+ChainReach::ChainReach(const CandidateGrid& grid, bool y_links, bool x_links)
+    : part_(take(spare_parts)), reach_(take(spare_reaches)) {
+    Making& m = making;
     std::vector<std::int16_t> keys;
+    keys.reserve(2 * cell_count * 9);
     node_of_.fill(-1);
     for (int cell = 0; cell < cell_count; ++cell)
         for (const int d : bits_of(grid.candidates(cell)))
@@ -17,9 +59,10 @@ ChainReach::ChainReach(const CandidateGrid& grid, bool y_links, bool x_links) {
             }
     const std::size_t nodes = keys.size();
     words_ = (nodes + 63) / 64;
-    first_.assign(nodes + 1, 0);
+    m.links.clear();
+    m.first.assign(nodes + 1, 0);
     const auto link = [&](int c, int d, bool on) {
-        links_.push_back(node_of_[static_cast<std::size_t>(potential_key(c, d, on))]);
+        m.links.push_back(node_of_[static_cast<std::size_t>(potential_key(c, d, on))]);
     };
     for (std::size_t n = 0; n < nodes; ++n) {
         const int key = keys[n];
@@ -30,57 +73,79 @@ ChainReach::ChainReach(const CandidateGrid& grid, bool y_links, bool x_links) {
         } else {
             for_each_on(grid, cell, d, y_links, x_links, [&](int c, int digit, int) { link(c, digit, true); });
         }
-        first_[n + 1] = static_cast<int>(links_.size());
+        m.first[n + 1] = static_cast<int>(m.links.size());
     }
-    order_.assign(nodes, -1);
-    low_.assign(nodes, 0);
-    on_stack_.assign(nodes, false);
+    m.order.assign(nodes, -1);
+    m.low.assign(nodes, 0);
+    m.on_stack.assign(nodes, false);
+    m.stack.clear();
+    m.visited = 0;
+    m.joined.clear();
+    m.lone.clear();
     part_.assign(nodes, -1);
+    reach_.reserve(nodes * words_);
     for (std::size_t n = 0; n < nodes; ++n)
-        if (order_[n] < 0) visit(static_cast<int>(n));
+        if (m.order[n] < 0) visit(static_cast<int>(n));
+}
+
+ChainReach::~ChainReach() {
+    spare_parts.push_back(std::move(part_));
+    spare_reaches.push_back(std::move(reach_));
 }
 
 void ChainReach::visit(int node) {
+    Making& m = making;
     const auto n = static_cast<std::size_t>(node);
-    order_[n] = low_[n] = visited_++;
-    stack_.push_back(static_cast<std::int16_t>(node));
-    on_stack_[n] = true;
-    for (int i = first_[n]; i < first_[n + 1]; ++i) {
-        const auto next = static_cast<std::size_t>(links_[static_cast<std::size_t>(i)]);
-        if (order_[next] < 0) {
+    m.order[n] = m.low[n] = m.visited++;
+    m.stack.push_back(static_cast<std::int16_t>(node));
+    m.on_stack[n] = true;
+    for (int i = m.first[n]; i < m.first[n + 1]; ++i) {
+        const auto next = static_cast<std::size_t>(m.links[static_cast<std::size_t>(i)]);
+        if (m.order[next] < 0) {
             visit(static_cast<int>(next));
-            low_[n] = std::min(low_[n], low_[next]);
-        } else if (on_stack_[next]) {
-            low_[n] = std::min(low_[n], order_[next]);
+            m.low[n] = std::min(m.low[n], m.low[next]);
+        } else if (m.on_stack[next]) {
+            m.low[n] = std::min(m.low[n], m.order[next]);
         }
     }
-    if (low_[n] != order_[n]) return;
-    // The node closes a part: its members are on the stack down to it, and
-    // every part they link to outside it is closed already.
-    const int part = static_cast<int>(joined_.size());
-    joined_.push_back(part);
+    if (m.low[n] == m.order[n]) close_part(node);
+}
+
+// The node closes a part: its members are on the stack down to it, and
+// every part they link to outside it is closed already.
+void ChainReach::close_part(int node) {
+    Making& m = making;
+    const int part = static_cast<int>(m.joined.size());
+    m.joined.push_back(part);
     reach_.resize(reach_.size() + words_, 0);
     std::uint64_t* reach = reach_.data() + static_cast<std::size_t>(part) * words_;
-    std::size_t member_from = stack_.size() - 1;
-    while (stack_[member_from] != node) --member_from;
-    for (std::size_t m = member_from; m < stack_.size(); ++m) {
-        const auto member = static_cast<std::size_t>(stack_[m]);
-        on_stack_[member] = false;
+    std::size_t member_from = m.stack.size() - 1;
+    while (m.stack[member_from] != node) --member_from;
+    const auto n = static_cast<std::size_t>(node);
+    m.lone.push_back(member_from + 1 == m.stack.size() && m.first[n] == m.first[n + 1] ? node : -1);
+    for (std::size_t s = member_from; s < m.stack.size(); ++s) {
+        const auto member = static_cast<std::size_t>(m.stack[s]);
+        m.on_stack[member] = false;
         part_[member] = part;
         reach[member / 64] |= std::uint64_t{1} << (member % 64);
     }
-    for (std::size_t m = member_from; m < stack_.size(); ++m) {
-        const auto member = static_cast<std::size_t>(stack_[m]);
-        for (int i = first_[member]; i < first_[member + 1]; ++i) {
-            const int other = part_[static_cast<std::size_t>(links_[static_cast<std::size_t>(i)])];
+    for (std::size_t s = member_from; s < m.stack.size(); ++s) {
+        const auto member = static_cast<std::size_t>(m.stack[s]);
+        for (int i = m.first[member]; i < m.first[member + 1]; ++i) {
+            const auto next = static_cast<std::size_t>(m.links[static_cast<std::size_t>(i)]);
+            const auto other = static_cast<std::size_t>(part_[next]);
             // Each part once: many links lead into the same one.
-            if (joined_[static_cast<std::size_t>(other)] == part) continue;
-            joined_[static_cast<std::size_t>(other)] = part;
-            const std::uint64_t* more = reach_.data() + static_cast<std::size_t>(other) * words_;
+            if (m.joined[other] == part) continue;
+            m.joined[other] = part;
+            if (m.lone[other] >= 0) {
+                reach[next / 64] |= std::uint64_t{1} << (next % 64);
+                continue;
+            }
+            const std::uint64_t* more = reach_.data() + other * words_;
             for (std::size_t w = 0; w < words_; ++w) reach[w] |= more[w];
         }
     }
-    stack_.resize(member_from);
+    m.stack.resize(member_from);
 }
 
 bool ChainReach::meet(std::span<const int> from) const {

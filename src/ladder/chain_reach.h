@@ -18,6 +18,9 @@ namespace kelno::ladder {
 class ChainReach {
 public:
     ChainReach(const CandidateGrid& grid, bool y_links, bool x_links);
+    ~ChainReach();
+    ChainReach(const ChainReach&) = delete;
+    ChainReach& operator=(const ChainReach&) = delete;
 
     // Whether a chain from the potential of key `from` reaches that of key
     // `to`; both must be candidates of the grid.
@@ -36,26 +39,17 @@ private:
         return reach_.data() + static_cast<std::size_t>(part) * words_;
     }
     void visit(int node);
+    void close_part(int node);
 
     // The grid's candidates on and off, as nodes numbered in key order.
     std::array<std::int16_t, potential_keys> node_of_{};
     std::size_t words_ = 0;  // of a node set
-    // The links out of each node: those of node n at [first_[n], first_[n + 1]).
-    std::vector<std::int16_t> links_;
-    std::vector<int> first_;
-    // Tarjan's walk: each node's order of visit and lowest order reached.
-    std::vector<int> order_;
-    std::vector<int> low_;
-    std::vector<std::int16_t> stack_;
-    std::vector<bool> on_stack_;
-    int visited_ = 0;
     // Each node's part, and each part's reach (words_ words a part): its
     // own nodes and every node a part closed before it reaches (a part is
-    // closed after every part it reaches).
+    // closed after every part it reaches). Their room is kept from one
+    // graph to the next.
     std::vector<int> part_;
     std::vector<std::uint64_t> reach_;
-    // For each part, the last part whose reach took its reach in.
-    std::vector<int> joined_;
 };
 
 }  // namespace kelno::ladder

@@ -1,6 +1,7 @@
 #include "ladder/chain_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -13,7 +14,7 @@ namespace kelno::ladder {
 namespace {
 
 struct RuleStep {
-    std::vector<CellDigit> removed;
+    std::vector<CellDigit> removed;  // in the order they join a chain (referee_order)
     std::vector<CellDigit> parents;  // candidates of the start the grid has lost
     // For a chain used as a rule: its complexity and identity.
     int complexity = 0;
@@ -176,7 +177,10 @@ public:
         // Found before the entry is made: a nested chain's own rules fill
         // the cache on the way.
         RuleSteps steps = stage_steps(now, start, stage);
-        for (const RuleStep& step : steps) held_ += step_room + step.removed.size() + step.parents.size();
+        for (RuleStep& step : steps) {
+            step.removed = referee_order(std::move(step.removed));
+            held_ += step_room + step.removed.size() + step.parents.size();
+        }
         if (held_ > capacity) {
             entries_.clear();
             held_ = 0;
@@ -204,22 +208,24 @@ private:
 std::vector<int> nested_offs(const CandidateGrid& now, const CandidateGrid& start, Potentials& all,
                              const PotentialSet& offs, int level, int limit) {
     thread_local RuleCache cache;
-    std::vector<int> stages{simple_stage};
+    std::array<int, 3> stages{simple_stage};
+    std::size_t stage_count = 1;
     if (level >= 4) {
-        stages.push_back(dynamic_stage + limit);
+        stages[stage_count++] = dynamic_stage + limit;
     } else {
-        if (level >= 2) stages.push_back(forcing_stage);
-        if (level >= 3) stages.push_back(multiple_stage);
+        if (level >= 2) stages[stage_count++] = forcing_stage;
+        if (level >= 3) stages[stage_count++] = multiple_stage;
     }
-    RuleSteps steps;
-    for (const int stage : stages) {
-        // A copy: finding the steps of a nested chain may refill the cache.
-        steps = cache.steps(now, start, stage);
-        if (!steps.empty()) break;
+    // The cache's own entry: finding the steps of a later stage may empty
+    // the cache, but nothing touches it once the last stage is read.
+    const RuleSteps* steps = nullptr;
+    for (std::size_t s = 0; s < stage_count; ++s) {
+        steps = &cache.steps(now, start, stages[s]);
+        if (!steps->empty()) break;
     }
     std::vector<int> made;
-    for (const RuleStep& step : steps) {
-        for (const CellDigit& r : referee_order(step.removed)) {
+    for (const RuleStep& step : *steps) {
+        for (const CellDigit& r : step.removed) {
             const int off = all.add(r.cell, r.digit, false);
             for (const CellDigit& p : step.parents) {
                 const int key = potential_key(p.cell, p.digit, false);
