@@ -26,13 +26,47 @@ void add_parents_of_unit(const CandidateGrid& grid, Potentials& all, int on, int
     }
 }
 
+// The potentials still to follow, of a completion with a depth cutoff:
+// whether only those of the cutoff's depth less one or more are left. A
+// shallower one found is remembered until it is followed.
+class DepthCutoff {
+public:
+    explicit DepthCutoff(int cutoff) : cutoff_(cutoff) {}
+
+    bool reached(const Potentials& all, const PotentialSet& ons, std::size_t next_on, const PotentialSet& offs,
+                 std::size_t next_off) {
+        if (cutoff_ == 0) return false;
+        if ((shallow_on_ && next_on <= shallow_at_) || (!shallow_on_ && next_off <= shallow_at_)) return false;
+        for (bool on : {true, false}) {
+            const std::vector<int>& order = on ? ons.order() : offs.order();
+            for (std::size_t i = on ? next_on : next_off; i < order.size(); ++i) {
+                if (all[order[i]].depth + 1 >= cutoff_) continue;
+                shallow_on_ = on;
+                shallow_at_ = i;
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    int cutoff_;
+    bool shallow_on_ = true;
+    std::size_t shallow_at_ = 0;
+};
+
 }  // namespace
 
-int Potentials::ancestor_count(int i) const {
+unsigned Potentials::next_count_mark() const {
     if (++count_mark_ == 0) {
         counted_.fill(0);
         count_mark_ = 1;
     }
+    return count_mark_;
+}
+
+int Potentials::ancestor_count(int i) const {
+    const unsigned mark = next_count_mark();
     std::vector<int>& todo = count_todo_;
     todo.assign(1, i);
     int count = 0;
@@ -40,8 +74,8 @@ int Potentials::ancestor_count(int i) const {
         const int p = todo.back();
         todo.pop_back();
         unsigned& seen = counted_[static_cast<std::size_t>((*this)[p].key())];
-        if (seen == count_mark_) continue;
-        seen = count_mark_;
+        if (seen == mark) continue;
+        seen = mark;
         ++count;
         for (const int parent : parents(p)) todo.push_back(parent);
     }
@@ -70,15 +104,16 @@ int Potentials::nested_complexity(std::span<const int> targets) const {
     if (nested_.empty()) return 0;
     std::vector<std::uint64_t> counted;
     int complexity = 0;
+    std::vector<int>& todo = count_todo_;
     for (const int target : targets) {
-        std::array<bool, potential_keys> seen{};
-        std::vector<int> todo{target};
+        const unsigned mark = next_count_mark();
+        todo.assign(1, target);
         while (!todo.empty()) {
             const int p = todo.back();
             todo.pop_back();
-            const auto key = static_cast<std::size_t>((*this)[p].key());
-            if (seen[key]) continue;
-            seen[key] = true;
+            unsigned& seen = counted_[static_cast<std::size_t>((*this)[p].key())];
+            if (seen == mark) continue;
+            seen = mark;
             if (const Nested* n = nested_at(p);
                 n != nullptr && std::find(counted.begin(), counted.end(), n->identity) == counted.end()) {
                 counted.push_back(n->identity);
@@ -119,12 +154,14 @@ std::optional<std::pair<int, int>> complete_chains(const CandidateGrid& start, P
     // The ons an off implies, once each: one per unit and the cell's.
     std::array<int, 4> met{};
     std::size_t met_count = 0;
+    DepthCutoff cutoff(how.level == 0 ? how.depth_cutoff : 0);
     for (;;) {
         if (next_on == ons.order().size() && next_off == offs.order().size()) {
             if (how.level == 0) break;
             for (const int off : nested_offs(grid, start, all, offs, how.level, how.limit)) offs.add(all, off);
             if (next_off == offs.order().size()) break;
         }
+        if (cutoff.reached(all, ons, next_on, offs, next_off)) break;
         // A potential is made only for a candidate that is new to its set or
         // that contradicts the other one.
         if (next_on < ons.order().size()) {

@@ -8,6 +8,7 @@
 // chain_links.h walks them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -39,7 +40,10 @@ struct Potential {
     // Its parents, indices into the same Potentials, at [first, first +
     // count) of their pool.
     int first;
-    int count;
+    std::int16_t count;
+    // The most potentials on one line of parents to it, itself included:
+    // no more than its chain holds.
+    std::int16_t depth;
 
     int key() const { return potential_key(cell, digit, on); }
 };
@@ -51,7 +55,7 @@ class Potentials {
 public:
     int add(int cell, int d, bool on, int parent = -1, int cause = no_cause) {
         all_.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d), on,
-                        static_cast<std::int8_t>(cause), static_cast<int>(pool_.size()), 0});
+                        static_cast<std::int8_t>(cause), static_cast<int>(pool_.size()), 0, 1});
         const int i = static_cast<int>(all_.size()) - 1;
         if (parent >= 0) add_parent(i, parent);
         return i;
@@ -65,7 +69,9 @@ public:
     // To the potential made last.
     void add_parent(int i, int parent) {
         pool_.push_back(parent);
-        ++all_[static_cast<std::size_t>(i)].count;
+        Potential& p = all_[static_cast<std::size_t>(i)];
+        ++p.count;
+        p.depth = std::max(p.depth, static_cast<std::int16_t>((*this)[parent].depth + 1));
     }
     const Potential& operator[](int i) const { return all_[static_cast<std::size_t>(i)]; }
     std::span<const int> parents(int i) const {
@@ -97,8 +103,9 @@ private:
     std::vector<Potential> all_;
     std::vector<int> pool_;
     std::vector<Nested> nested_;  // by potential, ascending
-    // ancestor_count's room, kept from one count to the next: a key is
-    // counted when its entry holds the count's mark.
+    // The room of ancestor_count and nested_complexity, kept from one count
+    // to the next: a key is counted when its entry holds the count's mark.
+    unsigned next_count_mark() const;
     mutable std::vector<int> count_todo_;
     mutable std::array<unsigned, potential_keys> counted_{};
     mutable unsigned count_mark_ = 0;
@@ -159,12 +166,17 @@ struct ChainRules {
 // potential leaving the grid as it is met; at a nesting level above 0, the
 // techniques of chain_rules.h for that level applied when the single
 // implications run out (`limit`: the level of the dynamic chains that
-// level 4 nests).
+// level 4 nests). At level 0, `depth_cutoff` (0: none) stops it once
+// every potential still to follow has a depth of `depth_cutoff` less one
+// or more: what they imply has that depth or more, and what follows from
+// a potential has a greater depth, so the sets hold every potential of
+// a lesser depth the whole completion holds.
 struct Completion {
     bool y_links;
     bool dynamic;
     int level = 0;
     int limit = 0;
+    int depth_cutoff = 0;
 };
 
 // Completes the on and off sets with every consequence. On a

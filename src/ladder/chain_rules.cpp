@@ -132,68 +132,127 @@ constexpr int forcing_stage = 1;
 constexpr int multiple_stage = 2;
 constexpr int dynamic_stage = 3;
 
-// The steps with parents of one stage: of its first technique that has
-// any, for the simple ones.
-RuleSteps stage_steps(const CandidateGrid& now, const CandidateGrid& start, int stage) {
+// The steps with parents of the simple stage: of its first technique that
+// has any.
+RuleSteps simple_steps(const CandidateGrid& now, const CandidateGrid& start) {
     RuleSteps steps;
-    if (stage == simple_stage) {
-        using Rule = RuleSteps (*)(const CandidateGrid&, const CandidateGrid&);
-        static constexpr std::array<Rule, 4> rules{intersections, hidden_pairs, naked_pairs, x_wings};
-        for (const Rule rule : rules) {
-            for (RuleStep& step : rule(now, start)) {
-                // A step the start grid allowed already adds nothing to a chain.
-                if (!step.parents.empty()) steps.push_back(std::move(step));
-            }
-            if (!steps.empty()) break;
+    using Rule = RuleSteps (*)(const CandidateGrid&, const CandidateGrid&);
+    static constexpr std::array<Rule, 4> rules{intersections, hidden_pairs, naked_pairs, x_wings};
+    for (const Rule rule : rules) {
+        for (RuleStep& step : rule(now, start)) {
+            // A step the start grid allowed already adds nothing to a chain.
+            if (!step.parents.empty()) steps.push_back(std::move(step));
         }
-        return steps;
+        if (!steps.empty()) break;
     }
+    return steps;
+}
+
+// A chain of a chain stage as the grid it was found on alone decides it,
+// whatever grid the outer chain started from.
+struct FoundChain {
+    std::vector<CellDigit> removed;  // in referee_order
+    int complexity;
+    std::uint64_t identity;
+    std::vector<RuleNeed> needs;
+};
+
+std::vector<FoundChain> stage_chains(const CandidateGrid& now, const CandidateGrid& start, int stage) {
     std::vector<RuleChain> chains = stage == forcing_stage    ? forcing_chain_rules(now, start)
                                     : stage == multiple_stage ? multiple_chain_rules(now, start)
                                                               : dynamic_chain_rules(now, start, stage - dynamic_stage);
+    std::vector<FoundChain> found;
     for (RuleChain& c : chains)
-        if (!c.parents.empty())
-            steps.push_back(
-                {std::move(c.ranked.step.eliminations), std::move(c.parents), c.ranked.rank, c.identity, true});
+        found.push_back({referee_order(std::move(c.ranked.step.eliminations)), c.ranked.rank, c.identity,
+                         std::move(c.needs)});
+    return found;
+}
+
+// The steps of a chain stage, for an outer chain from `start`: its chains
+// that rest on a candidate the outer chain took.
+RuleSteps chain_steps(const std::vector<FoundChain>& chains, const CandidateGrid& now, const CandidateGrid& start) {
+    RuleSteps steps;
+    for (const FoundChain& c : chains) {
+        std::vector<CellDigit> parents = lost_parents(c.needs, start, now);
+        if (!parents.empty()) steps.push_back({c.removed, std::move(parents), c.complexity, c.identity, true});
+    }
     return steps;
+}
+
+// What the cache tells grids apart by: a hash and a check, of the grid
+// reached, the grid the outer chain started from if it matters, and the
+// stage.
+struct GridKey {
+    std::uint64_t key;
+    std::uint64_t check;
+};
+
+GridKey grid_key(const CandidateGrid& now, const CandidateGrid* start, int stage) {
+    GridKey k{0xcbf29ce484222325ULL ^ static_cast<std::uint64_t>(stage),
+              0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(stage)};
+    for (int c = 0; c < cell_count; ++c) {
+        const std::uint64_t both = (static_cast<std::uint64_t>(now.candidates(c)) << 16) |
+                                   (start != nullptr ? start->candidates(c) : std::uint64_t{0x10000});
+        k.key = (k.key ^ both) * 0x100000001b3ULL;
+        k.check = (k.check ^ (both + static_cast<std::uint64_t>(c))) * 0xff51afd7ed558ccdULL;
+    }
+    return k;
 }
 
 // The steps of grids met before. A chain search meets one grid again and
 // again: a region chain's branches are the chains the search follows from
 // each of their cells as well, and each nesting level starts as the one
-// below. Bounded: it starts afresh when full.
+// below. A chain stage's chains are kept by the grid reached alone, for
+// the outer chains from other starts that reach it too. Bounded: it
+// starts afresh when full.
 class RuleCache {
 public:
     const RuleSteps& steps(const CandidateGrid& now, const CandidateGrid& start, int stage) {
-        std::uint64_t key = 0xcbf29ce484222325ULL ^ static_cast<std::uint64_t>(stage);
-        std::uint64_t check = 0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(stage);
-        for (int c = 0; c < cell_count; ++c) {
-            const std::uint64_t both = (static_cast<std::uint64_t>(now.candidates(c)) << 16) | start.candidates(c);
-            key = (key ^ both) * 0x100000001b3ULL;
-            check = (check ^ (both + static_cast<std::uint64_t>(c))) * 0xff51afd7ed558ccdULL;
-        }
-        const auto found = entries_.find(key);
-        if (found != entries_.end() && found->second.check == check) return found->second.steps;
+        const GridKey k = grid_key(now, &start, stage);
+        const auto found = entries_.find(k.key);
+        if (found != entries_.end() && found->second.check == k.check) return found->second.steps;
         // Found before the entry is made: a nested chain's own rules fill
         // the cache on the way.
-        RuleSteps steps = stage_steps(now, start, stage);
-        for (RuleStep& step : steps) {
-            step.removed = referee_order(std::move(step.removed));
-            held_ += step_room + step.removed.size() + step.parents.size();
+        RuleSteps steps;
+        if (stage == simple_stage) {
+            steps = simple_steps(now, start);
+            for (RuleStep& step : steps) step.removed = referee_order(std::move(step.removed));
+        } else {
+            steps = chain_steps(chains(now, start, stage), now, start);
         }
-        if (held_ > capacity) {
-            entries_.clear();
-            held_ = 0;
-        }
-        Entry& entry = entries_[key];
-        entry = {check, std::move(steps)};
+        for (const RuleStep& step : steps) held_ += step_room + step.removed.size() + step.parents.size();
+        make_room();
+        Entry& entry = entries_[k.key];
+        entry = {k.check, std::move(steps)};
         return entry.steps;
     }
 
 private:
+    // A copy: the cache may be emptied before the caller reads them.
+    std::vector<FoundChain> chains(const CandidateGrid& now, const CandidateGrid& start, int stage) {
+        const GridKey k = grid_key(now, nullptr, stage);
+        const auto found = chains_.find(k.key);
+        if (found != chains_.end() && found->second.check == k.check) return found->second.chains;
+        std::vector<FoundChain> made = stage_chains(now, start, stage);
+        for (const FoundChain& c : made) held_ += step_room + c.removed.size() + c.needs.size();
+        make_room();
+        chains_[k.key] = {k.check, made};
+        return made;
+    }
+    void make_room() {
+        if (held_ <= capacity) return;
+        entries_.clear();
+        chains_.clear();
+        held_ = 0;
+    }
+
     struct Entry {
         std::uint64_t check;
         RuleSteps steps;
+    };
+    struct ChainsEntry {
+        std::uint64_t check;
+        std::vector<FoundChain> chains;
     };
     // The room the steps take, in candidates: each one's own, and as many
     // again for a step's lists.
@@ -201,6 +260,7 @@ private:
     static constexpr std::size_t capacity = std::size_t{1} << 21;
     std::size_t held_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::unordered_map<std::uint64_t, ChainsEntry> chains_;
 };
 
 }  // namespace

@@ -35,21 +35,47 @@ constexpr int contradiction_key = 7;
 using Ends = std::vector<int>;
 
 // A step found inside another chain, before its chains are read for what
-// they rest on: only the first of each set of removals needs it.
+// they rest on: only the first of each set of removals needs it. `found`:
+// its place in the order of finding.
 struct PendingRule {
     RankedStep ranked;
     Ends ends;
     int root_cause;
+    int found;
 };
+
+// A step deciding a potential removes one candidate, or (on, in a cell of
+// three candidates or more) all the cell's others: its set of removals, as
+// a number.
+constexpr int removals_of_many = cell_count * 10;
+int removals_id(const CandidateGrid& grid, const Potential& target) {
+    if (!target.on) return target.cell * 10 + target.digit;
+    const Mask others = static_cast<Mask>(grid.candidates(target.cell) & ~bit(target.digit));
+    if (count_of(others) == 1) return target.cell * 10 + lowest_bit(others);
+    return removals_of_many + target.cell * 10 + target.digit;
+}
+
+// Whether a step of this order is handed over before `kept`.
+bool comes_before(int difficulty, int rank, int key, const RankedStep& kept) {
+    if (difficulty != kept.step.difficulty) return difficulty < kept.step.difficulty;
+    if (rank != kept.rank) return rank < kept.rank;
+    return key < kept.key;
+}
 
 // What the searches find: steps of the path (for a sink that takes the
 // first, only the one it would take), or, inside another chain that
-// started from `outer_start`, rule steps.
+// started from `outer_start`, rule steps: of each set of removals the one
+// that comes first, as they are handed over.
 struct Finds {
-    explicit Finds(const StepSink& sink) : steps(sink) {}
+    explicit Finds(const StepSink& sink) : steps(sink), first_only(sink.first_only()) { rule_of.fill(-1); }
     const CandidateGrid* outer_start = nullptr;
     RankedSteps steps;
+    bool first_only;
+    // The complexity of the step kept for a sink that takes the first, or 0.
+    int kept_complexity = 0;
     std::vector<PendingRule> rules;
+    std::array<int, 2 * removals_of_many> rule_of;  // by set of removals: its rule, or -1
+    int rules_found = 0;
 };
 
 // What one candidate assumed on implies. A search needs it for the
@@ -115,8 +141,14 @@ private:
     bool dynamic() const { return kind_ != Kind::multiple; }
     bool y_links() const { return kind_ != Kind::nishio; }
 
+    // For a sink that takes the first, once a step is kept, the completions
+    // need no potential that only chains longer than its own could end at:
+    // a step's chains end at two potentials or more, so its complexity is
+    // more than the depth of each.
     void complete(PotentialSet& ons, PotentialSet& offs, std::optional<std::pair<int, int>>* contradiction) {
-        auto result = complete_chains(grid_, all_, ons, offs, {y_links(), dynamic(), level_, limit_});
+        const bool bounded = found_.outer_start == nullptr && found_.first_only;
+        const int cutoff = bounded ? found_.kept_complexity : 0;
+        auto result = complete_chains(grid_, all_, ons, offs, {y_links(), dynamic(), level_, limit_, cutoff});
         if (contradiction != nullptr) *contradiction = result;
     }
 
@@ -147,16 +179,37 @@ private:
         int complexity = all_.nested_complexity(ends);
         for (const int end : ends) complexity += all_.ancestor_count(end);
         const int difficulty = info(technique()).difficulty + length_difficulty(complexity);
-        if (found_.outer_start == nullptr && !found_.steps.wanted(difficulty, complexity, key)) return;
+        if (found_.outer_start != nullptr) {
+            add_rule(target, ends, difficulty, complexity, key, root_cause, unit, cell);
+            return;
+        }
+        if (!found_.steps.wanted(difficulty, complexity, key)) return;
         Step step = decided(target, complexity);
         if (step.eliminations.empty()) return;
         if (unit >= 0) step.units = {unit};
         if (cell >= 0) step.cells.push_back(cell);
-        RankedStep ranked{std::move(step), complexity, key};
-        if (found_.outer_start == nullptr) {
-            found_.steps.add(std::move(ranked));
+        found_.steps.add({std::move(step), complexity, key});
+        found_.kept_complexity = complexity;
+    }
+
+    void add_rule(int target, std::span<const int> ends, int difficulty, int complexity, int key, int root_cause,
+                  std::int8_t unit, std::int8_t cell) {
+        const Potential& t = all_[target];
+        // A step that removes nothing.
+        if (t.on && (grid_.candidates(t.cell) & ~bit(t.digit)) == 0) return;
+        int& kept = found_.rule_of[static_cast<std::size_t>(removals_id(grid_, t))];
+        const int found = found_.rules_found++;
+        if (kept >= 0 && !comes_before(difficulty, complexity, key, found_.rules[static_cast<std::size_t>(kept)].ranked))
+            return;
+        Step step = decided(target, complexity);
+        if (unit >= 0) step.units = {unit};
+        if (cell >= 0) step.cells.push_back(cell);
+        PendingRule rule{{std::move(step), complexity, key}, Ends(ends.begin(), ends.end()), root_cause, found};
+        if (kept < 0) {
+            kept = static_cast<int>(found_.rules.size());
+            found_.rules.push_back(std::move(rule));
         } else {
-            found_.rules.push_back({std::move(ranked), Ends(ends.begin(), ends.end()), root_cause});
+            found_.rules[static_cast<std::size_t>(kept)] = std::move(rule);
         }
     }
 
@@ -362,7 +415,12 @@ std::vector<RuleChain> rules(const CandidateGrid& now, const CandidateGrid& oute
     found.outer_start = &outer_start;
     PooledPotentials pooled;
     search(now, kind, level, 0, found, pooled.get());
-    order_by_rank(found.rules, [](const PendingRule& r) -> const RankedStep& { return r.ranked; });
+    // As the steps are handed over: the order of finding breaks ties.
+    std::sort(found.rules.begin(), found.rules.end(), [](const PendingRule& a, const PendingRule& b) {
+        if (comes_before(a.ranked.step.difficulty, a.ranked.rank, a.ranked.key, b.ranked)) return true;
+        if (comes_before(b.ranked.step.difficulty, b.ranked.rank, b.ranked.key, a.ranked)) return false;
+        return a.found < b.found;
+    });
     std::vector<RuleChain> chains;
     for (PendingRule& r : found.rules)
         chains.push_back(rule_chain(std::move(r.ranked), pooled.get(), r.ends, r.root_cause, false, outer_start, now));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace kelno::ladder {
 
@@ -10,7 +11,7 @@ namespace {
 // What a potential resting on `cause` needs of the grid: the candidates of
 // its cell, or the places of its digit in its unit, that the outer chain
 // took away.
-void add_lost(const Potential& p, int cause, const CandidateGrid& start, const CandidateGrid& now,
+void add_lost(const RuleNeed& p, const CandidateGrid& start, const CandidateGrid& now,
               std::array<bool, cell_count * 10>& added, std::vector<CellDigit>& parents) {
     const auto lose = [&](int cell, int d) {
         const auto at = static_cast<std::size_t>(cell * 10 + d);
@@ -18,10 +19,10 @@ void add_lost(const Potential& p, int cause, const CandidateGrid& start, const C
         added[at] = true;
         parents.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
     };
-    if (cause == cell_cause) {
+    if (p.cause == cell_cause) {
         for (int d = 1; d <= 9; ++d) lose(p.cell, d);
     } else {
-        for (const int c : unit_cells[cause]) lose(c, p.digit);
+        for (const int c : unit_cells[p.cause]) lose(c, p.digit);
     }
 }
 
@@ -29,29 +30,46 @@ constexpr std::uint64_t mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) *
 
 }  // namespace
 
+std::vector<CellDigit> lost_parents(std::span<const RuleNeed> needs, const CandidateGrid& outer_start,
+                                    const CandidateGrid& now) {
+    std::vector<CellDigit> parents;
+    std::array<bool, cell_count * 10> added{};
+    for (const RuleNeed& need : needs) add_lost(need, outer_start, now, added, parents);
+    return parents;
+}
+
 RuleChain rule_chain(RankedStep step, const Potentials& all, std::span<const int> targets, int root_cause,
                      bool cycle, const CandidateGrid& outer_start, const CandidateGrid& now) {
-    RuleChain chain{std::move(step), {}, 0xcbf29ce484222325ULL ^ (cycle ? 1u : 0u)};
-    std::array<bool, cell_count * 10> added{};
-    // Level by level from each target, as the chain is read back.
+    RuleChain chain{std::move(step), {}, 0xcbf29ce484222325ULL ^ (cycle ? 1u : 0u), {}};
+    // Level by level from each target, as the chain is read back; the
+    // room is kept from one chain to the next, a key seen when its entry
+    // holds the target's mark.
+    thread_local std::array<unsigned, potential_keys> seen{};
+    thread_local unsigned mark = 0;
+    thread_local std::vector<int> level, next;
     for (const int target : targets) {
-        std::array<bool, potential_keys> seen{};
-        std::vector<int> level{target};
+        if (++mark == 0) {
+            seen.fill(0);
+            mark = 1;
+        }
+        level.assign(1, target);
         while (!level.empty()) {
-            std::vector<int> next;
+            next.clear();
             for (const int i : level) {
                 const Potential& p = all[i];
-                if (seen[static_cast<std::size_t>(p.key())]) continue;
-                seen[static_cast<std::size_t>(p.key())] = true;
+                if (seen[static_cast<std::size_t>(p.key())] == mark) continue;
+                seen[static_cast<std::size_t>(p.key())] = mark;
                 chain.identity = mix(chain.identity, static_cast<std::uint64_t>(p.key()) + 1);
                 const int cause = p.count == 0 ? root_cause : p.cause;
-                if ((p.on || cycle) && cause != no_cause) add_lost(p, cause, outer_start, now, added, chain.parents);
+                if ((p.on || cycle) && cause != no_cause)
+                    chain.needs.push_back({p.cell, p.digit, static_cast<std::int8_t>(cause)});
                 for (const int parent : all.parents(i)) next.push_back(parent);
             }
-            level = std::move(next);
+            std::swap(level, next);
         }
         chain.identity = mix(chain.identity, 0);
     }
+    chain.parents = lost_parents(chain.needs, outer_start, now);
     return chain;
 }
 

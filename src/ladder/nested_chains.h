@@ -19,12 +19,29 @@
 
 namespace kelno::ladder {
 
+// A potential of a chain that rests on a cell (`cause` cell_cause) or a
+// unit: the chain needs what the outer chain took from it.
+struct RuleNeed {
+    std::int8_t cell;
+    std::int8_t digit;
+    std::int8_t cause;
+};
+
 struct RuleChain {
     RankedStep ranked;  // its rank is its complexity
     std::vector<CellDigit> parents;
     // Equal for two chains made of the same potentials.
     std::uint64_t identity = 0;
+    // Its potentials that rest on a cell or unit, as the chain is read
+    // back: the chain itself depends only on the grid it was found on,
+    // its parents on the outer chain's start too.
+    std::vector<RuleNeed> needs;
 };
+
+// The candidates of `outer_start` gone from `now` that the needs rest on,
+// each once, in the order of the needs.
+std::vector<CellDigit> lost_parents(std::span<const RuleNeed> needs, const CandidateGrid& outer_start,
+                                    const CandidateGrid& now);
 
 // The rule chain of a step whose chains end at `targets`. `root_cause` is
 // what an assumption rests on: its cell for a cell chain, its unit for a
