@@ -118,6 +118,10 @@ private:
 // bits and members, not of a word for every key.
 class PotentialSet {
 public:
+    static constexpr std::size_t words = (potential_keys + 63) / 64;
+    // The keys held, as bits.
+    using Keys = std::array<std::uint64_t, words>;
+
     PotentialSet() = default;
     PotentialSet(const PotentialSet& other) { *this = other; }
     PotentialSet& operator=(const PotentialSet& other);
@@ -139,9 +143,9 @@ public:
     // Keeps those whose key the other set holds too.
     void retain(const Potentials& all, const PotentialSet& other);
     const std::vector<int>& order() const { return order_; }
+    const Keys& keys() const { return held_; }
 
 private:
-    static constexpr std::size_t words = (potential_keys + 63) / 64;
 
     void hold(int key, int i) {
         held_[static_cast<std::size_t>(key) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(key) % 64);
@@ -151,7 +155,7 @@ private:
         held_[static_cast<std::size_t>(key) / 64] &= ~(std::uint64_t{1} << (static_cast<unsigned>(key) % 64));
     }
 
-    std::array<std::uint64_t, words> held_{};
+    Keys held_{};
     // Left unset on purpose: only the entries of held keys are ever read.
     std::array<int, potential_keys> at_;
     std::vector<int> order_;

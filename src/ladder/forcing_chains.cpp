@@ -299,18 +299,21 @@ void BranchSearch::binary(int cell, int d, const OnCompletion& on_side) {
 }
 
 // The steps deciding what every branch implies: the potentials of the
-// first branch that all the others hold too, in its order.
+// first branch that all the others hold too, in its order. The keys they
+// share are found first, as bits, and often are none.
 void BranchSearch::decide_common(const std::vector<const PotentialSet*>& branches, int key, int root_cause,
                                  std::int8_t unit, std::int8_t cell) {
+    PotentialSet::Keys common = branches.front()->keys();
+    for (const PotentialSet* branch : branches)
+        for (std::size_t w = 0; w < common.size(); ++w) common[w] &= branch->keys()[w];
+    if (std::all_of(common.begin(), common.end(), [](std::uint64_t w) { return w == 0; })) return;
     for (const int target : branches.front()->order()) {
-        const int target_key = all_[target].key();
+        const auto target_key = static_cast<std::size_t>(all_[target].key());
+        if (((common[target_key / 64] >> (target_key % 64)) & 1u) == 0) continue;
         Ends& ends = ends_;
         ends.clear();
-        for (const PotentialSet* branch : branches) {
-            if (!branch->contains(target_key)) break;
-            ends.push_back(branch->get(target_key));
-        }
-        if (ends.size() == branches.size()) add(target, ends, key, root_cause, unit, cell);
+        for (const PotentialSet* branch : branches) ends.push_back(branch->get(static_cast<int>(target_key)));
+        add(target, ends, key, root_cause, unit, cell);
     }
 }
 

@@ -10,19 +10,21 @@ namespace {
 
 // What a potential resting on `cause` needs of the grid: the candidates of
 // its cell, or the places of its digit in its unit, that the outer chain
-// took away.
+// took away, ascending.
 void add_lost(const RuleNeed& p, const CandidateGrid& start, const CandidateGrid& now,
               std::array<bool, cell_count * 10>& added, std::vector<CellDigit>& parents) {
     const auto lose = [&](int cell, int d) {
         const auto at = static_cast<std::size_t>(cell * 10 + d);
-        if (added[at] || !start.has(cell, d) || now.has(cell, d)) return;
+        if (added[at]) return;
         added[at] = true;
         parents.push_back({static_cast<std::int8_t>(cell), static_cast<std::int8_t>(d)});
     };
     if (p.cause == cell_cause) {
-        for (int d = 1; d <= 9; ++d) lose(p.cell, d);
+        for (const int d : bits_of(static_cast<Mask>(start.candidates(p.cell) & ~now.candidates(p.cell))))
+            lose(p.cell, d);
     } else {
-        for (const int c : unit_cells[p.cause]) lose(c, p.digit);
+        const Mask lost = static_cast<Mask>(start.positions(p.cause, p.digit) & ~now.positions(p.cause, p.digit));
+        for (const int at : bits_of(lost)) lose(unit_cells[p.cause][at], p.digit);
     }
 }
 
