@@ -21,15 +21,6 @@ std::optional<CandidateGrid> CandidateGrid::from_puzzle(std::string_view line) {
     return grid;
 }
 
-void CandidateGrid::eliminate(int cell, int d) {
-    if (!has(cell, d)) return;
-    candidates_[cell] = static_cast<Mask>(candidates_[cell] & ~bit(d));
-    for (const int kind : {column_unit, row_unit, box_unit}) {
-        Mask& at = places_[unit_of(cell, kind)][d];
-        at = static_cast<Mask>(at & ~bit(position_in_unit(cell, kind)));
-    }
-}
-
 int CandidateGrid::open_in(int unit) const {
     int open = 0;
     for (const int cell : unit_cells[unit]) open += values_[cell] == 0;

@@ -62,6 +62,23 @@ inline constexpr std::array<std::array<std::int8_t, 20>, cell_count> peers = [] 
     return all;
 }();
 
+// Each cell's column, row and box, and its position in each: a chain's
+// completion takes candidates out one by one, millions of times a puzzle.
+struct CellPlaces {
+    std::array<std::int8_t, 3> unit;
+    std::array<std::int8_t, 3> position;
+};
+
+inline constexpr std::array<CellPlaces, cell_count> cell_places = [] {
+    std::array<CellPlaces, cell_count> all{};
+    for (int c = 0; c < cell_count; ++c)
+        for (const int kind : {column_unit, row_unit, box_unit}) {
+            all[c].unit[kind] = static_cast<std::int8_t>(unit_of(c, kind));
+            all[c].position[kind] = static_cast<std::int8_t>(position_in_unit(c, kind));
+        }
+    return all;
+}();
+
 class CandidateGrid {
 public:
     // 81 characters, "1" to "9" for givens and "0" or "." for empty cells;
@@ -80,7 +97,15 @@ public:
 
     // Sets the digit and takes it from the candidates of every peer.
     void place(int cell, int d);
-    void eliminate(int cell, int d);
+    void eliminate(int cell, int d) {
+        if (!has(cell, d)) return;
+        candidates_[cell] = static_cast<Mask>(candidates_[cell] & ~bit(d));
+        const CellPlaces& at = cell_places[cell];
+        for (std::size_t k = 0; k < 3; ++k) {
+            Mask& places = places_[at.unit[k]][d];
+            places = static_cast<Mask>(places & ~bit(at.position[k]));
+        }
+    }
 
     friend bool operator==(const CandidateGrid&, const CandidateGrid&) = default;
 

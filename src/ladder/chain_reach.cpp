@@ -21,11 +21,10 @@ struct Making {
     std::vector<std::int16_t> stack;
     std::vector<bool> on_stack;
     int visited = 0;
-    // For each part, the last part whose reach took its reach in, and its
-    // one node when it is a node that links nowhere (its reach is that
-    // node alone: a bit to set rather than a row to join), else -1.
+    // For each part, the last part whose reach took its reach in.
     std::vector<int> joined;
-    std::vector<int> lone;
+
+    bool leaf(std::size_t node) const { return first[node] == first[node + 1]; }
 };
 
 thread_local Making making;
@@ -81,11 +80,12 @@ ChainReach::ChainReach(const CandidateGrid& grid, bool y_links, bool x_links)
     m.stack.clear();
     m.visited = 0;
     m.joined.clear();
-    m.lone.clear();
+    // A leaf is no part: a part's reach takes in its bit alone, so Tarjan's
+    // walk never visits it.
     part_.assign(nodes, -1);
     reach_.reserve(nodes * words_);
     for (std::size_t n = 0; n < nodes; ++n)
-        if (m.order[n] < 0) visit(static_cast<int>(n));
+        if (m.order[n] < 0 && !m.leaf(n)) visit(static_cast<int>(n));
 }
 
 ChainReach::~ChainReach() {
@@ -101,6 +101,7 @@ void ChainReach::visit(int node) {
     m.on_stack[n] = true;
     for (int i = m.first[n]; i < m.first[n + 1]; ++i) {
         const auto next = static_cast<std::size_t>(m.links[static_cast<std::size_t>(i)]);
+        if (m.leaf(next)) continue;
         if (m.order[next] < 0) {
             visit(static_cast<int>(next));
             m.low[n] = std::min(m.low[n], m.low[next]);
@@ -121,8 +122,6 @@ void ChainReach::close_part(int node) {
     std::uint64_t* reach = reach_.data() + static_cast<std::size_t>(part) * words_;
     std::size_t member_from = m.stack.size() - 1;
     while (m.stack[member_from] != node) --member_from;
-    const auto n = static_cast<std::size_t>(node);
-    m.lone.push_back(member_from + 1 == m.stack.size() && m.first[n] == m.first[n + 1] ? node : -1);
     for (std::size_t s = member_from; s < m.stack.size(); ++s) {
         const auto member = static_cast<std::size_t>(m.stack[s]);
         m.on_stack[member] = false;
@@ -133,14 +132,14 @@ void ChainReach::close_part(int node) {
         const auto member = static_cast<std::size_t>(m.stack[s]);
         for (int i = m.first[member]; i < m.first[member + 1]; ++i) {
             const auto next = static_cast<std::size_t>(m.links[static_cast<std::size_t>(i)]);
+            if (m.leaf(next)) {
+                reach[next / 64] |= std::uint64_t{1} << (next % 64);
+                continue;
+            }
             const auto other = static_cast<std::size_t>(part_[next]);
             // Each part once: many links lead into the same one.
             if (m.joined[other] == part) continue;
             m.joined[other] = part;
-            if (m.lone[other] >= 0) {
-                reach[next / 64] |= std::uint64_t{1} << (next % 64);
-                continue;
-            }
             const std::uint64_t* more = reach_.data() + other * words_;
             for (std::size_t w = 0; w < words_; ++w) reach[w] |= more[w];
         }
@@ -149,6 +148,9 @@ void ChainReach::close_part(int node) {
 }
 
 bool ChainReach::meet(std::span<const int> from) const {
+    // What a leaf reaches is itself.
+    for (const int key : from)
+        if (leaf(key)) return std::all_of(from.begin(), from.end(), [&](int other) { return reaches(other, key); });
     // 729 candidates on and off: 23 words at most.
     std::array<std::uint64_t, (2 * 729 + 63) / 64> common{};
     std::copy(reach_of(from.front()), reach_of(from.front()) + words_, common.begin());

@@ -26,6 +26,7 @@ public:
     // `to`; both must be candidates of the grid.
     bool reaches(int from, int to) const {
         const int node = node_of_[static_cast<std::size_t>(to)];
+        if (leaf(from)) return node_of_[static_cast<std::size_t>(from)] == node;
         return ((reach_of(from)[static_cast<std::size_t>(node) / 64] >> (node % 64)) & 1u) != 0;
     }
     // Whether some potential is reached from every one of `from`
@@ -33,7 +34,9 @@ public:
     bool meet(std::span<const int> from) const;
 
 private:
-    // The bits of the nodes a key's part reaches.
+    // A node that links nowhere belongs to no part: it reaches itself alone.
+    bool leaf(int key) const { return part_[static_cast<std::size_t>(node_of_[static_cast<std::size_t>(key)])] < 0; }
+    // The bits of the nodes a key's part reaches, for a key of no leaf.
     const std::uint64_t* reach_of(int key) const {
         const int part = part_[static_cast<std::size_t>(node_of_[static_cast<std::size_t>(key)])];
         return reach_.data() + static_cast<std::size_t>(part) * words_;
@@ -44,7 +47,8 @@ private:
     // The grid's candidates on and off, as nodes numbered in key order.
     std::array<std::int16_t, potential_keys> node_of_{};
     std::size_t words_ = 0;  // of a node set
-    // Each node's part, and each part's reach (words_ words a part): its
+    // Each node's part (-1 for a leaf), and each part's reach (words_ words
+    // a part): its
     // own nodes and every node a part closed before it reaches (a part is
     // closed after every part it reaches). Their room is kept from one
     // graph to the next.
