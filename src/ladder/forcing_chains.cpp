@@ -173,16 +173,22 @@ private:
     // The step deciding `target` by the chains ending at `ends`; their
     // complexity counts each potential of a chain, and the nested chains
     // they hold. `root_cause`: what the assumptions rest on, for a chain
-    // found inside another.
+    // found inside another. The ends' depths add up to no more than the
+    // complexity (but for a contradiction's end made last, which holds no
+    // place in a set and may share its key with an ancestor: a potential
+    // less), so a step whose depths pass the complexity of the step it
+    // would replace is dropped uncounted.
     void add(int target, std::span<const int> ends, int key, int root_cause, std::int8_t unit = -1,
              std::int8_t cell = -1) {
-        int complexity = all_.nested_complexity(ends);
-        for (const int end : ends) complexity += all_.ancestor_count(end);
-        const int difficulty = info(technique()).difficulty + length_difficulty(complexity);
+        int depths = key == contradiction_key ? -1 : 0;
+        for (const int end : ends) depths += all_[end].depth;
         if (found_.outer_start != nullptr) {
-            add_rule(target, ends, difficulty, complexity, key, root_cause, unit, cell);
+            add_rule(target, ends, depths, key, root_cause, unit, cell);
             return;
         }
+        if (found_.first_only && found_.kept_complexity > 0 && depths > found_.kept_complexity) return;
+        const int complexity = complexity_of(ends);
+        const int difficulty = info(technique()).difficulty + length_difficulty(complexity);
         if (!found_.steps.wanted(difficulty, complexity, key)) return;
         Step step = decided(target, complexity);
         if (step.eliminations.empty()) return;
@@ -192,13 +198,22 @@ private:
         found_.kept_complexity = complexity;
     }
 
-    void add_rule(int target, std::span<const int> ends, int difficulty, int complexity, int key, int root_cause,
-                  std::int8_t unit, std::int8_t cell) {
+    int complexity_of(std::span<const int> ends) const {
+        int complexity = all_.nested_complexity(ends);
+        for (const int end : ends) complexity += all_.ancestor_count(end);
+        return complexity;
+    }
+
+    void add_rule(int target, std::span<const int> ends, int depths, int key, int root_cause, std::int8_t unit,
+                  std::int8_t cell) {
         const Potential& t = all_[target];
         // A step that removes nothing.
         if (t.on && (grid_.candidates(t.cell) & ~bit(t.digit)) == 0) return;
         int& kept = found_.rule_of[static_cast<std::size_t>(removals_id(grid_, t))];
         const int found = found_.rules_found++;
+        if (kept >= 0 && depths > found_.rules[static_cast<std::size_t>(kept)].ranked.rank) return;
+        const int complexity = complexity_of(ends);
+        const int difficulty = info(technique()).difficulty + length_difficulty(complexity);
         if (kept >= 0 && !comes_before(difficulty, complexity, key, found_.rules[static_cast<std::size_t>(kept)].ranked))
             return;
         Step step = decided(target, complexity);
