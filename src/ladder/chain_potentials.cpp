@@ -100,21 +100,22 @@ const Potentials::Nested* Potentials::nested_at(int i) const {
     return at != nested_.end() && at->potential == i ? &*at : nullptr;
 }
 
-int Potentials::nested_complexity(std::span<const int> targets) const {
-    if (nested_.empty()) return 0;
+int Potentials::chain_complexity(std::span<const int> ends) const {
     std::vector<std::uint64_t> counted;
     int complexity = 0;
     std::vector<int>& todo = count_todo_;
-    for (const int target : targets) {
+    for (const int end : ends) {
         const unsigned mark = next_count_mark();
-        todo.assign(1, target);
+        todo.assign(1, end);
         while (!todo.empty()) {
             const int p = todo.back();
             todo.pop_back();
             unsigned& seen = counted_[static_cast<std::size_t>((*this)[p].key())];
             if (seen == mark) continue;
             seen = mark;
-            if (const Nested* n = nested_at(p);
+            ++complexity;
+            // Only a potential of no link's making can be a nested chain's.
+            if (const Nested* n = (*this)[p].cause == no_cause ? nested_at(p) : nullptr;
                 n != nullptr && std::find(counted.begin(), counted.end(), n->identity) == counted.end()) {
                 counted.push_back(n->identity);
                 complexity += n->complexity;

@@ -93,9 +93,10 @@ public:
         std::uint64_t identity;
     };
     void set_nested(int i, int complexity, std::uint64_t identity) { nested_.push_back({i, complexity, identity}); }
-    // The complexity the chains to `targets` take from the nested chains
-    // among their ancestors, each counted once.
-    int nested_complexity(std::span<const int> targets) const;
+    // The complexity of the chains to `ends`: the ancestor_count of each,
+    // and the complexity of the nested chains among their ancestors, each
+    // counted once.
+    int chain_complexity(std::span<const int> ends) const;
 
 private:
     const Nested* nested_at(int i) const;
@@ -103,7 +104,7 @@ private:
     std::vector<Potential> all_;
     std::vector<int> pool_;
     std::vector<Nested> nested_;  // by potential, ascending
-    // The room of ancestor_count and nested_complexity, kept from one count
+    // The room of ancestor_count and chain_complexity, kept from one count
     // to the next: a key is counted when its entry holds the count's mark.
     unsigned next_count_mark() const;
     mutable std::vector<int> count_todo_;

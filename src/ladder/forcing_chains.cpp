@@ -187,7 +187,7 @@ private:
             return;
         }
         if (found_.first_only && found_.kept_complexity > 0 && depths > found_.kept_complexity) return;
-        const int complexity = complexity_of(ends);
+        const int complexity = all_.chain_complexity(ends);
         const int difficulty = info(technique()).difficulty + length_difficulty(complexity);
         if (!found_.steps.wanted(difficulty, complexity, key)) return;
         Step step = decided(target, complexity);
@@ -198,12 +198,6 @@ private:
         found_.kept_complexity = complexity;
     }
 
-    int complexity_of(std::span<const int> ends) const {
-        int complexity = all_.nested_complexity(ends);
-        for (const int end : ends) complexity += all_.ancestor_count(end);
-        return complexity;
-    }
-
     void add_rule(int target, std::span<const int> ends, int depths, int key, int root_cause, std::int8_t unit,
                   std::int8_t cell) {
         const Potential& t = all_[target];
@@ -212,7 +206,7 @@ private:
         int& kept = found_.rule_of[static_cast<std::size_t>(removals_id(grid_, t))];
         const int found = found_.rules_found++;
         if (kept >= 0 && depths > found_.rules[static_cast<std::size_t>(kept)].ranked.rank) return;
-        const int complexity = complexity_of(ends);
+        const int complexity = all_.chain_complexity(ends);
         const int difficulty = info(technique()).difficulty + length_difficulty(complexity);
         if (kept >= 0 && !comes_before(difficulty, complexity, key, found_.rules[static_cast<std::size_t>(kept)].ranked))
             return;
