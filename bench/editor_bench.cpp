@@ -60,13 +60,13 @@ void keystrokes(benchmark::State& state, Keystroke keystroke, bool fast_core) {
         HeadlessPlatform platform;
         Workbench bench(platform);
         bench.start_up();
-        bench.fast_core = fast_core;
-        bench.puzzle = grid;
-        if (!on_given) bench.puzzle[0][0] = 0;
+        bench.engine.fast_core = fast_core;
+        bench.engine.puzzle = grid;
+        if (!on_given) bench.engine.puzzle[0][0] = 0;
         platform.push_keys(keys + "\x1b");
-        bench.key = "d";
+        bench.engine.key = "d";
         bench.puzzle_editor();
-        benchmark::DoNotOptimize(bench.cand);
+        benchmark::DoNotOptimize(bench.engine.cand);
     }
     state.SetLabel(puzzle.name);
     state.counters["per_key"] =
@@ -84,14 +84,14 @@ void BM_SolveAndRefresh(benchmark::State& state) {
     HeadlessPlatform platform;
     Workbench bench(platform);
     bench.start_up();
-    bench.puzzle = grid_from_text(puzzles[state.range(0)].cells);
-    bench.activity = kelno::activity_editor;
-    enable_all_techniques(bench);
+    bench.engine.puzzle = grid_from_text(puzzles[state.range(0)].cells);
+    bench.engine.activity = kelno::activity_editor;
+    enable_all_techniques(bench.engine);
     draw_frame(bench);
     for (auto _ : state) {
-        bench.solve();
+        bench.engine.solve();
         refresh_board(bench);
-        benchmark::DoNotOptimize(bench.cand);
+        benchmark::DoNotOptimize(bench.engine.cand);
     }
     state.SetLabel(puzzles[state.range(0)].name);
 }

@@ -71,10 +71,10 @@ void generate_with(benchmark::State& state, bool fast_core) {
         HeadlessPlatform platform;
         Workbench bench(platform);
         bench.start_up();
-        bench.fast_core = fast_core;
+        bench.engine.fast_core = fast_core;
         bench.random.seed(seed++);
         const kelno::Generated generated =
-            kelno::generate(bench, bench.random, bench.generation.memory.removal_memory, level, 0, std::nullopt);
+            kelno::generate(bench.engine, bench.random, bench.generation.memory.removal_memory, level, 0, std::nullopt);
         attempts += generated.attempts;
         benchmark::DoNotOptimize(generated);
     }
@@ -100,13 +100,13 @@ void create_with(benchmark::State& state, bool fast_core) {
         CountingPlatform platform;
         Workbench bench(platform);
         bench.start_up();
-        bench.fast_core = fast_core;
+        bench.engine.fast_core = fast_core;
         bench.random.seed(static_cast<unsigned>(next + 1));
-        kelno::PatternSearch search(bench, bench.random, bench.generation.memory.trial_base,
+        kelno::PatternSearch search(bench.engine, bench.random, bench.generation.memory.trial_base,
                                     patterns[next++ % patterns.size()]);
         for (int restart = 0; restart < 3 && !search.run(); ++restart) search.start_again();
         solves += platform.solves;
-        benchmark::DoNotOptimize(bench.puzzle);
+        benchmark::DoNotOptimize(bench.engine.puzzle);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["solves_per_pattern"] =
@@ -130,10 +130,10 @@ void run_feature(benchmark::State& state, void (*feature)(Workbench&), const std
         HeadlessPlatform platform;
         Workbench bench(platform);
         bench.start_up();
-        bench.puzzle = puzzle;
+        bench.engine.puzzle = puzzle;
         platform.push_keys(keys);
         feature(bench);
-        benchmark::DoNotOptimize(bench.aux_grid);
+        benchmark::DoNotOptimize(bench.engine.aux_grid);
     }
     state.SetItemsProcessed(state.iterations());
 }

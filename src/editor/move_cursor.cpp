@@ -25,9 +25,9 @@ bool Workbench::is_cursor_key(const std::string& key) {
 }
 
 void Workbench::move_cursor() {
-    if (key.size() == 1) {
+    if (engine.key.size() == 1) {
         for (const CursorKey& cursor_key : cursor_keys) {
-            if (cursor_key.letter != key[0]) continue;
+            if (cursor_key.letter != engine.key[0]) continue;
             cursor_x = static_cast<Int>(cursor_x + cursor_key.dx);
             cursor_y = static_cast<Int>(cursor_y + cursor_key.dy);
         }

@@ -43,23 +43,24 @@ bool ends_editing(const std::string& key) { return is_leave_key(key) || key == "
 void start(Workbench& bench) {
     Platform& platform = bench.platform;
     platform.text_colour(colour_light_grey);
-    bench.activity = activity_editor;
+    bench.engine.activity = activity_editor;
     bench.cursor_x = 0;
     bench.cursor_y = 0;
     bench.highlight_x = bench.cursor_x;
     bench.highlight_y = bench.cursor_y;
     draw_frame(bench);
     print_placed(platform, help_texts);
-    enable_all_techniques(bench);
-    bench.preview_only = 0;
+    enable_all_techniques(bench.engine);
+    bench.engine.preview_only = 0;
 }
 
 // A move away from an empty cell changes nothing the last full solve saw;
 // a move away from a given must solve again, since the given-cell view left
 // `cand` describing the puzzle without that given.
 void recompute(Workbench& bench) {
-    if (Workbench::is_cursor_key(bench.key) && bench.puzzle[bench.highlight_x][bench.highlight_y] == 0) return;
-    bench.fast_technique_solve();
+    Engine& engine = bench.engine;
+    if (Workbench::is_cursor_key(engine.key) && engine.puzzle[bench.highlight_x][bench.highlight_y] == 0) return;
+    engine.fast_technique_solve();
     refresh_board(bench);
 }
 
@@ -69,38 +70,38 @@ void recompute(Workbench& bench) {
 void show_given_cell(Workbench& bench) {
     const Int x = bench.cursor_x;
     const Int y = bench.cursor_y;
-    if (bench.puzzle[x][y] == 0) return;
-    const Int given = bench.puzzle[x][y];
-    bench.puzzle[x][y] = 0;
-    bench.fast_technique_solve();
+    if (bench.engine.puzzle[x][y] == 0) return;
+    const Int given = bench.engine.puzzle[x][y];
+    bench.engine.puzzle[x][y] = 0;
+    bench.engine.fast_technique_solve();
     for (int d = 1; d <= 9; ++d) {
         bench.place_pen(board::candidate_x(x, d), board::candidate_y(y, d));
         bench.glyph_colour = pen_colour_commands[colour_blue];
-        if (bench.cand[x][y][d] == 1) {
+        if (bench.engine.cand[x][y][d] == 1) {
             bench.glyph_digit = static_cast<Int>(d);
             bench.draw_glyph();
         }
     }
-    bench.puzzle[x][y] = given;
+    bench.engine.puzzle[x][y] = given;
 }
 
 void wait_for_key(Workbench& bench) {
-    do bench.key = bench.poll_with_arrows();
-    while (!is_editor_key(bench.key));
+    do bench.engine.key = bench.poll_with_arrows();
+    while (!is_editor_key(bench.engine.key));
 }
 
 void act_on_key(Workbench& bench) {
-    const std::string& key = bench.key;
-    Int& cell = bench.puzzle[bench.cursor_x][bench.cursor_y];
+    const std::string& key = bench.engine.key;
+    Int& cell = bench.engine.puzzle[bench.cursor_x][bench.cursor_y];
     if (key == enter_key) bench.clear_puzzle();
     if (key == "0") cell = 0;
     if (key >= "1" && key <= "9") {
         const int d = key[0] - '0';
-        if (bench.cand[bench.cursor_x][bench.cursor_y][d] == 1) cell = static_cast<Int>(d);
+        if (bench.engine.cand[bench.cursor_x][bench.cursor_y][d] == 1) cell = static_cast<Int>(d);
     }
     bench.move_cursor();
-    if (key == "a") toggle_all_techniques(bench);
-    toggle_technique(bench, key);
+    if (key == "a") toggle_all_techniques(bench.engine);
+    toggle_technique(bench.engine, key);
 }
 
 void edit_until_file_or_leave_key(Workbench& bench) {
@@ -110,19 +111,19 @@ void edit_until_file_or_leave_key(Workbench& bench) {
         bench.move_highlight();
         wait_for_key(bench);
         act_on_key(bench);
-    } while (!ends_editing(bench.key));
+    } while (!ends_editing(bench.engine.key));
 }
 
 }  // namespace
 
 void Workbench::puzzle_editor() {
-    solver_mode = technique_mode;
+    engine.solver_mode = technique_mode;
     for (;;) {
         start(*this);
         edit_until_file_or_leave_key(*this);
-        if (key == "l") load_puzzle_file();
-        if (key == "f") save_puzzle();
-        if (is_leave_key(key)) return;
+        if (engine.key == "l") load_puzzle_file();
+        if (engine.key == "f") save_puzzle();
+        if (is_leave_key(engine.key)) return;
     }
 }
 

@@ -111,7 +111,7 @@ std::string read_chosen_record(Workbench& bench) {
 // holds a broken grid.
 void parse_record(Workbench& bench, const std::string& record) {
     if (!is_grid_text(record)) bench.files.format_ok = 0;
-    if (bench.files.format_ok == 1) bench.puzzle = grid_from_text(record);
+    if (bench.files.format_ok == 1) bench.engine.puzzle = grid_from_text(record);
 }
 
 void load_record(Workbench& bench) {
@@ -127,8 +127,8 @@ void load_record(Workbench& bench) {
 
 void wait_for_failure_key(Workbench& bench) {
     for (std::string_view line : failure_key_lines) bench.platform.print_line(line);
-    do bench.key = bench.poll();
-    while (!is_failure_key(bench.key));
+    do bench.engine.key = bench.poll();
+    while (!is_failure_key(bench.engine.key));
 }
 
 void show_missing_file(Workbench& bench) {
@@ -170,7 +170,7 @@ void run_loader(Workbench& bench, std::optional<std::string> named) {
         load_record(bench);
         if (bench.files.format_ok == 1) return;
         show_format_failure(bench);
-    } while (bench.key == "l");
+    } while (bench.engine.key == "l");
 }
 
 }  // namespace

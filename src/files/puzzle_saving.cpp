@@ -16,14 +16,14 @@ constexpr int output_file = 2;
 // failure of the user's own save is shown here; the end of the program and
 // the variants search have more to put right first, so theirs go to them.
 void Workbench::save_puzzle() {
-    const bool users_save = key != "e" && key != "v";
+    const bool users_save = engine.key != "e" && engine.key != "v";
     if (users_save)
         files.save_file_name = ask_file_name(".txt");
     else
-        files.save_file_name = key == "e" ? "recovery.txt" : "variants.txt";
-    const std::string record = grid_to_text(puzzle);
+        files.save_file_name = engine.key == "e" ? "recovery.txt" : "variants.txt";
+    const std::string record = grid_to_text(engine.puzzle);
     try {
-        if (key == "e")
+        if (engine.key == "e")
             platform.open_output(output_file, files.save_file_name);
         else
             platform.open_append(output_file, files.save_file_name);

@@ -45,7 +45,7 @@ void Workbench::export_rtf() {
     try {
         platform.open_append(output_file, files.save_file_name);
         for (std::string_view line : document_head) platform.write_line(output_file, line);
-        for (int y = 0; y < 9; ++y) platform.write_line(output_file, row_line(puzzle, y));
+        for (int y = 0; y < 9; ++y) platform.write_line(output_file, row_line(engine.puzzle, y));
         platform.write_line(output_file, "");
         platform.write_line(output_file, "}");
         platform.close_file(output_file);

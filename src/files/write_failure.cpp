@@ -7,8 +7,8 @@ void Workbench::report_write_failure() {
     platform.clear_screen();
     platform.print_line("I can't write a file called " + files.save_file_name);
     platform.print_line("press escape to return to the menu");
-    do key = poll();
-    while (key != escape_key);
+    do engine.key = poll();
+    while (engine.key != escape_key);
 }
 
 }  // namespace kelno

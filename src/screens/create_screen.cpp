@@ -23,7 +23,7 @@ void refuse_pattern(Workbench& bench) {
     bench.platform.locate(1, 1);
     bench.platform.print_line("no puzzle found.");
     bench.platform.print_line("press escape to return to the menu");
-    bench.key = poll_until(bench, [](const std::string& k) { return k == escape_key; });
+    bench.engine.key = poll_until(bench, [](const std::string& k) { return k == escape_key; });
 }
 
 // Until a puzzle is found the grid holds a pattern of 1s, nothing, or a
@@ -32,7 +32,7 @@ void refuse_pattern(Workbench& bench) {
 // the pattern editor, which gives that puzzle back.
 class PuzzleBeforeKept {
 public:
-    explicit PuzzleBeforeKept(Workbench& bench) : bench_(bench), before_(bench.puzzle) {
+    explicit PuzzleBeforeKept(Workbench& bench) : bench_(bench), before_(bench.engine.puzzle) {
         bench_.shown_puzzle = before_;
         bench_.shown_puzzle_held = true;
     }
@@ -40,7 +40,7 @@ public:
     PuzzleBeforeKept(const PuzzleBeforeKept&) = delete;
     PuzzleBeforeKept& operator=(const PuzzleBeforeKept&) = delete;
     void release() { bench_.shown_puzzle_held = false; }
-    void give_back() { bench_.puzzle = before_; }
+    void give_back() { bench_.engine.puzzle = before_; }
 
 private:
     Workbench& bench_;
@@ -52,7 +52,7 @@ private:
 // set again for the second board.
 void show_last_change(Workbench& bench, std::optional<ChangedCell> change) {
     if (!change) return;
-    const Int digit = bench.puzzle[change->x][change->y];
+    const Int digit = bench.engine.puzzle[change->x][change->y];
     for (int offset : {upper_mini_board, lower_mini_board}) {
         bench.platform.text_colour(colour_green);
         draw_mini_cell(bench, change->x, change->y, digit, offset);
@@ -74,15 +74,15 @@ bool ask_when_stuck(Workbench& bench, PatternSearch& search) {
     bench.platform.locate(1, 1);
     bench.platform.print_line("no puzzle found");
     bench.platform.print_line("continue with the same grid?");
-    bench.key = poll_until(bench, is_yes_or_no);
-    if (bench.key == "y") {
+    bench.engine.key = poll_until(bench, is_yes_or_no);
+    if (bench.engine.key == "y") {
         search.go_on();
         return true;
     }
     bench.platform.locate(2, 1);
     bench.platform.print_line("search again with the same pattern?");
-    bench.key = poll_until(bench, is_yes_or_no);
-    if (bench.key == "n") return false;
+    bench.engine.key = poll_until(bench, is_yes_or_no);
+    if (bench.engine.key == "n") return false;
     search.start_again();
     return true;
 }
@@ -98,13 +98,13 @@ bool search(Workbench& bench, PatternSearch& search) {
 
 void create_from_pattern(Workbench& bench) {
     PuzzleBeforeKept kept(bench);
-    bench.activity = activity_generation;
-    bench.solver_mode = generation_mode;
+    bench.engine.activity = activity_generation;
+    bench.engine.solver_mode = generation_mode;
     const std::string choice = choose_symmetry(bench, true);
     draw_frame(bench);
     GenerationState& state = bench.generation;
     if (choice == "s") {
-        bench.key.assign(1, 's');
+        bench.engine.key.assign(1, 's');
     } else {
         state.symmetry = digit_value(choice);
         if (!edit_pattern(bench, state.symmetry)) {
@@ -112,8 +112,8 @@ void create_from_pattern(Workbench& bench) {
             return;
         }
     }
-    const Grid pattern = bench.puzzle;
-    PatternSearch pattern_search(bench, bench.random, state.memory.trial_base, pattern);
+    const Grid pattern = bench.engine.puzzle;
+    PatternSearch pattern_search(bench.engine, bench.random, state.memory.trial_base, pattern);
     if (pattern_search.clue_count() < fewest_pattern_cells) {
         refuse_pattern(bench);
         return;

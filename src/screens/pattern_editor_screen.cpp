@@ -13,7 +13,7 @@ bool is_pattern_key(const std::string& k) {
 
 void start_editor(Workbench& bench) {
     bench.clear_puzzle();
-    bench.init_candidates();
+    bench.engine.init_candidates();
     bench.platform.locate(2, 1);
     bench.platform.print_line("press '1' to fill cell, '0' to clear it");
     bench.platform.locate(3, 1);
@@ -24,7 +24,8 @@ void start_editor(Workbench& bench) {
 
 // Fills or clears the cursor cell's whole orbit.
 void mark_orbit(Workbench& bench, Symmetry symmetry, Int mark) {
-    walk_orbit(symmetry, bench.cursor_x, bench.cursor_y, [&bench, mark](int x, int y, bool) { bench.puzzle[x][y] = mark; });
+    Grid& puzzle = bench.engine.puzzle;
+    walk_orbit(symmetry, bench.cursor_x, bench.cursor_y, [&puzzle, mark](int x, int y, bool) { puzzle[x][y] = mark; });
 }
 
 }  // namespace
@@ -34,15 +35,15 @@ bool edit_pattern(Workbench& bench, Symmetry symmetry) {
     do {
         refresh_board(bench);
         bench.move_highlight();
-        do bench.key = bench.poll_with_arrows();
-        while (!is_pattern_key(bench.key));
-        if (bench.key == "1" || bench.key == "0") {
-            mark_orbit(bench, symmetry, bench.key == "1" ? 1 : 0);
+        do bench.engine.key = bench.poll_with_arrows();
+        while (!is_pattern_key(bench.engine.key));
+        if (bench.engine.key == "1" || bench.engine.key == "0") {
+            mark_orbit(bench, symmetry, bench.engine.key == "1" ? 1 : 0);
         } else {
             bench.move_cursor();
         }
-    } while (bench.key != "s" && !is_leave_key(bench.key));
-    return bench.key == "s";
+    } while (bench.engine.key != "s" && !is_leave_key(bench.engine.key));
+    return bench.engine.key == "s";
 }
 
 }  // namespace kelno

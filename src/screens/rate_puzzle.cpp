@@ -34,13 +34,13 @@ void print_result(Platform& platform, const RatingResult& result) {
 }  // namespace
 
 void rate_puzzle(Workbench& bench) {
-    const RatingResult result = rate(bench, bench.puzzle);
+    const RatingResult result = rate(bench.engine, bench.engine.puzzle);
     draw_frame(bench);
     refresh_board(bench);
     print_result(bench.platform, result);
     show_exit_keys(bench.platform);
-    do bench.key = bench.poll();
-    while (!is_leave_key(bench.key));
+    do bench.engine.key = bench.poll();
+    while (!is_leave_key(bench.engine.key));
 }
 
 }  // namespace kelno

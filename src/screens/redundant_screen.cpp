@@ -27,20 +27,20 @@ void draw_redundant_clues(Workbench& bench, const Grid& puzzle, const Marks& mar
 }  // namespace
 
 void find_redundant_clues(Workbench& bench) {
-    bench.activity = activity_redundant_clues;
+    bench.engine.activity = activity_redundant_clues;
     GenerationState& state = bench.generation;
     state.symmetry = digit_value(choose_symmetry(bench, false));
     Platform& platform = bench.platform;
     platform.clear_screen();
     platform.locate(1, 1);
     platform.print_line("searching");
-    const Grid given = bench.puzzle;
-    const Marks marks = redundant(bench, given, state.symmetry);
+    const Grid given = bench.engine.puzzle;
+    const Marks marks = redundant(bench.engine, given, state.symmetry);
     draw_frame(bench);
     refresh_board(bench);
     draw_redundant_clues(bench, given, marks);
     show_exit_keys(platform);
-    bench.key = poll_until(bench, is_leave_key);
+    bench.engine.key = poll_until(bench, is_leave_key);
 }
 
 }  // namespace kelno

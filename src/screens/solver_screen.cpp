@@ -62,24 +62,23 @@ void draw_mini_board_outlines(Workbench& bench, int drop) {
 
 // Later tests win: a switch that is on is light grey whether or not it would
 // help, one that is off is green only when it would have eliminated something.
-int legend_colour(const Workbench& bench, int t) {
+int legend_colour(const Engine& engine, int t) {
     int colour = colour_light_grey;
-    if (bench.tech[t][tech_on] == 0) colour = colour_dark_grey;
-    if (bench.tech[t][tech_would_help] == 1) colour = colour_green;
-    if (bench.tech[t][tech_on] == 1) colour = colour_light_grey;
+    if (engine.tech[t][tech_on] == 0) colour = colour_dark_grey;
+    if (engine.tech[t][tech_would_help] == 1) colour = colour_green;
+    if (engine.tech[t][tech_on] == 1) colour = colour_light_grey;
     return colour;
 }
 
-void draw_legend(Workbench& bench) {
-    Platform& platform = bench.platform;
+void draw_legend(Platform& platform, const Engine& engine) {
     for (int t = 0; t < technique_count; ++t) {
-        platform.text_colour(legend_colour(bench, t));
+        platform.text_colour(legend_colour(engine, t));
         platform.locate(legend_rows[t], legend_column);
         platform.print(techniques[t].label);
-        platform.print_line(bench.tech[t][tech_on] == 1 ? "y" : "n");
+        platform.print_line(engine.tech[t][tech_on] == 1 ? "y" : "n");
     }
     // "fatal" is always written; in black it is simply not seen.
-    if (bench.contradiction == 1) {
+    if (engine.contradiction == 1) {
         platform.text_colour(colour_red);
         platform.beep();
     } else {
@@ -94,10 +93,10 @@ void draw_legend(Workbench& bench) {
 
 // Only the step-through colours candidates: the marked pattern in cyan, or
 // with `show_elims` the preview's eliminations in red.
-int candidate_colour(const Workbench& bench, int x, int y, int d, bool show_elims) {
-    if (bench.activity != activity_step_through) return colour_blue;
-    if (!show_elims) return bench.aux_grid[x][y][d] == 1 ? colour_cyan : colour_blue;
-    return bench.cand_next[x][y][d] != bench.cand[x][y][d] ? colour_red : colour_blue;
+int candidate_colour(const Engine& engine, int x, int y, int d, bool show_elims) {
+    if (engine.activity != activity_step_through) return colour_blue;
+    if (!show_elims) return engine.aux_grid[x][y][d] == 1 ? colour_cyan : colour_blue;
+    return engine.cand_next[x][y][d] != engine.cand[x][y][d] ? colour_red : colour_blue;
 }
 
 void draw_candidates(Workbench& bench, int x, int y, bool show_elims) {
@@ -107,8 +106,8 @@ void draw_candidates(Workbench& bench, int x, int y, bool show_elims) {
             const int centre_x = board::candidate_x(x, d);
             const int centre_y = board::candidate_y(y, d);
             bench.place_pen(centre_x, centre_y);
-            if (bench.cand[x][y][d] == 1) {
-                bench.glyph_colour = pen_colour_commands[candidate_colour(bench, x, y, d, show_elims)];
+            if (bench.engine.cand[x][y][d] == 1) {
+                bench.glyph_colour = pen_colour_commands[candidate_colour(bench.engine, x, y, d, show_elims)];
                 bench.glyph_digit = static_cast<Int>(d);
                 bench.draw_glyph();
             } else {
@@ -120,18 +119,19 @@ void draw_candidates(Workbench& bench, int x, int y, bool show_elims) {
 
 void draw_givens_cell(Workbench& bench, int x, int y) {
     bench.platform.text_colour(colour_light_grey);
-    draw_mini_cell(bench, x, y, bench.puzzle[x][y], upper_mini_board);
+    draw_mini_cell(bench, x, y, bench.engine.puzzle[x][y], upper_mini_board);
 }
 
 // A single is shown in its colour by the refresh that first sees it and is
 // then forgotten, so the next refresh shows it like any placed digit.
 void draw_solution_cell(Workbench& bench, int x, int y) {
     Platform& platform = bench.platform;
-    Int digit = bench.cand[x][y][0];
-    platform.text_colour(bench.puzzle[x][y] != 0 ? colour_light_grey : colour_dark_grey);
-    Int& single = bench.single_found[x][y];
+    Engine& engine = bench.engine;
+    Int digit = engine.cand[x][y][0];
+    platform.text_colour(engine.puzzle[x][y] != 0 ? colour_light_grey : colour_dark_grey);
+    Int& single = engine.single_found[x][y];
     if (single != 0) {
-        if (bench.activity == activity_step_through) platform.text_colour(single > 0 ? colour_red : colour_green);
+        if (engine.activity == activity_step_through) platform.text_colour(single > 0 ? colour_red : colour_green);
         digit = static_cast<Int>(std::abs(single));
         single = 0;
     }
@@ -142,18 +142,18 @@ void draw_solution_cell(Workbench& bench, int x, int y) {
 
 void draw_frame(Workbench& bench) {
     bench.platform.clear_screen();
-    if (bench.activity < activity_rating) draw_main_grid(bench.platform);
+    if (bench.engine.activity < activity_rating) draw_main_grid(bench.platform);
     draw_mini_board_outlines(bench, 0);
-    if (bench.activity < activity_rating) draw_mini_board_outlines(bench, lower_board_drop);
+    if (bench.engine.activity < activity_rating) draw_mini_board_outlines(bench, lower_board_drop);
 }
 
 void refresh_board(Workbench& bench, bool show_elims) {
-    if (bench.activity < activity_generation) draw_legend(bench);
+    if (bench.engine.activity < activity_generation) draw_legend(bench.platform, bench.engine);
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
-            if (bench.activity < activity_rating) draw_candidates(bench, x, y, show_elims);
+            if (bench.engine.activity < activity_rating) draw_candidates(bench, x, y, show_elims);
             draw_givens_cell(bench, x, y);
-            if (bench.activity < activity_rating) draw_solution_cell(bench, x, y);
+            if (bench.engine.activity < activity_rating) draw_solution_cell(bench, x, y);
         }
     }
 }

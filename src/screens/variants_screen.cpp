@@ -21,8 +21,9 @@ int search_variants(Workbench& bench) {
     // The menu key already is "v"; set here too, so the saver's mode never
     // depends on how the search was reached. With key "v" the saver appends
     // the puzzle, the variant found, to "variants.txt".
-    bench.key.assign(1, 'v');
-    return variants(bench, bench.generation.memory.trial_base, bench.puzzle, [&bench](const Grid&) { bench.save_puzzle(); });
+    bench.engine.key.assign(1, 'v');
+    return variants(bench.engine, bench.generation.memory.trial_base, bench.engine.puzzle,
+                    [&bench](const Grid&) { bench.save_puzzle(); });
 }
 
 void show_variant_count(Platform& platform, int count) {
@@ -39,18 +40,18 @@ void show_variant_count(Platform& platform, int count) {
 // A variant that cannot be written ends the search: the given under trial
 // goes back first, so neither the menu nor "recovery.txt" ever sees it.
 void list_variants(Workbench& bench) {
-    const Grid original = bench.puzzle;
+    const Grid original = bench.engine.puzzle;
     int count = 0;
     try {
         count = search_variants(bench);
     } catch (const PlatformError&) {
-        bench.puzzle = original;
+        bench.engine.puzzle = original;
         bench.files.save_file_name = "variants.txt";
         bench.report_write_failure();
         return;
     }
     show_variant_count(bench.platform, count);
-    bench.key = poll_until(bench, is_leave_key);
+    bench.engine.key = poll_until(bench, is_leave_key);
 }
 
 }  // namespace kelno

@@ -95,8 +95,8 @@ void Workbench::move_highlight() {
 }
 
 void Workbench::clear_puzzle() {
-    for (cell_x = 0; cell_x <= 8; ++cell_x)
-        for (cell_y = 0; cell_y <= 8; ++cell_y) puzzle[cell_x][cell_y] = 0;
+    for (engine.cell_x = 0; engine.cell_x <= 8; ++engine.cell_x)
+        for (engine.cell_y = 0; engine.cell_y <= 8; ++engine.cell_y) engine.puzzle[engine.cell_x][engine.cell_y] = 0;
 }
 
 }  // namespace kelno

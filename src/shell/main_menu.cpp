@@ -74,7 +74,7 @@ bool is_file_key(const std::string& key) { return key == "l" || key == "f" || ke
 template <std::size_t n>
 void run_in_order(Workbench& bench, const std::array<Feature, n>& features) {
     for (const Feature& feature : features)
-        if (bench.key == feature.key) feature.run(bench);
+        if (bench.engine.key == feature.key) feature.run(bench);
 }
 
 }  // namespace
@@ -88,10 +88,10 @@ void Workbench::draw_menu() {
 void Workbench::main_menu() {
     for (;;) {
         draw_menu();
-        do key = poll();
-        while (!is_menu_key(key));
+        do engine.key = poll();
+        while (!is_menu_key(engine.key));
         run_in_order(*this, file_features);
-        if (is_file_key(key)) continue;
+        if (is_file_key(engine.key)) continue;
         run_in_order(*this, other_features);
         return;
     }

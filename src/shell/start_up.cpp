@@ -27,10 +27,10 @@ bool Workbench::run() {
     try {
         start_up();
         load_start_file();
-        while (key != "e" || !end_on_users_key()) main_menu();
+        while (engine.key != "e" || !end_on_users_key()) main_menu();
         return true;
     } catch (const ProgramEnd&) {
-        puzzle = shown_puzzle;
+        engine.puzzle = shown_puzzle;
     } catch (const PlatformError& error) {
         error_handler(error);
     } catch (const std::exception& error) {
@@ -43,7 +43,7 @@ bool Workbench::run() {
 // "recovery.txt" that cannot be written is shown, and Escape brings the menu
 // back, from where the puzzle can be saved under another name.
 bool Workbench::end_on_users_key() {
-    key = "e";
+    engine.key = "e";
     try {
         save_puzzle();
         return true;
@@ -56,14 +56,14 @@ bool Workbench::end_on_users_key() {
 // The saver's "e" mode replaces "recovery.txt". Should even that fail, the
 // puzzle goes to standard error, the one place left where it is not lost.
 bool Workbench::end_program() {
-    key = "e";
+    engine.key = "e";
     try {
         save_puzzle();
         return true;
     } catch (const PlatformError& error) {
         platform.report(std::string("recovery.txt was not written: ") + error.what());
     }
-    platform.report("the puzzle was " + grid_to_text(puzzle));
+    platform.report("the puzzle was " + grid_to_text(engine.puzzle));
     return false;
 }
 

@@ -3,10 +3,10 @@
 namespace kelno {
 
 // Every global starts at 0 or empty; start_up gives the shell's their values.
-Workbench::Workbench(Platform& platform) : platform(platform) {}
+Workbench::Workbench(Platform& platform) : platform(platform), engine(platform) {}
 
 void Workbench::remember_shown_puzzle() {
-    if (!shown_puzzle_held) shown_puzzle = puzzle;
+    if (!shown_puzzle_held) shown_puzzle = engine.puzzle;
 }
 
 std::string Workbench::poll() {

@@ -1,7 +1,7 @@
-// The program's whole state: the solver's globals (Engine) and those of the
-// shell, the files, the solver screen, the generators and the editor, with the
-// feature subroutines. Each subroutine is defined in the folder of its
-// subsystem, one file per topic.
+// The menu program's state: the platform, the solver's globals (the engine)
+// and the state of the shell, the files, the solver screen, the generators
+// and the editor, with the shell's subroutines. Each subroutine is defined in
+// the folder of its subsystem, one file per topic.
 #pragma once
 
 #include <array>
@@ -12,15 +12,16 @@
 #include "generation/random.h"
 #include "platform/platform.h"
 #include "screens/solver_screen.h"
-#include "solver/engine/engine.h"
+#include "shell/menu_engine.h"
 
 namespace kelno {
 
-class Workbench : public Engine {
+class Workbench {
 public:
     explicit Workbench(Platform& platform);
 
     Platform& platform;
+    MenuEngine engine;
 
     // ===== shell: start-up, menu, error handling (src/shell) =====
     std::array<std::string, 11> symbols{};
@@ -95,9 +96,6 @@ public:
     void move_cursor();
     // The letters move_cursor moves by; the editor and the pattern drawing take them.
     static bool is_cursor_key(const std::string& key);
-
-protected:
-    void keep_alive() override { platform.keep_alive(); }
 
 private:
     void remember_shown_puzzle();

@@ -26,13 +26,13 @@ struct Kept {
 // Whether the engine's explained solve at the rating's level is stuck
 // without each technique of `needs`.
 bool needs_all(Workbench& bench, unsigned needs) {
-    const Grid puzzle = bench.puzzle;
-    const SolutionPath path = explain_solution(bench, puzzle);
+    const Grid puzzle = bench.engine.puzzle;
+    const SolutionPath path = explain_solution(bench.engine, puzzle);
     if (path.end != PathEnd::solved) return false;
     for (int t = 0; t < technique_count; ++t) {
         if (((needs >> t) & 1u) == 0) continue;
         if (((path.techniques >> t) & 1u) == 0) return false;
-        if (explain_solution(bench, puzzle, path.techniques & ~(1u << t)).end != PathEnd::stuck) return false;
+        if (explain_solution(bench.engine, puzzle, path.techniques & ~(1u << t)).end != PathEnd::stuck) return false;
     }
     return true;
 }
@@ -43,7 +43,7 @@ Kept first_draw_needing(Workbench& bench, std::uint64_t seed, unsigned needs) {
     Kept kept;
     while (true) {
         const Generated generated =
-            generate(bench, bench.random, bench.generation.memory.removal_memory, Level::hard, 0, std::nullopt);
+            generate(bench.engine, bench.random, bench.generation.memory.removal_memory, Level::hard, 0, std::nullopt);
         kept.attempts += generated.attempts;
         kept.puzzle = grid_to_text(generated.puzzle);
         if (needs_all(bench, needs)) return kept;

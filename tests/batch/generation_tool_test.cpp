@@ -45,9 +45,9 @@ struct MenuGeneration {
         Workbench bench(platform);
         bench.start_up();
         bench.random.seed_64(batch::item_seed(seed, ordinal));
-        const Generated generated = generate(bench, bench.random, bench.generation.memory.removal_memory,
+        const Generated generated = generate(bench.engine, bench.random, bench.generation.memory.removal_memory,
                                              static_cast<Level>(key - '1'), 0, std::nullopt);
-        EXPECT_EQ(generated.puzzle, scenario.bench.puzzle);
+        EXPECT_EQ(generated.puzzle, scenario.bench.engine.puzzle);
         attempts = generated.attempts;
     }
     Scenario scenario;
@@ -293,8 +293,8 @@ TEST(GenerationTool, RedundantCluesAreTheOnesTheMenuMarks) {
             std::string cells;
             for (int y = 0; y < 9; ++y) {
                 for (int x = 0; x < 9; ++x) {
-                    const Int given = menu.bench.puzzle[x][y];
-                    if (given == 0 || given != menu.bench.aux_grid[x][y][1]) continue;
+                    const Int given = menu.bench.engine.puzzle[x][y];
+                    if (given == 0 || given != menu.bench.engine.aux_grid[x][y][1]) continue;
                     cells += std::string(cells.empty() ? "" : ",") + "\"r" + std::to_string(y + 1) + "c" +
                              std::to_string(x + 1) + "\"";
                     ++marked;

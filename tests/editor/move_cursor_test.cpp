@@ -19,7 +19,7 @@ TEST(MoveCursor, MovesAndWrapsEachDirectionSeparately) {
     test::Scenario scenario;
     Workbench& bench = scenario.bench;
     for (const auto& c : cases) {
-        bench.key = c.key;
+        bench.engine.key = c.key;
         bench.cursor_x = c.x;
         bench.cursor_y = c.y;
         bench.move_cursor();

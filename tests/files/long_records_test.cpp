@@ -47,7 +47,7 @@ TEST(LongRecords, AWindowClosedDuringTheLoadEndsWithThePuzzleBefore) {
         Workbench bench(platform);
         platform.push_keys("llong\r");
         scenario.set_puzzle(puzzles[0]);
-        bench.puzzle = scenario.bench.puzzle;
+        bench.engine.puzzle = scenario.bench.engine.puzzle;
         platform.close_after = close_after;
         bench.run();
         EXPECT_EQ(platform.calls, close_after);

@@ -16,7 +16,7 @@ const std::string name_question = "enter filename (max 8 characters):";
 class Loading : public ::testing::Test {
 protected:
     Loading() {
-        scenario.bench.key = "l";
+        scenario.bench.engine.key = "l";
         scenario.write_file("one.txt", crlf_lines({puzzles[0]}));
         scenario.write_file("three.txt", crlf_lines(puzzles));
     }
@@ -44,7 +44,7 @@ protected:
 TEST_F(Loading, AFileOfOneRecordLoadsAtOnceAndIsNotOfferedAgain) {
     ASSERT_TRUE(load("one\r"));
     EXPECT_EQ(loaded(), zeros(puzzles[0]));
-    EXPECT_EQ(scenario.bench.key, "l");
+    EXPECT_EQ(scenario.bench.engine.key, "l");
     EXPECT_EQ(scenario.bench.files.puzzle_file_name, "one.txt");
 
     EXPECT_FALSE(load(""));
@@ -257,11 +257,11 @@ TEST_P(BadRecords, ShowTheFormatFailureAndKeepThePuzzle) {
     EXPECT_EQ(trimmed(scenario.row(3)), "press escape to return to the menu");
     EXPECT_EQ(trimmed(scenario.row(4)), "press 'e' to end");
     EXPECT_EQ(scenario.platform.beeps, 1);
-    EXPECT_EQ(scenario.bench.key, escape);
+    EXPECT_EQ(scenario.bench.engine.key, escape);
     EXPECT_EQ(scenario.bench.files.format_ok, 0);
     EXPECT_EQ(scenario.puzzle_text(), zeros(puzzles[2])) << GetParam().what;
 
-    scenario.bench.key = "e";
+    scenario.bench.engine.key = "e";
     scenario.bench.save_puzzle();
     EXPECT_EQ(scenario.read_file("recovery.txt"), zeros(puzzles[2]) + "\r\n");
 }
@@ -282,15 +282,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Loading, TheFailureScreenTakesOnlyItsThreeKeys) {
     scenario.write_file("bad.txt", "12345\r\n");
     ASSERT_TRUE(load("bad\rxE\r" + std::string(escape)));
-    EXPECT_EQ(scenario.bench.key, escape);
+    EXPECT_EQ(scenario.bench.engine.key, escape);
     EXPECT_FALSE(keys_left());
 
     ASSERT_TRUE(load("bad\re"));
-    EXPECT_EQ(scenario.bench.key, "e");
+    EXPECT_EQ(scenario.bench.engine.key, "e");
 
     ASSERT_TRUE(load("bad\rlone\r"));
     EXPECT_EQ(loaded(), zeros(puzzles[0]));
-    EXPECT_EQ(scenario.bench.key, "l");
+    EXPECT_EQ(scenario.bench.engine.key, "l");
 }
 
 TEST_F(Loading, ARejectedRecordOfABigFileIsOfferedAgainAfterL) {
@@ -308,17 +308,17 @@ TEST_F(Loading, AMissingFileIsReportedAndThePuzzleKept) {
     EXPECT_EQ(row(3), "press escape to return to the menu");
     EXPECT_EQ(row(4), "press 'e' to end");
     EXPECT_EQ(scenario.platform.beeps, 1);
-    EXPECT_EQ(scenario.bench.key, escape);
+    EXPECT_EQ(scenario.bench.engine.key, escape);
     EXPECT_EQ(loaded(), zeros(puzzles[1]));
 }
 
 TEST_F(Loading, TheMissingFileScreenActsOnItsKeys) {
     ASSERT_TRUE(load("nothere\rx\re"));
-    EXPECT_EQ(scenario.bench.key, "e");
+    EXPECT_EQ(scenario.bench.engine.key, "e");
     EXPECT_FALSE(keys_left());
     ASSERT_TRUE(load("nothere\rlone\r"));
     EXPECT_EQ(loaded(), zeros(puzzles[0]));
-    EXPECT_EQ(scenario.bench.key, "l");
+    EXPECT_EQ(scenario.bench.engine.key, "l");
 }
 
 // From the menu: "e" on either failure screen is a normal end, which writes
@@ -357,7 +357,7 @@ TEST_F(Loading, AFileThatShrankSinceItWasCountedFailsTheFormatTest) {
     ASSERT_TRUE(load("3\r" + std::string(escape)));
     EXPECT_EQ(row(1), "this file is not the right format");
     EXPECT_EQ(loaded(), zeros(puzzles[0]));
-    EXPECT_EQ(scenario.bench.key, escape);
+    EXPECT_EQ(scenario.bench.engine.key, escape);
 }
 
 TEST_F(Loading, NamesReachingOutsideTheDirectoryAreNotOpened) {

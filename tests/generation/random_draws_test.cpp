@@ -25,7 +25,7 @@ TEST(RandomDraws, StageOneDrawsOnceForTheCellAndOncePerImage) {
     int discarded_fills = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
         Lab lab(seed);
-        const bool complete = fill_grid(lab.bench, lab.bench.random, 1).has_value();
+        const bool complete = fill_grid(lab.bench.engine, lab.bench.random, 1).has_value();
         // In the first stage every image costs one solve.
         const long images = lab.platform.solves;
         ASSERT_EQ(images % images_under_full_symmetry, 0);

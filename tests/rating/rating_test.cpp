@@ -182,30 +182,30 @@ TEST_F(Rating, PuzzlesWithTwoSolutionsAreNotSolved) {
 
 TEST_F(Rating, TechniquesOfTheLevelStayOn) {
     rate_on_screen("000006007007050000054090100090304080003060700010907050006080410000070900900100000");
-    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(bench.tech[t][tech_on], t <= 1 ? 1 : 0) << t;
+    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(bench.engine.tech[t][tech_on], t <= 1 ? 1 : 0) << t;
     test::Scenario failed;
     failed.bench.start_up();
     failed.keys("\x1b");
     rate_puzzle(failed.bench);
-    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(failed.bench.tech[t][tech_on], 1) << t;
+    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(failed.bench.engine.tech[t][tech_on], 1) << t;
 }
 
 // Stale switches from an earlier feature must not lift a puzzle's rating.
 TEST_F(Rating, StartsFromSinglesWhateverWasOn) {
-    enable_all_techniques(bench);
+    enable_all_techniques(bench.engine);
     const std::string cells = "007020850200516000400000006070648090930102068060953020700000005000495002029060100";
     EXPECT_EQ(rate_on_screen(cells), singles_line(cells));
 }
 
 TEST_F(Rating, OnlyEscapeOrEndLeaves) {
     rate_on_screen("000000000000000000000000000000000000000000000000000000000000000000000000000000000", "a \rqx#e\x1bz");
-    EXPECT_EQ(bench.key, "e");
+    EXPECT_EQ(bench.engine.key, "e");
     EXPECT_TRUE(scenario.platform.keys_left());
     test::Scenario other;
     other.bench.start_up();
     other.keys("mm\x1b");
     rate_puzzle(other.bench);
-    EXPECT_EQ(other.bench.key, "\x1b");
+    EXPECT_EQ(other.bench.engine.key, "\x1b");
     EXPECT_FALSE(other.platform.keys_left());
 }
 

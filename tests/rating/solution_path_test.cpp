@@ -108,7 +108,7 @@ bool step_through_solves(const std::string& line, const std::string& letters, st
     scenario.keys(keys + "\x1b");
     step_through(scenario.bench);
     for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y) placed[x][y] = scenario.bench.cand[x][y][0];
+        for (int y = 0; y < 9; ++y) placed[x][y] = scenario.bench.engine.cand[x][y][0];
     return scenario.row(2).starts_with("puzzle solved");
 }
 

@@ -121,8 +121,8 @@ TEST_F(Board, ClearPuzzleEmptiesEveryCellAndLeavesTheLoopIndicesAtNine) {
     scenario.set_puzzle("123456789456789123789123456234567891567891234891234567345678912678912345912345678");
     bench.clear_puzzle();
     EXPECT_EQ(scenario.puzzle_text(), std::string(81, '0'));
-    EXPECT_EQ(bench.cell_x, 9);
-    EXPECT_EQ(bench.cell_y, 9);
+    EXPECT_EQ(bench.engine.cell_x, 9);
+    EXPECT_EQ(bench.engine.cell_y, 9);
 }
 
 // Midpoints of the four sides of a cell's outline, for checking colours
