@@ -7,8 +7,9 @@
 
 #include "platform/colours.h"
 #include "rating/technique_switches.h"
+#include "screens/board.h"
+#include "screens/board_geometry.h"
 #include "screens/solver_screen.h"
-#include "shell/board_geometry.h"
 #include "shell/keys.h"
 #include "shell/placed_text.h"
 #include "shell/workbench.h"
@@ -32,11 +33,17 @@ constexpr std::array<PlacedText, 5> help_texts{{
 }};
 
 bool is_editor_key(const std::string& key) {
-    return is_technique_key(key) || Workbench::is_cursor_key(key) ||
+    return is_technique_key(key) || is_cursor_key(key) ||
            std::find(editor_keys.begin(), editor_keys.end(), key) != editor_keys.end();
 }
 
 bool ends_editing(const std::string& key) { return is_leave_key(key) || key == "f" || key == "l"; }
+
+// The cell the cursor is on, and the cell the highlight was last drawn on.
+struct EditorCursor {
+    CellCursor at;
+    CellCursor highlighted;
+};
 
 // The start after a load or a save too: a fresh board, the cursor home and
 // every technique on again, whatever was switched before.
@@ -44,10 +51,6 @@ void start(Workbench& bench) {
     Platform& platform = bench.platform;
     platform.text_colour(colour_light_grey);
     bench.engine.activity = activity_editor;
-    bench.cursor_x = 0;
-    bench.cursor_y = 0;
-    bench.highlight_x = bench.cursor_x;
-    bench.highlight_y = bench.cursor_y;
     draw_frame(bench);
     print_placed(platform, help_texts);
     enable_all_techniques(bench.engine);
@@ -57,9 +60,9 @@ void start(Workbench& bench) {
 // A move away from an empty cell changes nothing the last full solve saw;
 // a move away from a given must solve again, since the given-cell view left
 // `cand` describing the puzzle without that given.
-void recompute(Workbench& bench) {
+void recompute(Workbench& bench, CellCursor left) {
     Engine& engine = bench.engine;
-    if (Workbench::is_cursor_key(engine.key) && engine.puzzle[bench.highlight_x][bench.highlight_y] == 0) return;
+    if (is_cursor_key(engine.key) && engine.puzzle[left.x][left.y] == 0) return;
     engine.fast_technique_solve();
     refresh_board(bench);
 }
@@ -67,22 +70,18 @@ void recompute(Workbench& bench) {
 // On a given, the digits the rest of the puzzle still allows there are drawn
 // over the board; `cand` is left as that solve made it, so a typed digit is
 // checked against it.
-void show_given_cell(Workbench& bench) {
-    const Int x = bench.cursor_x;
-    const Int y = bench.cursor_y;
-    if (bench.engine.puzzle[x][y] == 0) return;
-    const Int given = bench.engine.puzzle[x][y];
-    bench.engine.puzzle[x][y] = 0;
-    bench.engine.fast_technique_solve();
+void show_given_cell(Platform& platform, Engine& engine, CellCursor at) {
+    const Int x = at.x;
+    const Int y = at.y;
+    if (engine.puzzle[x][y] == 0) return;
+    const Int given = engine.puzzle[x][y];
+    engine.puzzle[x][y] = 0;
+    engine.fast_technique_solve();
     for (int d = 1; d <= 9; ++d) {
-        bench.place_pen(board::candidate_x(x, d), board::candidate_y(y, d));
-        bench.glyph_colour = pen_colour_commands[colour_blue];
-        if (bench.engine.cand[x][y][d] == 1) {
-            bench.glyph_digit = static_cast<Int>(d);
-            bench.draw_glyph();
-        }
+        place_pen(platform, board::candidate_x(x, d), board::candidate_y(y, d));
+        if (engine.cand[x][y][d] == 1) draw_glyph(platform, static_cast<Int>(d), pen_colour_commands[colour_blue]);
     }
-    bench.engine.puzzle[x][y] = given;
+    engine.puzzle[x][y] = given;
 }
 
 void wait_for_key(Workbench& bench) {
@@ -90,27 +89,29 @@ void wait_for_key(Workbench& bench) {
     while (!is_editor_key(bench.engine.key));
 }
 
-void act_on_key(Workbench& bench) {
-    const std::string& key = bench.engine.key;
-    Int& cell = bench.engine.puzzle[bench.cursor_x][bench.cursor_y];
-    if (key == enter_key) bench.clear_puzzle();
+void act_on_key(Engine& engine, CellCursor& at) {
+    const std::string& key = engine.key;
+    Int& cell = engine.puzzle[at.x][at.y];
+    if (key == enter_key) clear_puzzle(engine);
     if (key == "0") cell = 0;
     if (key >= "1" && key <= "9") {
         const int d = key[0] - '0';
-        if (bench.engine.cand[bench.cursor_x][bench.cursor_y][d] == 1) cell = static_cast<Int>(d);
+        if (engine.cand[at.x][at.y][d] == 1) cell = static_cast<Int>(d);
     }
-    bench.move_cursor();
-    if (key == "a") toggle_all_techniques(bench.engine);
-    toggle_technique(bench.engine, key);
+    at = moved_cursor(at, key);
+    if (key == "a") toggle_all_techniques(engine);
+    toggle_technique(engine, key);
 }
 
 void edit_until_file_or_leave_key(Workbench& bench) {
+    EditorCursor cursor;
     do {
-        recompute(bench);
-        show_given_cell(bench);
-        bench.move_highlight();
+        recompute(bench, cursor.highlighted);
+        show_given_cell(bench.platform, bench.engine, cursor.at);
+        move_highlight(bench.platform, bench.board_style, cursor.highlighted, cursor.at);
+        cursor.highlighted = cursor.at;
         wait_for_key(bench);
-        act_on_key(bench);
+        act_on_key(bench.engine, cursor.at);
     } while (!ends_editing(bench.engine.key));
 }
 

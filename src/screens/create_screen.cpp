@@ -55,7 +55,7 @@ void show_last_change(Workbench& bench, std::optional<ChangedCell> change) {
     const Int digit = bench.engine.puzzle[change->x][change->y];
     for (int offset : {upper_mini_board, lower_mini_board}) {
         bench.platform.text_colour(colour_green);
-        draw_mini_cell(bench, change->x, change->y, digit, offset);
+        draw_mini_cell(bench.platform, bench.board_style, change->x, change->y, digit, offset);
     }
 }
 

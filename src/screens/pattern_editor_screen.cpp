@@ -1,5 +1,6 @@
 #include "screens/pattern_editor_screen.h"
 
+#include "screens/board.h"
 #include "screens/solver_screen.h"
 #include "shell/keys.h"
 
@@ -8,42 +9,43 @@ namespace kelno {
 namespace {
 
 bool is_pattern_key(const std::string& k) {
-    return k == "1" || k == "0" || k == "s" || Workbench::is_cursor_key(k) || is_leave_key(k);
+    return k == "1" || k == "0" || k == "s" || is_cursor_key(k) || is_leave_key(k);
 }
 
 void start_editor(Workbench& bench) {
-    bench.clear_puzzle();
+    clear_puzzle(bench.engine);
     bench.engine.init_candidates();
     bench.platform.locate(2, 1);
     bench.platform.print_line("press '1' to fill cell, '0' to clear it");
     bench.platform.locate(3, 1);
     bench.platform.print_line("i=up m=down j=left k=right s=start");
-    bench.cursor_x = bench.cursor_y = 0;
-    bench.highlight_x = bench.highlight_y = 0;
 }
 
 // Fills or clears the cursor cell's whole orbit.
-void mark_orbit(Workbench& bench, Symmetry symmetry, Int mark) {
-    Grid& puzzle = bench.engine.puzzle;
-    walk_orbit(symmetry, bench.cursor_x, bench.cursor_y, [&puzzle, mark](int x, int y, bool) { puzzle[x][y] = mark; });
+void mark_orbit(Grid& puzzle, Symmetry symmetry, CellCursor at, Int mark) {
+    walk_orbit(symmetry, at.x, at.y, [&puzzle, mark](int x, int y, bool) { puzzle[x][y] = mark; });
 }
 
 }  // namespace
 
 bool edit_pattern(Workbench& bench, Symmetry symmetry) {
     start_editor(bench);
+    CellCursor at;
+    CellCursor highlighted;
+    std::string& key = bench.engine.key;
     do {
         refresh_board(bench);
-        bench.move_highlight();
-        do bench.engine.key = bench.poll_with_arrows();
-        while (!is_pattern_key(bench.engine.key));
-        if (bench.engine.key == "1" || bench.engine.key == "0") {
-            mark_orbit(bench, symmetry, bench.engine.key == "1" ? 1 : 0);
+        move_highlight(bench.platform, bench.board_style, highlighted, at);
+        highlighted = at;
+        do key = bench.poll_with_arrows();
+        while (!is_pattern_key(key));
+        if (key == "1" || key == "0") {
+            mark_orbit(bench.engine.puzzle, symmetry, at, key == "1" ? 1 : 0);
         } else {
-            bench.move_cursor();
+            at = moved_cursor(at, key);
         }
-    } while (bench.engine.key != "s" && !is_leave_key(bench.engine.key));
-    return bench.engine.key == "s";
+    } while (key != "s" && !is_leave_key(key));
+    return key == "s";
 }
 
 }  // namespace kelno

@@ -19,7 +19,7 @@ void draw_redundant_clues(Workbench& bench, const Grid& puzzle, const Marks& mar
         for (int y = 0; y < 9; ++y) {
             if (!marks[x][y]) continue;
             bench.platform.text_colour(colour_red);
-            draw_mini_cell(bench, x, y, puzzle[x][y], upper_mini_board);
+            draw_mini_cell(bench.platform, bench.board_style, x, y, puzzle[x][y], upper_mini_board);
         }
     }
 }

@@ -4,7 +4,8 @@
 #include <cstdlib>
 
 #include "platform/colours.h"
-#include "shell/board_geometry.h"
+#include "screens/board.h"
+#include "screens/board_geometry.h"
 #include "shell/workbench.h"
 #include "solver/techniques.h"
 
@@ -55,9 +56,9 @@ void draw_main_grid(Platform& platform) {
     }
 }
 
-void draw_mini_board_outlines(Workbench& bench, int drop) {
+void draw_mini_board_outlines(Platform& platform, const BoardStyle& style, int drop) {
     for (const Outline& o : mini_board_outlines)
-        bench.platform.box(o.x1, o.y1 + drop, o.x2, o.y2 + drop, bench.box_colour);
+        platform.box(o.x1, o.y1 + drop, o.x2, o.y2 + drop, style.box_colour);
 }
 
 // Later tests win: a switch that is on is light grey whether or not it would
@@ -105,11 +106,10 @@ void draw_candidates(Workbench& bench, int x, int y, bool show_elims) {
             const int d = 3 * r + c + 1;
             const int centre_x = board::candidate_x(x, d);
             const int centre_y = board::candidate_y(y, d);
-            bench.place_pen(centre_x, centre_y);
+            place_pen(bench.platform, centre_x, centre_y);
             if (bench.engine.cand[x][y][d] == 1) {
-                bench.glyph_colour = pen_colour_commands[candidate_colour(bench.engine, x, y, d, show_elims)];
-                bench.glyph_digit = static_cast<Int>(d);
-                bench.draw_glyph();
+                const int colour = candidate_colour(bench.engine, x, y, d, show_elims);
+                draw_glyph(bench.platform, static_cast<Int>(d), pen_colour_commands[colour]);
             } else {
                 bench.platform.filled_box(centre_x - 2, centre_y - 2, centre_x + 2, centre_y + 2, colour_black);
             }
@@ -119,7 +119,7 @@ void draw_candidates(Workbench& bench, int x, int y, bool show_elims) {
 
 void draw_givens_cell(Workbench& bench, int x, int y) {
     bench.platform.text_colour(colour_light_grey);
-    draw_mini_cell(bench, x, y, bench.engine.puzzle[x][y], upper_mini_board);
+    draw_mini_cell(bench.platform, bench.board_style, x, y, bench.engine.puzzle[x][y], upper_mini_board);
 }
 
 // A single is shown in its colour by the refresh that first sees it and is
@@ -135,16 +135,18 @@ void draw_solution_cell(Workbench& bench, int x, int y) {
         digit = static_cast<Int>(std::abs(single));
         single = 0;
     }
-    draw_mini_cell(bench, x, y, digit, lower_mini_board);
+    draw_mini_cell(bench.platform, bench.board_style, x, y, digit, lower_mini_board);
 }
 
 }  // namespace
 
 void draw_frame(Workbench& bench) {
-    bench.platform.clear_screen();
-    if (bench.engine.activity < activity_rating) draw_main_grid(bench.platform);
-    draw_mini_board_outlines(bench, 0);
-    if (bench.engine.activity < activity_rating) draw_mini_board_outlines(bench, lower_board_drop);
+    Platform& platform = bench.platform;
+    const bool all_boards = bench.engine.activity < activity_rating;
+    platform.clear_screen();
+    if (all_boards) draw_main_grid(platform);
+    draw_mini_board_outlines(platform, bench.board_style, 0);
+    if (all_boards) draw_mini_board_outlines(platform, bench.board_style, lower_board_drop);
 }
 
 void refresh_board(Workbench& bench, bool show_elims) {
@@ -160,23 +162,22 @@ void refresh_board(Workbench& bench, bool show_elims) {
 
 // Horizontal positions go by `mini_size`, vertical ones by the fixed step 8;
 // the box lines are drawn over the thin ones so they stay unbroken.
-void draw_mini_cell(Workbench& bench, int x, int y, Int digit, int offset) {
+void draw_mini_cell(Platform& platform, const BoardStyle& style, int x, int y, Int digit, int offset) {
     using namespace board;
-    Platform& platform = bench.platform;
     platform.locate(upper_text_row + offset + y, mini_text_column + x);
-    platform.print(bench.symbols[static_cast<std::size_t>(digit)]);
-    const int left = mini_left + bench.mini_size * x;
-    const int right = left + bench.mini_size;
+    platform.print(style.symbols[static_cast<std::size_t>(digit)]);
+    const int left = mini_left + style.mini_size * x;
+    const int right = left + style.mini_size;
     const int top = mini_top_of(upper_top, offset + y);
     const int bottom = top + mini_step;
-    platform.line(left, top, left, bottom, bench.grid_colour);
-    platform.line(right, top, right, bottom, bench.grid_colour);
-    platform.line(left, top, right, top, bench.grid_colour);
-    platform.line(left, bottom, right, bottom, bench.grid_colour);
-    if (x % 3 == 0) platform.line(left, top, left, bottom, bench.box_colour);
-    if (x % 3 == 2) platform.line(right, top, right, bottom, bench.box_colour);
-    if (y % 3 == 0) platform.line(left, top, right, top, bench.box_colour);
-    if (y % 3 == 2) platform.line(left, bottom, right, bottom, bench.box_colour);
+    platform.line(left, top, left, bottom, style.grid_colour);
+    platform.line(right, top, right, bottom, style.grid_colour);
+    platform.line(left, top, right, top, style.grid_colour);
+    platform.line(left, bottom, right, bottom, style.grid_colour);
+    if (x % 3 == 0) platform.line(left, top, left, bottom, style.box_colour);
+    if (x % 3 == 2) platform.line(right, top, right, bottom, style.box_colour);
+    if (y % 3 == 0) platform.line(left, top, right, top, style.box_colour);
+    if (y % 3 == 2) platform.line(left, bottom, right, bottom, style.box_colour);
     platform.text_colour(colour_light_grey);
 }
 

@@ -6,6 +6,8 @@
 // mini board only.
 #pragma once
 
+#include "platform/platform.h"
+#include "screens/board.h"
 #include "solver/grid_types.h"
 
 namespace kelno {
@@ -39,6 +41,6 @@ inline constexpr int lower_mini_board = 10;
 
 // One cell (x, y) of the mini board at `offset`, `digit` by its symbol, in
 // the current text colour. Ends in light grey.
-void draw_mini_cell(Workbench& bench, int x, int y, Int digit, int offset);
+void draw_mini_cell(Platform& platform, const BoardStyle& style, int x, int y, Int digit, int offset);
 
 }  // namespace kelno

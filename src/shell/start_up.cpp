@@ -9,13 +9,13 @@
 namespace kelno {
 
 void Workbench::start_up() {
-    box_colour = colour_cyan;
-    grid_colour = colour_blue;
-    mini_size = 8;
+    board_style.box_colour = colour_cyan;
+    board_style.grid_colour = colour_blue;
+    board_style.mini_size = 8;
     seed_from_clock(random, platform);
-    symbols[0] = " ";
-    symbols[10] = "*";
-    for (int k = 1; k <= 9; ++k) symbols[k] = std::string(1, static_cast<char>('0' + k));
+    board_style.symbols[0] = " ";
+    board_style.symbols[10] = "*";
+    for (int k = 1; k <= 9; ++k) board_style.symbols[k] = std::string(1, static_cast<char>('0' + k));
     platform.screen_mode();
 }
 

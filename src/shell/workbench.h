@@ -4,13 +4,13 @@
 // the folder of its subsystem, one file per topic.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "files/file_state.h"
 #include "generation/generation_state.h"
 #include "generation/random.h"
 #include "platform/platform.h"
+#include "screens/board.h"
 #include "screens/solver_screen.h"
 #include "shell/menu_engine.h"
 
@@ -24,10 +24,7 @@ public:
     MenuEngine engine;
 
     // ===== shell: start-up, menu, error handling (src/shell) =====
-    std::array<std::string, 11> symbols{};
-    Int mini_size = 0;
-    Int grid_colour = 0;
-    Int box_colour = 0;
+    BoardStyle board_style;
     // The puzzle as the user last saw it at a key wait: what an interrupted
     // run writes to "recovery.txt", never a grid a search had half changed.
     Grid shown_puzzle{};
@@ -55,19 +52,6 @@ public:
     // Entered on any run-time error; see shell/error_handler.cpp.
     void error_handler(const PlatformError& error);
 
-    // ===== shell: board display (src/shell) =====
-    Int glyph_digit = 0;
-    std::string glyph_colour;
-    Int cursor_x = 0;
-    Int cursor_y = 0;
-    Int highlight_x = 0;
-    Int highlight_y = 0;
-
-    void place_pen(int x, int y);
-    void draw_glyph();
-    void move_highlight();
-    void clear_puzzle();
-
     // ===== files (src/files) =====
     FileState files;
 
@@ -93,9 +77,6 @@ public:
 
     // ===== editor (src/editor) =====
     void puzzle_editor();
-    void move_cursor();
-    // The letters move_cursor moves by; the editor and the pattern drawing take them.
-    static bool is_cursor_key(const std::string& key);
 
 private:
     void remember_shown_puzzle();

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board_pixels.h"
@@ -37,6 +38,8 @@ protected:
     std::set<int> place(int x, int y, int d) const {
         return test::place_colours(scenario.platform.screen(), x, y, d);
     }
+    // Where the cursor was when the editor was left: the cell outlined.
+    std::optional<std::pair<int, int>> cursor() const { return test::highlighted_cell(scenario.platform.screen()); }
 
     test::Scenario scenario;
     Workbench& bench = scenario.bench;
@@ -123,16 +126,13 @@ TEST_F(Editor, LeavingAGivenSolvesTheWholePuzzleAgain) {
 
 TEST_F(Editor, CursorWrapsAroundTheEdges) {
     edit(empty_puzzle, "j\x1b");
-    EXPECT_EQ(bench.cursor_x, 8);
-    EXPECT_EQ(bench.cursor_y, 0);
+    EXPECT_EQ(cursor(), std::pair(8, 0));
     test::Scenario down;
     down.bench.start_up();
     down.keys("immmm\x1b");  // up to row 8, then down past it to row 3
     down.bench.engine.key = "d";
     down.bench.puzzle_editor();
-    EXPECT_EQ(down.bench.cursor_x, 0);
-    EXPECT_EQ(down.bench.cursor_y, 3);
-    EXPECT_EQ(down.bench.highlight_y, 3);
+    EXPECT_EQ(test::highlighted_cell(down.platform.screen()), std::pair(0, 3));
 }
 
 // The window's arrow keys move the cursor as the letters do, wrapping too;
@@ -154,10 +154,7 @@ TEST_F(Editor, ArrowKeysMoveTheCursorLikeTheirLetters) {
         fresh.keys("7\x1b");
         fresh.bench.engine.key = "d";
         fresh.bench.puzzle_editor();
-        EXPECT_EQ(fresh.bench.cursor_x, c.x);
-        EXPECT_EQ(fresh.bench.cursor_y, c.y);
-        EXPECT_EQ(fresh.bench.highlight_x, c.x);
-        EXPECT_EQ(fresh.bench.highlight_y, c.y);
+        EXPECT_EQ(test::highlighted_cell(fresh.platform.screen()), std::pair(int{c.x}, int{c.y}));
         std::string expected = empty_puzzle;
         expected[static_cast<std::size_t>(9 * c.y + c.x)] = '7';
         EXPECT_EQ(fresh.puzzle_text(), expected);
@@ -204,8 +201,7 @@ TEST_F(Editor, AllKeyAndLettersSwitchTheSolver) {
 TEST_F(Editor, SaveRestartsAtHomeWithEverythingOn) {
     edit(easy_puzzle, "kkmbs5f" "mine\r" "\x1b");
     EXPECT_EQ(scenario.read_file("mine.txt"), easy_puzzle + "\r\n");
-    EXPECT_EQ(bench.cursor_x, 0);
-    EXPECT_EQ(bench.cursor_y, 0);
+    EXPECT_EQ(cursor(), std::pair(0, 0));
     EXPECT_EQ(test::switched_on(bench.engine), 11);
     EXPECT_EQ(bench.engine.key, "\x1b");
     EXPECT_EQ(scenario.row(22).substr(32, 7), "ret new");
@@ -257,8 +253,7 @@ TEST_F(Editor, LoadRestartsOnTheLoadedPuzzle) {
     scenario.write_file("easy.txt", easy_puzzle + "\r\n");
     edit(empty_puzzle, "kml" "easy\r" "\x1b");
     EXPECT_EQ(scenario.puzzle_text(), easy_puzzle);
-    EXPECT_EQ(bench.cursor_x, 0);
-    EXPECT_EQ(bench.cursor_y, 0);
+    EXPECT_EQ(cursor(), std::pair(0, 0));
     EXPECT_EQ(scenario.platform.screen().text_at(5, 25), '2');
 }
 

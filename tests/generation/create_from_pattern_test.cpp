@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "board_pixels.h"
 #include "generation/pattern_search.h"
 #include "generation_fixture.h"
 #include "platform/cursor_keys.h"
@@ -101,8 +104,7 @@ TEST(PatternEditor, FillsAndClearsWholeOrbits) {
     create_from_pattern(clearing.bench);
     EXPECT_EQ(clearing.bench.engine.key, "e");
     EXPECT_EQ(clues_of(clearing.platform.puzzles.back()), 0);
-    EXPECT_EQ(clearing.bench.cursor_x, 0);
-    EXPECT_EQ(clearing.bench.cursor_y, 1);
+    EXPECT_EQ(test::highlighted_cell(clearing.platform.screen()), std::pair(0, 1));
 }
 
 // The arrow keys move the pattern editor's cursor as the letters do.
@@ -117,8 +119,7 @@ TEST(PatternEditor, ArrowKeysMoveTheCursor) {
     expected[8][1] = 1;
     ASSERT_FALSE(lab.platform.puzzles.empty());
     EXPECT_EQ(lab.platform.puzzles.back(), expected);
-    EXPECT_EQ(lab.bench.cursor_x, 8);
-    EXPECT_EQ(lab.bench.cursor_y, 1);
+    EXPECT_EQ(test::highlighted_cell(lab.platform.screen()), std::pair(8, 1));
 }
 
 TEST(PatternSearch, SixteenCellsAreRefused) {

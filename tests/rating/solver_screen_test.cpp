@@ -199,7 +199,7 @@ TEST_F(SolverScreen, MiniCellEdgesInGridAndBoxColours) {
     bool first = true;
     for (const auto& c : cases) {
         bench.platform.clear_screen();
-        draw_mini_cell(bench, c.x, c.y, 10, c.offset);
+        draw_mini_cell(bench.platform, bench.board_style, c.x, c.y, 10, c.offset);
         const int l = 175 + 8 * c.x, t = 31 + 8 * c.offset + 8 * c.y;
         EXPECT_EQ(pixel(l, t + 4), c.left) << c.x << "," << c.y;
         EXPECT_EQ(pixel(l + 8, t + 4), c.right) << c.x << "," << c.y;
