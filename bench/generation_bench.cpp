@@ -72,9 +72,10 @@ void generate_with(benchmark::State& state, bool fast_core) {
         Workbench bench(platform);
         bench.start_up();
         bench.engine.fast_core = fast_core;
-        bench.random.seed(seed++);
+        bench.generation.random.seed(seed++);
+        kelno::GenerationState& generation = bench.generation;
         const kelno::Generated generated =
-            kelno::generate(bench.engine, bench.random, bench.generation.memory.removal_memory, level, 0, std::nullopt);
+            kelno::generate(bench.engine, generation.random, generation.memory.removal_memory, level, 0, std::nullopt);
         attempts += generated.attempts;
         benchmark::DoNotOptimize(generated);
     }
@@ -101,8 +102,8 @@ void create_with(benchmark::State& state, bool fast_core) {
         Workbench bench(platform);
         bench.start_up();
         bench.engine.fast_core = fast_core;
-        bench.random.seed(static_cast<unsigned>(next + 1));
-        kelno::PatternSearch search(bench.engine, bench.random, bench.generation.memory.trial_base,
+        bench.generation.random.seed(static_cast<unsigned>(next + 1));
+        kelno::PatternSearch search(bench.engine, bench.generation.random, bench.generation.memory.trial_base,
                                     patterns[next++ % patterns.size()]);
         for (int restart = 0; restart < 3 && !search.run(); ++restart) search.start_again();
         solves += platform.solves;

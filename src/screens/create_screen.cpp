@@ -113,7 +113,7 @@ void create_from_pattern(Workbench& bench) {
         }
     }
     const Grid pattern = bench.engine.puzzle;
-    PatternSearch pattern_search(bench.engine, bench.random, state.memory.trial_base, pattern);
+    PatternSearch pattern_search(bench.engine, state.random, state.memory.trial_base, pattern);
     if (pattern_search.clue_count() < fewest_pattern_cells) {
         refuse_pattern(bench);
         return;

@@ -40,8 +40,8 @@ void generate_puzzle(Workbench& bench) {
     platform.locate(1, 1);
     platform.print("creating puzzle");
     GenerationState& state = bench.generation;
-    const Generated generated = generate(bench.engine, bench.random, state.memory.removal_memory, level, state.symmetry,
-                                         std::nullopt, [&platform](long attempts) {
+    const Generated generated = generate(bench.engine, state.random, state.memory.removal_memory, level,
+                                         state.symmetry, std::nullopt, [&platform](long attempts) {
                                              if (attempts % 5 == 0) platform.print(".");
                                          });
     state.symmetry = generated.symmetry;

@@ -12,7 +12,7 @@ void Workbench::start_up() {
     board_style.box_colour = colour_cyan;
     board_style.grid_colour = colour_blue;
     board_style.mini_size = 8;
-    seed_from_clock(random, platform);
+    seed_from_clock(generation.random, platform);
     board_style.symbols[0] = " ";
     board_style.symbols[10] = "*";
     for (int k = 1; k <= 9; ++k) board_style.symbols[k] = std::string(1, static_cast<char>('0' + k));

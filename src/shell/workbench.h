@@ -8,7 +8,6 @@
 
 #include "files/file_state.h"
 #include "generation/generation_state.h"
-#include "generation/random.h"
 #include "platform/platform.h"
 #include "screens/board.h"
 #include "screens/solver_screen.h"
@@ -72,7 +71,6 @@ public:
     SolverScreenState solver_screen;
 
     // ===== generation (src/generation, its screens in src/screens) =====
-    Random random;
     GenerationState generation;
 
     // ===== editor (src/editor) =====

@@ -8,8 +8,8 @@
 
 #include "batch/job.h"
 #include "brute_force.h"
+#include "generation/generation_state.h"
 #include "generation/generator.h"
-#include "platform/headless_platform.h"
 #include "scenario.h"
 #include "screens/create_screen.h"
 #include "screens/generate_screen.h"
@@ -37,15 +37,14 @@ std::string rating_row(const Scenario& scenario) {
 struct MenuGeneration {
     MenuGeneration(std::uint64_t seed, std::size_t ordinal, char key) {
         scenario.bench.start_up();
-        scenario.bench.random.seed_64(batch::item_seed(seed, ordinal));
+        scenario.bench.generation.random.seed_64(batch::item_seed(seed, ordinal));
         scenario.keys(std::string(1, key) + escape);
         generate_puzzle(scenario.bench);
 
-        HeadlessPlatform platform;
-        Workbench bench(platform);
-        bench.start_up();
-        bench.random.seed_64(batch::item_seed(seed, ordinal));
-        const Generated generated = generate(bench.engine, bench.random, bench.generation.memory.removal_memory,
+        Engine engine;
+        GenerationState state;
+        state.random.seed_64(batch::item_seed(seed, ordinal));
+        const Generated generated = generate(engine, state.random, state.memory.removal_memory,
                                              static_cast<Level>(key - '1'), 0, std::nullopt);
         EXPECT_EQ(generated.puzzle, scenario.bench.engine.puzzle);
         attempts = generated.attempts;
@@ -220,7 +219,7 @@ TEST(GenerationTool, CreatesWhatTheMenusSearchFindsFromTheSameDraws) {
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         Scenario menu;
         menu.bench.start_up();
-        menu.bench.random.seed_64(batch::item_seed(21, i));
+        menu.bench.generation.random.seed_64(batch::item_seed(21, i));
         menu.set_puzzle(patterns[i]);
         std::string keys = "s";
         for (int r = 0; r < restarts; ++r) keys += "ny";

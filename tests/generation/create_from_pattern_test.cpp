@@ -61,7 +61,8 @@ struct SearchRun {
 SearchRun search_pattern(const Grid& pattern, unsigned seed, const std::string& answers, Int contradiction = 0) {
     Lab lab(seed);
     lab.bench.engine.contradiction = contradiction;
-    PatternSearch search(lab.bench.engine, lab.bench.random, lab.bench.generation.memory.trial_base, pattern);
+    GenerationState& state = lab.bench.generation;
+    PatternSearch search(lab.bench.engine, state.random, state.memory.trial_base, pattern);
     SearchRun run;
     run.clue_count = search.clue_count();
     const auto swept = [&run](std::optional<ChangedCell> change) { run.last_change = change; };

@@ -81,7 +81,7 @@ Outcome search_with(bool fast_core, unsigned seed, const Grid& puzzle, const std
     Workbench bench(platform);
     bench.start_up();
     bench.engine.fast_core = fast_core;
-    bench.random.seed(seed);
+    bench.generation.random.seed(seed);
     platform.bench = &bench;
     bench.engine.puzzle = puzzle;
     // As an earlier solve in technique mode may leave them: the first
@@ -96,7 +96,7 @@ Outcome search_with(bool fast_core, unsigned seed, const Grid& puzzle, const std
     o.aux_grid = bench.engine.aux_grid;
     o.pixels = platform.screen().pixels();
     for (int r = 1; r <= 25; ++r) o.rows.push_back(platform.screen().text_row(r));
-    o.next_draw = bench.random.real();
+    o.next_draw = bench.generation.random.real();
     return o;
 }
 

@@ -147,13 +147,13 @@ std::vector<FillOutcome> fills(bool fast_core, unsigned seed) {
     for (Symmetry symmetry = 0; symmetry <= 9; ++symmetry) {
         std::optional<Grid> grid;
         do {
-            grid = fill_grid(bench.engine, bench.random, symmetry);
+            grid = fill_grid(bench.engine, bench.generation.random, symmetry);
             outcomes.push_back(outcome());
         } while (!grid);
-        fill_from_solution(bench.engine, bench.random, symmetry, *grid);
+        fill_from_solution(bench.engine, bench.generation.random, symmetry, *grid);
         outcomes.push_back(outcome());
     }
-    outcomes.back().next_draw = lab.bench.random.real();
+    outcomes.back().next_draw = lab.bench.generation.random.real();
     return outcomes;
 }
 

@@ -61,7 +61,7 @@ inline std::string padded(std::string text) {
 struct Lab {
     explicit Lab(unsigned seed = 1) {
         bench.start_up();
-        bench.random.seed(seed);
+        bench.generation.random.seed(seed);
         platform.bench = &bench;
     }
     void keys(std::string_view k) { platform.push_keys(k); }

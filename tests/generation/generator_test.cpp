@@ -17,8 +17,8 @@ constexpr char escape = 27;
 Generated generated(Level level, unsigned seed, Symmetry first_grid = 0,
                     std::optional<Symmetry> every_attempt = std::nullopt) {
     Lab lab(seed);
-    return generate(lab.bench.engine, lab.bench.random, lab.bench.generation.memory.removal_memory, level, first_grid,
-                    every_attempt);
+    GenerationState& state = lab.bench.generation;
+    return generate(lab.bench.engine, state.random, state.memory.removal_memory, level, first_grid, every_attempt);
 }
 
 // What the menu's generator shows and leaves.

@@ -22,7 +22,7 @@ std::filesystem::path fresh_directory() {
 
 Scenario::Scenario() : dir(fresh_directory()), previous_dir_(std::filesystem::current_path()) {
     std::filesystem::current_path(dir);
-    bench.random.seed(12345);
+    bench.generation.random.seed(12345);
 }
 
 Scenario::~Scenario() {
