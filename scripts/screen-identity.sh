@@ -1,7 +1,7 @@
 #!/bin/sh
 # Whether two builds of kelno draw the same screens: headless runs of key
 # scripts through the menu's features (the rating, the step-through, the
-# editor and its switches, the redundant clues, generate and create), each
+# editor, its switches and Enter emptying it, the redundant clues, generate and create), each
 # ending on a feature's screen, compared by their screenshot, their text
 # grid and the "recovery.txt" they leave. KELNO_SEED fixes the random draws
 # of generate and create, so that both builds draw the same puzzles.
@@ -36,6 +36,7 @@ typed() {
 }
 
 escape=$(printf '\033')
+enter=$(printf '\r')
 singles=$(sed -n 7p "$data/sudoku_exchange_easy.txt")
 locked=$(sed -n 1002p "$data/sudoku_exchange_by_se.txt")
 hard=$(sed -n 1p "$data/sudoku_exchange_diabolical.txt")
@@ -74,6 +75,8 @@ for name in singles locked hard jelly clash; do
     compare "editor $name" "d$(typed "$cells")"
     compare "editor $name, switches" "d$(typed "$cells")bgpa"
     compare "editor $name, all off" "d$(typed "$cells")a"
+    compare "editor $name, emptied and typed again" "d$(typed "$cells")$enter$(typed "$cells")"
+    compare "step-through $name after emptying" "d$(typed "$cells")$enter$(typed "$cells")${escape}s "
     compare "rate $name" "${puzzle}r"
     compare "rate $name and leave" "${puzzle}r${escape}"
     compare "step-through $name, preview" "${puzzle}s"

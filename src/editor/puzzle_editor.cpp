@@ -92,7 +92,7 @@ void wait_for_key(Workbench& bench) {
 void act_on_key(Engine& engine, CellCursor& at) {
     const std::string& key = engine.key;
     Int& cell = engine.puzzle[at.x][at.y];
-    if (key == enter_key) clear_puzzle(engine);
+    if (key == enter_key) clear_puzzle(engine.puzzle);
     if (key == "0") cell = 0;
     if (key >= "1" && key <= "9") {
         const int d = key[0] - '0';

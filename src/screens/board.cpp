@@ -89,9 +89,8 @@ void move_highlight(Platform& platform, const BoardStyle& style, CellCursor from
     }
 }
 
-void clear_puzzle(Engine& engine) {
-    for (engine.cell_x = 0; engine.cell_x <= 8; ++engine.cell_x)
-        for (engine.cell_y = 0; engine.cell_y <= 8; ++engine.cell_y) engine.puzzle[engine.cell_x][engine.cell_y] = 0;
+void clear_puzzle(Grid& puzzle) {
+    for (auto& column : puzzle) column.fill(0);
 }
 
 }  // namespace kelno

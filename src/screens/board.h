@@ -9,7 +9,6 @@
 
 #include "platform/platform.h"
 #include "screens/cell_cursor.h"
-#include "solver/engine/engine.h"
 #include "solver/grid_types.h"
 
 namespace kelno {
@@ -33,7 +32,7 @@ void draw_glyph(Platform& platform, Int digit, std::string_view colour);
 // Gives the cell the highlight was on, `from`, the frame's colours again and
 // outlines `to` on the main grid and on both mini boards.
 void move_highlight(Platform& platform, const BoardStyle& style, CellCursor from, CellCursor to);
-// Empties every cell of the engine's puzzle.
-void clear_puzzle(Engine& engine);
+// Empties every cell of the puzzle.
+void clear_puzzle(Grid& puzzle);
 
 }  // namespace kelno

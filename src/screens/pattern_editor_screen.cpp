@@ -13,7 +13,7 @@ bool is_pattern_key(const std::string& k) {
 }
 
 void start_editor(Workbench& bench) {
-    clear_puzzle(bench.engine);
+    clear_puzzle(bench.engine.puzzle);
     bench.engine.init_candidates();
     bench.platform.locate(2, 1);
     bench.platform.print_line("press '1' to fill cell, '0' to clear it");

@@ -116,12 +116,10 @@ TEST_F(Board, PlacingThePenBlackensOnlyThePixelUnderIt) {
     EXPECT_EQ(scenario.platform.screen().pen_y(), 97);
 }
 
-TEST_F(Board, ClearPuzzleEmptiesEveryCellAndLeavesTheLoopIndicesAtNine) {
+TEST_F(Board, ClearPuzzleEmptiesEveryCell) {
     scenario.set_puzzle("123456789456789123789123456234567891567891234891234567345678912678912345912345678");
-    clear_puzzle(bench.engine);
+    clear_puzzle(bench.engine.puzzle);
     EXPECT_EQ(scenario.puzzle_text(), std::string(81, '0'));
-    EXPECT_EQ(bench.engine.cell_x, 9);
-    EXPECT_EQ(bench.engine.cell_y, 9);
 }
 
 // Midpoints of the four sides of a cell's outline, for checking colours
