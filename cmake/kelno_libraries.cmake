@@ -19,9 +19,12 @@ endif()
 # The features (the rating and the generators) take an engine and values
 # and return values; the menu's screens call them and draw.
 kelno_library(kelno_features FOLDERS rating generation DEPENDS kelno_solver)
-kelno_library(kelno_menu FOLDERS shell screens editor files
-              DEPENDS kelno_features kelno_platform kelno_formats
+# The menu's loader and savers, and the key waits that remember the puzzle
+# shown for "recovery.txt": the lowest of the menu's libraries, which every
+# screen reads keys and saves through.
+kelno_library(kelno_files FOLDERS files DEPENDS kelno_solver kelno_platform kelno_formats
               EXCLUDE ${decimal_value_left_out})
+kelno_library(kelno_menu FOLDERS shell screens editor DEPENDS kelno_features kelno_files)
 
 if(EMSCRIPTEN)
   kelno_library(kelno_page FOLDERS platform/web DEPENDS kelno_platform)

@@ -169,11 +169,11 @@ void check_loader(const std::string& bytes, const std::vector<std::string>& reco
     platform.push_keys("in\r" + (count > 1 ? std::to_string(chosen) + "\r" : std::string()));
     bool refused = false;
     try {
-        bench.load_puzzle_file();
+        bench.files.load_puzzle_file();
     } catch (const kelno::ProgramEnd&) {
         refused = true;  // the format-failure screen waits for a key
     }
-    if (bench.files.puzzle_count != count) mismatch("the count differs");
+    if (bench.files.state.puzzle_count != count) mismatch("the count differs");
     const std::string record = records.empty() ? "" : records[static_cast<std::size_t>(chosen - 1)].substr(0, 81);
     bool right = record.size() == 81;
     for (char c : record) right = right && is_cell(c);

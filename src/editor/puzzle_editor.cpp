@@ -10,7 +10,7 @@
 #include "screens/board.h"
 #include "screens/board_geometry.h"
 #include "screens/solver_screen.h"
-#include "shell/keys.h"
+#include "platform/keys.h"
 #include "shell/placed_text.h"
 #include "shell/workbench.h"
 #include "solver/techniques.h"
@@ -85,7 +85,7 @@ void show_given_cell(Platform& platform, Engine& engine, CellCursor at) {
 }
 
 void wait_for_key(Workbench& bench) {
-    do bench.engine.key = bench.poll_with_arrows();
+    do bench.engine.key = bench.key_waits.poll_with_arrows();
     while (!is_editor_key(bench.engine.key));
 }
 
@@ -122,8 +122,8 @@ void Workbench::puzzle_editor() {
     for (;;) {
         start(*this);
         edit_until_file_or_leave_key(*this);
-        if (engine.key == "l") load_puzzle_file();
-        if (engine.key == "f") save_puzzle();
+        if (engine.key == "l") files.load_puzzle_file();
+        if (engine.key == "f") files.save_puzzle();
         if (is_leave_key(engine.key)) return;
     }
 }

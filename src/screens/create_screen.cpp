@@ -10,7 +10,7 @@
 #include "screens/rate_puzzle.h"
 #include "screens/solver_screen.h"
 #include "screens/symmetry_screen.h"
-#include "shell/keys.h"
+#include "platform/keys.h"
 
 namespace kelno {
 
@@ -33,13 +33,13 @@ void refuse_pattern(Workbench& bench) {
 class PuzzleBeforeKept {
 public:
     explicit PuzzleBeforeKept(Workbench& bench) : bench_(bench), before_(bench.engine.puzzle) {
-        bench_.shown_puzzle = before_;
-        bench_.shown_puzzle_held = true;
+        bench_.key_waits.shown_puzzle = before_;
+        bench_.key_waits.shown_puzzle_held = true;
     }
     ~PuzzleBeforeKept() { release(); }
     PuzzleBeforeKept(const PuzzleBeforeKept&) = delete;
     PuzzleBeforeKept& operator=(const PuzzleBeforeKept&) = delete;
-    void release() { bench_.shown_puzzle_held = false; }
+    void release() { bench_.key_waits.shown_puzzle_held = false; }
     void give_back() { bench_.engine.puzzle = before_; }
 
 private:

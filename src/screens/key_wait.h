@@ -19,7 +19,7 @@ template <class Accept>
 std::string poll_until(Workbench& bench, Accept accepted) {
     std::string key;
     do {
-        key = bench.poll();
+        key = bench.key_waits.poll();
     } while (!accepted(key));
     return key;
 }

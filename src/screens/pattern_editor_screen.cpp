@@ -2,7 +2,7 @@
 
 #include "screens/board.h"
 #include "screens/solver_screen.h"
-#include "shell/keys.h"
+#include "platform/keys.h"
 
 namespace kelno {
 
@@ -37,7 +37,7 @@ bool edit_pattern(Workbench& bench, Symmetry symmetry) {
         refresh_board(bench);
         move_highlight(bench.platform, bench.board_style, highlighted, at);
         highlighted = at;
-        do key = bench.poll_with_arrows();
+        do key = bench.key_waits.poll_with_arrows();
         while (!is_pattern_key(key));
         if (key == "1" || key == "0") {
             mark_orbit(bench.engine.puzzle, symmetry, at, key == "1" ? 1 : 0);

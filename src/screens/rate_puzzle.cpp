@@ -3,7 +3,7 @@
 #include "rating/rate.h"
 #include "screens/exit_keys.h"
 #include "screens/solver_screen.h"
-#include "shell/keys.h"
+#include "platform/keys.h"
 #include "shell/workbench.h"
 
 namespace kelno {
@@ -39,7 +39,7 @@ void rate_puzzle(Workbench& bench) {
     refresh_board(bench);
     print_result(bench.platform, result);
     show_exit_keys(bench.platform);
-    do bench.engine.key = bench.poll();
+    do bench.engine.key = bench.key_waits.poll();
     while (!is_leave_key(bench.engine.key));
 }
 

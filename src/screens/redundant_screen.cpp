@@ -8,7 +8,7 @@
 #include "screens/key_wait.h"
 #include "screens/solver_screen.h"
 #include "screens/symmetry_screen.h"
-#include "shell/keys.h"
+#include "platform/keys.h"
 
 namespace kelno {
 

@@ -8,7 +8,7 @@
 #include "platform/colours.h"
 #include "rating/technique_switches.h"
 #include "screens/solver_screen.h"
-#include "shell/keys.h"
+#include "platform/keys.h"
 #include "shell/workbench.h"
 #include "solver/techniques.h"
 
@@ -51,7 +51,7 @@ void preview(Workbench& bench) {
 // technique letter there stays, and so stays selected for its marks.
 void take_step_key(Workbench& bench) {
     std::string step_key;
-    do step_key = bench.poll();
+    do step_key = bench.key_waits.poll();
     while (!is_step_key(step_key));
     if (step_key == "a") toggle_all_techniques(bench.engine);
     toggle_technique(bench.engine, step_key);
@@ -109,7 +109,7 @@ void show_end(Workbench& bench) {
     if (engine.contradiction == 1) platform.print_line("this puzzle has no solution            ");
     platform.locate(3, 1);
     platform.print_line("press escape for menu or press e to end");
-    do engine.key = bench.poll();
+    do engine.key = bench.key_waits.poll();
     while (!is_leave_key(engine.key));
 }
 

@@ -4,7 +4,7 @@
 
 #include "generation/variants.h"
 #include "screens/key_wait.h"
-#include "shell/keys.h"
+#include "platform/keys.h"
 
 namespace kelno {
 
@@ -23,7 +23,7 @@ int search_variants(Workbench& bench) {
     // the puzzle, the variant found, to "variants.txt".
     bench.engine.key.assign(1, 'v');
     return variants(bench.engine, bench.generation.memory.trial_base, bench.engine.puzzle,
-                    [&bench](const Grid&) { bench.save_puzzle(); });
+                    [&bench](const Grid&) { bench.files.save_puzzle(); });
 }
 
 void show_variant_count(Platform& platform, int count) {
@@ -46,8 +46,8 @@ void list_variants(Workbench& bench) {
         count = search_variants(bench);
     } catch (const PlatformError&) {
         bench.engine.puzzle = original;
-        bench.files.save_file_name = "variants.txt";
-        bench.report_write_failure();
+        bench.files.state.save_file_name = "variants.txt";
+        bench.files.report_write_failure();
         return;
     }
     show_variant_count(bench.platform, count);

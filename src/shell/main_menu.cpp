@@ -39,20 +39,22 @@ struct Feature {
     void (*run)(Workbench&);
 };
 
-// The features that are still the workbench's own members.
-template <void (Workbench::*feature)()>
-void run_member(Workbench& bench) {
-    (bench.*feature)();
+// The file features of the workbench's PuzzleFiles.
+template <void (PuzzleFiles::*feature)()>
+void run_file_feature(Workbench& bench) {
+    (bench.files.*feature)();
 }
+
+void run_editor(Workbench& bench) { bench.puzzle_editor(); }
 
 // Independent tests in a fixed order, each on `key` as the feature before it
 // left it: a feature that returns with another letter meets the tests after
 // its own, and a loader that gives up with "e" or Escape is not redrawn, so
 // the main loop acts on that key.
 constexpr std::array<Feature, 3> file_features{{
-    {"p", run_member<&Workbench::export_rtf>},
-    {"l", run_member<&Workbench::load_puzzle_file>},
-    {"f", run_member<&Workbench::save_puzzle>},
+    {"p", run_file_feature<&PuzzleFiles::export_rtf>},
+    {"l", run_file_feature<&PuzzleFiles::load_puzzle_file>},
+    {"f", run_file_feature<&PuzzleFiles::save_puzzle>},
 }};
 
 constexpr std::array<Feature, 7> other_features{{
@@ -60,7 +62,7 @@ constexpr std::array<Feature, 7> other_features{{
     {"g", generate_puzzle},
     {"c", create_from_pattern},
     {"r", rate_puzzle},
-    {"d", run_member<&Workbench::puzzle_editor>},
+    {"d", run_editor},
     {"s", step_through},
     {"v", list_variants},
 }};
@@ -88,7 +90,7 @@ void Workbench::draw_menu() {
 void Workbench::main_menu() {
     for (;;) {
         draw_menu();
-        do engine.key = poll();
+        do engine.key = key_waits.poll();
         while (!is_menu_key(engine.key));
         run_in_order(*this, file_features);
         if (is_file_key(engine.key)) continue;

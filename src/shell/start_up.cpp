@@ -26,11 +26,11 @@ void Workbench::start_up() {
 bool Workbench::run() {
     try {
         start_up();
-        load_start_file();
+        files.load_start_file();
         while (engine.key != "e" || !end_on_users_key()) main_menu();
         return true;
     } catch (const ProgramEnd&) {
-        engine.puzzle = shown_puzzle;
+        engine.puzzle = key_waits.shown_puzzle;
     } catch (const PlatformError& error) {
         error_handler(error);
     } catch (const std::exception& error) {
@@ -45,10 +45,10 @@ bool Workbench::run() {
 bool Workbench::end_on_users_key() {
     engine.key = "e";
     try {
-        save_puzzle();
+        files.save_puzzle();
         return true;
     } catch (const PlatformError&) {
-        report_write_failure();
+        files.report_write_failure();
         return false;
     }
 }
@@ -58,7 +58,7 @@ bool Workbench::end_on_users_key() {
 bool Workbench::end_program() {
     engine.key = "e";
     try {
-        save_puzzle();
+        files.save_puzzle();
         return true;
     } catch (const PlatformError& error) {
         platform.report(std::string("recovery.txt was not written: ") + error.what());

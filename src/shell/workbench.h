@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "files/file_state.h"
+#include "files/key_waits.h"
+#include "files/puzzle_files.h"
 #include "generation/generation_state.h"
 #include "platform/platform.h"
 #include "screens/board.h"
@@ -17,19 +18,15 @@ namespace kelno {
 
 class Workbench {
 public:
-    explicit Workbench(Platform& platform);
+    // Every global starts at 0 or empty; start_up gives the shell's their values.
+    explicit Workbench(Platform& platform) : platform(platform), engine(platform) {}
 
     Platform& platform;
     MenuEngine engine;
+    KeyWaits key_waits{platform, engine.puzzle};
 
     // ===== shell: start-up, menu, error handling (src/shell) =====
     BoardStyle board_style;
-    // The puzzle as the user last saw it at a key wait: what an interrupted
-    // run writes to "recovery.txt", never a grid a search had half changed.
-    Grid shown_puzzle{};
-    // While set, key waits leave shown_puzzle as it is: a feature whose grid
-    // is not yet a puzzle keeps the one from before it.
-    bool shown_puzzle_held = false;
 
     void start_up();
     // Start-up, main loop and the normal end; false when "recovery.txt"
@@ -42,30 +39,11 @@ public:
     // The end the user asked for with "e"; false when "recovery.txt" could
     // not be written and the menu is to come back.
     bool end_on_users_key();
-    // Every feature reads keys and answers through these, so that the
-    // shown puzzle is remembered at each wait. The loops that move a cell
-    // cursor poll with the arrows, which come as the cursor letters.
-    std::string poll();
-    std::string poll_with_arrows();
-    std::string answer();
     // Entered on any run-time error; see shell/error_handler.cpp.
     void error_handler(const PlatformError& error);
 
     // ===== files (src/files) =====
-    FileState files;
-
-    void load_puzzle_file();
-    // Loads files.start_file as "l" loads a file, before the menu is
-    // first shown; nothing when it is empty.
-    void load_start_file();
-    void save_puzzle();
-    void export_rtf();
-    // The file-name question shared by loading and saving.
-    std::string ask_file_name(const std::string& extension);
-    // What the savers show when a file cannot be written: names
-    // `files.save_file_name` and waits for Escape, which is left in `key`, so the
-    // caller goes back to the menu with the puzzle as it was.
-    void report_write_failure();
+    PuzzleFiles files{platform, key_waits, engine};
 
     // ===== solver screen, step-through (src/screens) =====
     SolverScreenState solver_screen;
@@ -75,9 +53,6 @@ public:
 
     // ===== editor (src/editor) =====
     void puzzle_editor();
-
-private:
-    void remember_shown_puzzle();
 };
 
 }  // namespace kelno

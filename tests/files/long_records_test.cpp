@@ -60,7 +60,7 @@ TEST(LongRecords, LoadFromTheirFirst81Characters) {
     const std::string puzzle = three_puzzles()[2];
     scenario.write_file("long.txt", long_puzzle_line(puzzle));
     scenario.keys("long\r");
-    scenario.bench.load_puzzle_file();
+    scenario.bench.files.load_puzzle_file();
     EXPECT_EQ(scenario.puzzle_text(), zeros(puzzle));
 }
 

@@ -61,7 +61,7 @@ protected:
     void export_as(std::string_view typed) {
         scenario.bench.engine.key = "p";
         scenario.keys(std::string(typed) + "\r");
-        scenario.bench.export_rtf();
+        scenario.bench.files.export_rtf();
     }
 
     Scenario scenario;

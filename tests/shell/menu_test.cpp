@@ -99,7 +99,7 @@ TEST_F(Menu, ALoaderThatGivesUpReturnsItsKeyAtOnce) {
         menu_with("lbad\r" + leave);
         EXPECT_EQ(bench.engine.key, leave);
         EXPECT_TRUE(untouched_extra());
-        bench.files.puzzle_count = 0;
+        bench.files.state.puzzle_count = 0;
     }
 }
 
