@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/puzzle_editor.h"
 #include "platform/headless_platform.h"
 #include "rating/technique_switches.h"
 #include "screens/solver_screen.h"
@@ -65,7 +66,7 @@ void keystrokes(benchmark::State& state, Keystroke keystroke, bool fast_core) {
         if (!on_given) bench.engine.puzzle[0][0] = 0;
         platform.push_keys(keys + "\x1b");
         bench.engine.key = "d";
-        bench.puzzle_editor();
+        puzzle_editor(bench.console, bench.engine, bench.files);
         benchmark::DoNotOptimize(bench.engine.cand);
     }
     state.SetLabel(puzzle.name);
@@ -87,10 +88,10 @@ void BM_SolveAndRefresh(benchmark::State& state) {
     bench.engine.puzzle = grid_from_text(puzzles[state.range(0)].cells);
     bench.engine.activity = kelno::activity_editor;
     enable_all_techniques(bench.engine);
-    draw_frame(bench);
+    draw_frame(bench.console, bench.engine);
     for (auto _ : state) {
         bench.engine.solve();
-        refresh_board(bench);
+        refresh_board(bench.console, bench.engine);
         benchmark::DoNotOptimize(bench.engine.cand);
     }
     state.SetLabel(puzzles[state.range(0)].name);

@@ -142,11 +142,17 @@ void run_feature(benchmark::State& state, void (*feature)(Workbench&), const std
 // The variants are appended to "variants.txt", so they run in a scratch directory.
 void variants(benchmark::State& state) {
     work_in_temporary_directory();
-    run_feature(state, kelno::list_variants, escape);
+    run_feature(
+        state, [](Workbench& bench) { list_variants(bench.console, bench.engine, bench.generation, bench.files); },
+        escape);
 }
 BENCHMARK(variants)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
 
-void redundant_clues(benchmark::State& state) { run_feature(state, kelno::find_redundant_clues, "0" + escape); }
+void redundant_clues(benchmark::State& state) {
+    run_feature(
+        state, [](Workbench& bench) { find_redundant_clues(bench.console, bench.engine, bench.generation); },
+        "0" + escape);
+}
 BENCHMARK(redundant_clues)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
 
 }  // namespace

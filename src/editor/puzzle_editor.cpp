@@ -1,18 +1,16 @@
-// The puzzle editor: the user changes the puzzle cell by cell while the
-// solver, with the techniques that are on, shows after every change what is
-// still possible, so a digit the solver has ruled out cannot be typed.
+#include "editor/puzzle_editor.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "platform/colours.h"
+#include "platform/keys.h"
 #include "rating/technique_switches.h"
 #include "screens/board.h"
 #include "screens/board_geometry.h"
+#include "screens/placed_text.h"
 #include "screens/solver_screen.h"
-#include "platform/keys.h"
-#include "shell/placed_text.h"
-#include "shell/workbench.h"
 #include "solver/techniques.h"
 
 namespace kelno {
@@ -47,24 +45,23 @@ struct EditorCursor {
 
 // The start after a load or a save too: a fresh board, the cursor home and
 // every technique on again, whatever was switched before.
-void start(Workbench& bench) {
-    Platform& platform = bench.platform;
+void start(Console& console, Engine& engine) {
+    Platform& platform = console.platform;
     platform.text_colour(colour_light_grey);
-    bench.engine.activity = activity_editor;
-    draw_frame(bench);
+    engine.activity = activity_editor;
+    draw_frame(console, engine);
     print_placed(platform, help_texts);
-    enable_all_techniques(bench.engine);
-    bench.engine.preview_only = 0;
+    enable_all_techniques(engine);
+    engine.preview_only = 0;
 }
 
 // A move away from an empty cell changes nothing the last full solve saw;
 // a move away from a given must solve again, since the given-cell view left
 // `cand` describing the puzzle without that given.
-void recompute(Workbench& bench, CellCursor left) {
-    Engine& engine = bench.engine;
+void recompute(Console& console, Engine& engine, CellCursor left) {
     if (is_cursor_key(engine.key) && engine.puzzle[left.x][left.y] == 0) return;
     engine.fast_technique_solve();
-    refresh_board(bench);
+    refresh_board(console, engine);
 }
 
 // On a given, the digits the rest of the puzzle still allows there are drawn
@@ -84,9 +81,9 @@ void show_given_cell(Platform& platform, Engine& engine, CellCursor at) {
     engine.puzzle[x][y] = given;
 }
 
-void wait_for_key(Workbench& bench) {
-    do bench.engine.key = bench.key_waits.poll_with_arrows();
-    while (!is_editor_key(bench.engine.key));
+void wait_for_key(KeyWaits& key_waits, Engine& engine) {
+    do engine.key = key_waits.poll_with_arrows();
+    while (!is_editor_key(engine.key));
 }
 
 void act_on_key(Engine& engine, CellCursor& at) {
@@ -103,25 +100,25 @@ void act_on_key(Engine& engine, CellCursor& at) {
     toggle_technique(engine, key);
 }
 
-void edit_until_file_or_leave_key(Workbench& bench) {
+void edit_until_file_or_leave_key(Console& console, Engine& engine) {
     EditorCursor cursor;
     do {
-        recompute(bench, cursor.highlighted);
-        show_given_cell(bench.platform, bench.engine, cursor.at);
-        move_highlight(bench.platform, bench.board_style, cursor.highlighted, cursor.at);
+        recompute(console, engine, cursor.highlighted);
+        show_given_cell(console.platform, engine, cursor.at);
+        move_highlight(console.platform, console.style, cursor.highlighted, cursor.at);
         cursor.highlighted = cursor.at;
-        wait_for_key(bench);
-        act_on_key(bench.engine, cursor.at);
-    } while (!ends_editing(bench.engine.key));
+        wait_for_key(console.key_waits, engine);
+        act_on_key(engine, cursor.at);
+    } while (!ends_editing(engine.key));
 }
 
 }  // namespace
 
-void Workbench::puzzle_editor() {
+void puzzle_editor(Console& console, Engine& engine, PuzzleFiles& files) {
     engine.solver_mode = technique_mode;
     for (;;) {
-        start(*this);
-        edit_until_file_or_leave_key(*this);
+        start(console, engine);
+        edit_until_file_or_leave_key(console, engine);
         if (engine.key == "l") files.load_puzzle_file();
         if (engine.key == "f") files.save_puzzle();
         if (is_leave_key(engine.key)) return;

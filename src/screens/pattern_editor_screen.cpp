@@ -1,8 +1,8 @@
 #include "screens/pattern_editor_screen.h"
 
+#include "platform/keys.h"
 #include "screens/board.h"
 #include "screens/solver_screen.h"
-#include "platform/keys.h"
 
 namespace kelno {
 
@@ -12,13 +12,13 @@ bool is_pattern_key(const std::string& k) {
     return k == "1" || k == "0" || k == "s" || is_cursor_key(k) || is_leave_key(k);
 }
 
-void start_editor(Workbench& bench) {
-    clear_puzzle(bench.engine.puzzle);
-    bench.engine.init_candidates();
-    bench.platform.locate(2, 1);
-    bench.platform.print_line("press '1' to fill cell, '0' to clear it");
-    bench.platform.locate(3, 1);
-    bench.platform.print_line("i=up m=down j=left k=right s=start");
+void start_editor(Console& console, Engine& engine) {
+    clear_puzzle(engine.puzzle);
+    engine.init_candidates();
+    console.platform.locate(2, 1);
+    console.platform.print_line("press '1' to fill cell, '0' to clear it");
+    console.platform.locate(3, 1);
+    console.platform.print_line("i=up m=down j=left k=right s=start");
 }
 
 // Fills or clears the cursor cell's whole orbit.
@@ -28,19 +28,19 @@ void mark_orbit(Grid& puzzle, Symmetry symmetry, CellCursor at, Int mark) {
 
 }  // namespace
 
-bool edit_pattern(Workbench& bench, Symmetry symmetry) {
-    start_editor(bench);
+bool edit_pattern(Console& console, Engine& engine, Symmetry symmetry) {
+    start_editor(console, engine);
     CellCursor at;
     CellCursor highlighted;
-    std::string& key = bench.engine.key;
+    std::string& key = engine.key;
     do {
-        refresh_board(bench);
-        move_highlight(bench.platform, bench.board_style, highlighted, at);
+        refresh_board(console, engine);
+        move_highlight(console.platform, console.style, highlighted, at);
         highlighted = at;
-        do key = bench.key_waits.poll_with_arrows();
+        do key = console.key_waits.poll_with_arrows();
         while (!is_pattern_key(key));
         if (key == "1" || key == "0") {
-            mark_orbit(bench.engine.puzzle, symmetry, at, key == "1" ? 1 : 0);
+            mark_orbit(engine.puzzle, symmetry, at, key == "1" ? 1 : 0);
         } else {
             at = moved_cursor(at, key);
         }

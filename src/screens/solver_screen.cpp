@@ -6,7 +6,6 @@
 #include "platform/colours.h"
 #include "screens/board.h"
 #include "screens/board_geometry.h"
-#include "shell/workbench.h"
 #include "solver/techniques.h"
 
 namespace kelno {
@@ -100,33 +99,32 @@ int candidate_colour(const Engine& engine, int x, int y, int d, bool show_elims)
     return engine.cand_next[x][y][d] != engine.cand[x][y][d] ? colour_red : colour_blue;
 }
 
-void draw_candidates(Workbench& bench, int x, int y, bool show_elims) {
+void draw_candidates(Platform& platform, const Engine& engine, int x, int y, bool show_elims) {
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             const int d = 3 * r + c + 1;
             const int centre_x = board::candidate_x(x, d);
             const int centre_y = board::candidate_y(y, d);
-            place_pen(bench.platform, centre_x, centre_y);
-            if (bench.engine.cand[x][y][d] == 1) {
-                const int colour = candidate_colour(bench.engine, x, y, d, show_elims);
-                draw_glyph(bench.platform, static_cast<Int>(d), pen_colour_commands[colour]);
+            place_pen(platform, centre_x, centre_y);
+            if (engine.cand[x][y][d] == 1) {
+                const int colour = candidate_colour(engine, x, y, d, show_elims);
+                draw_glyph(platform, static_cast<Int>(d), pen_colour_commands[colour]);
             } else {
-                bench.platform.filled_box(centre_x - 2, centre_y - 2, centre_x + 2, centre_y + 2, colour_black);
+                platform.filled_box(centre_x - 2, centre_y - 2, centre_x + 2, centre_y + 2, colour_black);
             }
         }
     }
 }
 
-void draw_givens_cell(Workbench& bench, int x, int y) {
-    bench.platform.text_colour(colour_light_grey);
-    draw_mini_cell(bench.platform, bench.board_style, x, y, bench.engine.puzzle[x][y], upper_mini_board);
+void draw_givens_cell(Console& console, const Engine& engine, int x, int y) {
+    console.platform.text_colour(colour_light_grey);
+    draw_mini_cell(console.platform, console.style, x, y, engine.puzzle[x][y], upper_mini_board);
 }
 
 // A single is shown in its colour by the refresh that first sees it and is
 // then forgotten, so the next refresh shows it like any placed digit.
-void draw_solution_cell(Workbench& bench, int x, int y) {
-    Platform& platform = bench.platform;
-    Engine& engine = bench.engine;
+void draw_solution_cell(Console& console, Engine& engine, int x, int y) {
+    Platform& platform = console.platform;
     Int digit = engine.cand[x][y][0];
     platform.text_colour(engine.puzzle[x][y] != 0 ? colour_light_grey : colour_dark_grey);
     Int& single = engine.single_found[x][y];
@@ -135,27 +133,27 @@ void draw_solution_cell(Workbench& bench, int x, int y) {
         digit = static_cast<Int>(std::abs(single));
         single = 0;
     }
-    draw_mini_cell(bench.platform, bench.board_style, x, y, digit, lower_mini_board);
+    draw_mini_cell(console.platform, console.style, x, y, digit, lower_mini_board);
 }
 
 }  // namespace
 
-void draw_frame(Workbench& bench) {
-    Platform& platform = bench.platform;
-    const bool all_boards = bench.engine.activity < activity_rating;
+void draw_frame(Console& console, const Engine& engine) {
+    Platform& platform = console.platform;
+    const bool all_boards = engine.activity < activity_rating;
     platform.clear_screen();
     if (all_boards) draw_main_grid(platform);
-    draw_mini_board_outlines(platform, bench.board_style, 0);
-    if (all_boards) draw_mini_board_outlines(platform, bench.board_style, lower_board_drop);
+    draw_mini_board_outlines(platform, console.style, 0);
+    if (all_boards) draw_mini_board_outlines(platform, console.style, lower_board_drop);
 }
 
-void refresh_board(Workbench& bench, bool show_elims) {
-    if (bench.engine.activity < activity_generation) draw_legend(bench.platform, bench.engine);
+void refresh_board(Console& console, Engine& engine, bool show_elims) {
+    if (engine.activity < activity_generation) draw_legend(console.platform, engine);
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
-            if (bench.engine.activity < activity_rating) draw_candidates(bench, x, y, show_elims);
-            draw_givens_cell(bench, x, y);
-            if (bench.engine.activity < activity_rating) draw_solution_cell(bench, x, y);
+            if (engine.activity < activity_rating) draw_candidates(console.platform, engine, x, y, show_elims);
+            draw_givens_cell(console, engine, x, y);
+            if (engine.activity < activity_rating) draw_solution_cell(console, engine, x, y);
         }
     }
 }

@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "platform/colours.h"
+#include "platform/keys.h"
 #include "rating/technique_switches.h"
 #include "screens/solver_screen.h"
-#include "platform/keys.h"
-#include "shell/workbench.h"
 #include "solver/techniques.h"
 
 namespace kelno {
@@ -23,44 +22,44 @@ bool is_step_key(const std::string& key) {
     return is_technique_key(key) || std::find(step_keys.begin(), step_keys.end(), key) != step_keys.end();
 }
 
-void start(Workbench& bench) {
-    bench.platform.text_colour(colour_light_grey);
-    bench.engine.key.clear();
-    disable_all_techniques(bench.engine);
-    bench.engine.activity = activity_step_through;
-    bench.engine.init_candidates();
-    bench.engine.contradiction = 0;
-    bench.solver_screen.show_elims = 0;
-    bench.solver_screen.cand_total = 0;
-    draw_frame(bench);
-    bench.platform.locate(1, 1);
-    bench.platform.print_line("         ");
+void start(Console& console, Engine& engine, SolverScreenState& screen) {
+    console.platform.text_colour(colour_light_grey);
+    engine.key.clear();
+    disable_all_techniques(engine);
+    engine.activity = activity_step_through;
+    engine.init_candidates();
+    engine.contradiction = 0;
+    screen.show_elims = 0;
+    screen.cand_total = 0;
+    draw_frame(console, engine);
+    console.platform.locate(1, 1);
+    console.platform.print_line("         ");
 }
 
-void preview(Workbench& bench) {
-    bench.engine.preview_only = 1;
-    bench.engine.technique_pass();
-    refresh_board(bench, bench.solver_screen.show_elims != 0);
-    bench.platform.locate(2, 1);
-    bench.platform.print_line("press space for singles or eliminations");
-    bench.platform.locate(3, 29);
-    bench.platform.print_line("esc=menu");
+void preview(Console& console, Engine& engine, const SolverScreenState& screen) {
+    engine.preview_only = 1;
+    engine.technique_pass();
+    refresh_board(console, engine, screen.show_elims != 0);
+    console.platform.locate(2, 1);
+    console.platform.print_line("press space for singles or eliminations");
+    console.platform.locate(3, 29);
+    console.platform.print_line("esc=menu");
 }
 
 // "#" after a step must not repeat it, so a space in `key` becomes "#"; a
 // technique letter there stays, and so stays selected for its marks.
-void take_step_key(Workbench& bench) {
+void take_step_key(KeyWaits& key_waits, Engine& engine, SolverScreenState& screen) {
     std::string step_key;
-    do step_key = bench.key_waits.poll();
+    do step_key = key_waits.poll();
     while (!is_step_key(step_key));
-    if (step_key == "a") toggle_all_techniques(bench.engine);
-    toggle_technique(bench.engine, step_key);
-    Int& show_elims = bench.solver_screen.show_elims;
+    if (step_key == "a") toggle_all_techniques(engine);
+    toggle_technique(engine, step_key);
+    Int& show_elims = screen.show_elims;
     if (step_key == "#") {
         show_elims = static_cast<Int>(1 - show_elims);
-        if (bench.engine.key == " ") bench.engine.key = "#";
+        if (engine.key == " ") engine.key = "#";
     } else {
-        bench.engine.key = step_key;
+        engine.key = step_key;
     }
 }
 
@@ -95,35 +94,34 @@ bool stepping_goes_on(const Engine& engine, const SolverScreenState& screen) {
 }
 
 // Each message is as long as the prompt it overwrites, blanks included.
-void show_end(Workbench& bench) {
-    Engine& engine = bench.engine;
+void show_end(Console& console, Engine& engine, const SolverScreenState& screen) {
     if (engine.solve_count == 81)
         for (auto& row : engine.tech) row[tech_would_help] = 0;
     engine.preview_only = 0;
-    refresh_board(bench, bench.solver_screen.show_elims != 0);
-    Platform& platform = bench.platform;
+    refresh_board(console, engine, screen.show_elims != 0);
+    Platform& platform = console.platform;
     platform.locate(2, 1);
-    if (bench.solver_screen.can_go_on == 0) platform.print_line("kelno sudoku can't solve this puzzle   ");
+    if (screen.can_go_on == 0) platform.print_line("kelno sudoku can't solve this puzzle   ");
     if (engine.solve_count == 81 && engine.contradiction == 0)
         platform.print_line("puzzle solved                          ");
     if (engine.contradiction == 1) platform.print_line("this puzzle has no solution            ");
     platform.locate(3, 1);
     platform.print_line("press escape for menu or press e to end");
-    do engine.key = bench.key_waits.poll();
+    do engine.key = console.key_waits.poll();
     while (!is_leave_key(engine.key));
 }
 
 }  // namespace
 
-void step_through(Workbench& bench) {
-    start(bench);
+void step_through(Console& console, Engine& engine, SolverScreenState& screen) {
+    start(console, engine, screen);
     do {
-        preview(bench);
-        take_step_key(bench);
-        if (is_leave_key(bench.engine.key)) return;
-        if (bench.engine.key == " ") apply_step(bench.engine, bench.solver_screen);
-    } while (bench.engine.key != " " || stepping_goes_on(bench.engine, bench.solver_screen));
-    show_end(bench);
+        preview(console, engine, screen);
+        take_step_key(console.key_waits, engine, screen);
+        if (is_leave_key(engine.key)) return;
+        if (engine.key == " ") apply_step(engine, screen);
+    } while (engine.key != " " || stepping_goes_on(engine, screen));
+    show_end(console, engine, screen);
 }
 
 }  // namespace kelno

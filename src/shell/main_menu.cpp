@@ -2,14 +2,15 @@
 #include <array>
 #include <string_view>
 
+#include "editor/puzzle_editor.h"
 #include "platform/colours.h"
 #include "screens/create_screen.h"
 #include "screens/generate_screen.h"
+#include "screens/placed_text.h"
 #include "screens/rate_puzzle.h"
 #include "screens/redundant_screen.h"
 #include "screens/step_through.h"
 #include "screens/variants_screen.h"
-#include "shell/placed_text.h"
 #include "shell/workbench.h"
 
 namespace kelno {
@@ -45,7 +46,7 @@ void run_file_feature(Workbench& bench) {
     (bench.files.*feature)();
 }
 
-void run_editor(Workbench& bench) { bench.puzzle_editor(); }
+void run_editor(Workbench& bench) { puzzle_editor(bench.console, bench.engine, bench.files); }
 
 // Independent tests in a fixed order, each on `key` as the feature before it
 // left it: a feature that returns with another letter meets the tests after
@@ -58,13 +59,13 @@ constexpr std::array<Feature, 3> file_features{{
 }};
 
 constexpr std::array<Feature, 7> other_features{{
-    {"x", find_redundant_clues},
-    {"g", generate_puzzle},
-    {"c", create_from_pattern},
-    {"r", rate_puzzle},
+    {"x", [](Workbench& bench) { find_redundant_clues(bench.console, bench.engine, bench.generation); }},
+    {"g", [](Workbench& bench) { generate_puzzle(bench.console, bench.engine, bench.generation); }},
+    {"c", [](Workbench& bench) { create_from_pattern(bench.console, bench.engine, bench.generation); }},
+    {"r", [](Workbench& bench) { rate_puzzle(bench.console, bench.engine); }},
     {"d", run_editor},
-    {"s", step_through},
-    {"v", list_variants},
+    {"s", [](Workbench& bench) { step_through(bench.console, bench.engine, bench.solver_screen); }},
+    {"v", [](Workbench& bench) { list_variants(bench.console, bench.engine, bench.generation, bench.files); }},
 }};
 
 bool is_menu_key(const std::string& key) {

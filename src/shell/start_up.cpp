@@ -9,13 +9,13 @@
 namespace kelno {
 
 void Workbench::start_up() {
-    board_style.box_colour = colour_cyan;
-    board_style.grid_colour = colour_blue;
-    board_style.mini_size = 8;
+    console.style.box_colour = colour_cyan;
+    console.style.grid_colour = colour_blue;
+    console.style.mini_size = 8;
     seed_from_clock(generation.random, platform);
-    board_style.symbols[0] = " ";
-    board_style.symbols[10] = "*";
-    for (int k = 1; k <= 9; ++k) board_style.symbols[k] = std::string(1, static_cast<char>('0' + k));
+    console.style.symbols[0] = " ";
+    console.style.symbols[10] = "*";
+    for (int k = 1; k <= 9; ++k) console.style.symbols[k] = std::string(1, static_cast<char>('0' + k));
     platform.screen_mode();
 }
 

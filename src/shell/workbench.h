@@ -1,16 +1,15 @@
-// The menu program's state: the platform, the solver's globals (the engine)
-// and the state of the shell, the files, the solver screen, the generators
-// and the editor, with the shell's subroutines. Each subroutine is defined in
-// the folder of its subsystem, one file per topic.
+// The menu program: the platform, the solver's globals (the engine), the
+// console the screens draw on, and the state the files, the solver screen
+// and the generators keep between uses, each declared in its own folder,
+// with the shell's start-up, main loop and ends. The screens and the editor
+// take the parts they use as parameters; the main menu hands them over.
 #pragma once
-
-#include <string>
 
 #include "files/key_waits.h"
 #include "files/puzzle_files.h"
 #include "generation/generation_state.h"
 #include "platform/platform.h"
-#include "screens/board.h"
+#include "screens/console.h"
 #include "screens/solver_screen.h"
 #include "shell/menu_engine.h"
 
@@ -24,10 +23,10 @@ public:
     Platform& platform;
     MenuEngine engine;
     KeyWaits key_waits{platform, engine.puzzle};
+    // The screens draw on it; start-up gives the boards' style its values.
+    Console console{platform, key_waits, {}};
 
     // ===== shell: start-up, menu, error handling (src/shell) =====
-    BoardStyle board_style;
-
     void start_up();
     // Start-up, main loop and the normal end; false when "recovery.txt"
     // could not be written, so that the puzzle is lost but for its text on
@@ -50,9 +49,6 @@ public:
 
     // ===== generation (src/generation, its screens in src/screens) =====
     GenerationState generation;
-
-    // ===== editor (src/editor) =====
-    void puzzle_editor();
 };
 
 }  // namespace kelno

@@ -39,7 +39,7 @@ struct MenuGeneration {
         scenario.bench.start_up();
         scenario.bench.generation.random.seed_64(batch::item_seed(seed, ordinal));
         scenario.keys(std::string(1, key) + escape);
-        generate_puzzle(scenario.bench);
+        generate_puzzle(scenario.bench.console, scenario.bench.engine, scenario.bench.generation);
 
         Engine engine;
         GenerationState state;
@@ -224,7 +224,7 @@ TEST(GenerationTool, CreatesWhatTheMenusSearchFindsFromTheSameDraws) {
         std::string keys = "s";
         for (int r = 0; r < restarts; ++r) keys += "ny";
         menu.keys(keys + "nn" + escape);
-        create_from_pattern(menu.bench);
+        create_from_pattern(menu.bench.console, menu.bench.engine, menu.bench.generation);
         // A miss tells its pattern as read, "0" for an empty cell.
         if (lines[i] == grid_to_text(grid_from_text(patterns[i])) + " not_found") {
             EXPECT_EQ(rating_row(menu).rfind("rating:", 0), std::string::npos) << "no puzzle found: " << patterns[i];
@@ -258,7 +258,7 @@ TEST(GenerationTool, VariantsAreWhatTheMenuWritesToItsFile) {
         Scenario menu;
         menu.set_puzzle(puzzles[i]);
         menu.keys(std::string(1, escape));
-        list_variants(menu.bench);
+        list_variants(menu.bench.console, menu.bench.engine, menu.bench.generation, menu.bench.files);
         expected += std::to_string(i + 2) + " " + puzzles[i];
         const std::vector<std::string> records = lines_of(menu.read_file("variants.txt"));
         for (const std::string& record : records) expected += " " + record.substr(0, 81);
@@ -288,7 +288,7 @@ TEST(GenerationTool, RedundantCluesAreTheOnesTheMenuMarks) {
             Scenario menu;
             menu.set_puzzle(puzzles[i]);
             menu.keys(std::to_string(symmetry) + escape);
-            find_redundant_clues(menu.bench);
+            find_redundant_clues(menu.bench.console, menu.bench.engine, menu.bench.generation);
             std::string cells;
             for (int y = 0; y < 9; ++y) {
                 for (int x = 0; x < 9; ++x) {

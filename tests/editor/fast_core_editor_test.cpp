@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "differential_sampling.h"
+#include "editor/puzzle_editor.h"
 #include "platform/headless_platform.h"
 #include "scenario.h"
 #include "shell/workbench.h"
@@ -67,7 +68,7 @@ std::vector<Seen> edit_with(bool fast_core, const Grid& puzzle, const std::strin
     platform.bench = &bench;
     platform.push_keys(keys);
     bench.engine.key = "d";
-    bench.puzzle_editor();
+    puzzle_editor(bench.console, bench.engine, bench.files);
     return std::move(platform.seen);
 }
 

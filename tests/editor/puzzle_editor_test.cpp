@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "board_pixels.h"
-#include "platform/cursor_keys.h"
 #include "brute_force.h"
+#include "editor/puzzle_editor.h"
+#include "platform/cursor_keys.h"
 #include "rating/technique_switches.h"
 #include "scenario.h"
 #include "solving_engine.h"
@@ -32,7 +33,7 @@ protected:
         scenario.set_puzzle(cells);
         scenario.keys(keys);
         bench.engine.key = "d";
-        bench.puzzle_editor();
+        puzzle_editor(bench.console, bench.engine, bench.files);
     }
     int cell(int x, int y) const { return bench.engine.puzzle[x][y]; }
     std::set<int> place(int x, int y, int d) const {
@@ -55,7 +56,7 @@ TEST_F(Editor, EmptyGridAcceptsEveryDigit) {
             fresh.bench.start_up();
             fresh.keys(go_to(x, y) + std::to_string(d) + "\x1b");
             fresh.bench.engine.key = "d";
-            fresh.bench.puzzle_editor();
+            puzzle_editor(fresh.bench.console, fresh.bench.engine, fresh.bench.files);
             std::string expected = empty_puzzle;
             expected[static_cast<std::size_t>(9 * y + x)] = static_cast<char>('0' + d);
             EXPECT_EQ(fresh.puzzle_text(), expected) << d << " at " << x << "," << y;
@@ -87,7 +88,7 @@ TEST_F(Editor, GivenCanBeReplacedByWhatTheRestAllows) {
     replaced.set_puzzle(cells);
     replaced.keys("4\x1b");
     replaced.bench.engine.key = "d";
-    replaced.bench.puzzle_editor();
+    puzzle_editor(replaced.bench.console, replaced.bench.engine, replaced.bench.files);
     EXPECT_EQ(replaced.bench.engine.puzzle[0][0], 4);
     EXPECT_EQ(replaced.bench.engine.puzzle[4][0], 3);
 }
@@ -107,7 +108,7 @@ TEST_F(Editor, CellTheSolverFilledTakesOnlyItsDigit) {
     accepted.set_puzzle(easy_puzzle);
     accepted.keys(go_to(x, y) + std::to_string(right) + "\x1b");
     accepted.bench.engine.key = "d";
-    accepted.bench.puzzle_editor();
+    puzzle_editor(accepted.bench.console, accepted.bench.engine, accepted.bench.files);
     EXPECT_EQ(accepted.bench.engine.puzzle[x][y], right);
 }
 
@@ -131,7 +132,7 @@ TEST_F(Editor, CursorWrapsAroundTheEdges) {
     down.bench.start_up();
     down.keys("immmm\x1b");  // up to row 8, then down past it to row 3
     down.bench.engine.key = "d";
-    down.bench.puzzle_editor();
+    puzzle_editor(down.bench.console, down.bench.engine, down.bench.files);
     EXPECT_EQ(test::highlighted_cell(down.platform.screen()), std::pair(0, 3));
 }
 
@@ -153,7 +154,7 @@ TEST_F(Editor, ArrowKeysMoveTheCursorLikeTheirLetters) {
         for (std::string_view arrow : c.arrows) fresh.platform.push_key(std::string(arrow));
         fresh.keys("7\x1b");
         fresh.bench.engine.key = "d";
-        fresh.bench.puzzle_editor();
+        puzzle_editor(fresh.bench.console, fresh.bench.engine, fresh.bench.files);
         EXPECT_EQ(test::highlighted_cell(fresh.platform.screen()), std::pair(int{c.x}, int{c.y}));
         std::string expected = empty_puzzle;
         expected[static_cast<std::size_t>(9 * c.y + c.x)] = '7';
@@ -171,7 +172,7 @@ TEST_F(Editor, ArrowKeysTypeNothingIntoAFileName) {
         scenario.platform.push_key(std::string(arrow));
     scenario.keys("asy\r\x1b");
     bench.engine.key = "d";
-    bench.puzzle_editor();
+    puzzle_editor(bench.console, bench.engine, bench.files);
     EXPECT_EQ(scenario.puzzle_text(), easy_puzzle);
     EXPECT_FALSE(scenario.platform.keys_left());
 }
@@ -194,7 +195,7 @@ TEST_F(Editor, AllKeyAndLettersSwitchTheSolver) {
     again.set_puzzle(easy_puzzle);
     again.keys("baa\x1b");
     again.bench.engine.key = "d";
-    again.bench.puzzle_editor();
+    puzzle_editor(again.bench.console, again.bench.engine, again.bench.files);
     EXPECT_EQ(test::switched_on(again.bench.engine), 0);
 }
 
@@ -242,7 +243,7 @@ TEST_F(Editor, EscapeAndEndLeaveWithTheirKey) {
         fresh.bench.start_up();
         fresh.keys(std::string("zZ?") + key + "5");
         fresh.bench.engine.key = "d";
-        fresh.bench.puzzle_editor();
+        puzzle_editor(fresh.bench.console, fresh.bench.engine, fresh.bench.files);
         EXPECT_EQ(fresh.bench.engine.key, key);
         EXPECT_TRUE(fresh.platform.keys_left());
         EXPECT_EQ(fresh.puzzle_text(), empty_puzzle);
@@ -275,7 +276,7 @@ TEST_F(Editor, FailedLoadKeepsThePuzzle) {
         fresh.bench.start_up();
         fresh.keys(c.keys);
         fresh.bench.engine.key = "d";
-        fresh.bench.puzzle_editor();
+        puzzle_editor(fresh.bench.console, fresh.bench.engine, fresh.bench.files);
         std::string expected = empty_puzzle;
         expected[0] = '5';
         EXPECT_EQ(fresh.puzzle_text(), expected) << c.keys;

@@ -88,7 +88,7 @@ TEST(PatternEditor, FillsAndClearsWholeOrbits) {
     Lab lab;
     lab.bench.engine.puzzle = before;
     lab.keys(std::string("1k1") + escape);
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_EQ(lab.bench.engine.key, std::string(1, escape));
     Grid expected{};
     for (auto [x, y] : orbit_of(1, 1, 0)) expected[x][y] = 1;
@@ -102,7 +102,7 @@ TEST(PatternEditor, FillsAndClearsWholeOrbits) {
 
     Lab clearing;
     clearing.keys("1k1jm0e");
-    create_from_pattern(clearing.bench);
+    create_from_pattern(clearing.bench.console, clearing.bench.engine, clearing.bench.generation);
     EXPECT_EQ(clearing.bench.engine.key, "e");
     EXPECT_EQ(clues_of(clearing.platform.puzzles.back()), 0);
     EXPECT_EQ(test::highlighted_cell(clearing.platform.screen()), std::pair(0, 1));
@@ -115,7 +115,7 @@ TEST(PatternEditor, ArrowKeysMoveTheCursor) {
     for (std::string_view arrow : {arrow_left_key, arrow_down_key, arrow_down_key, arrow_up_key})
         lab.platform.push_key(std::string(arrow));
     lab.keys(std::string("1") + escape);
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     Grid expected{};
     expected[8][1] = 1;
     ASSERT_FALSE(lab.platform.puzzles.empty());
@@ -127,7 +127,7 @@ TEST(PatternSearch, SixteenCellsAreRefused) {
     Lab lab;
     lab.bench.engine.puzzle = rows_pattern(0, 16);
     lab.keys(std::string("sy") + escape);
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.platform.screens.back(),
               std::make_pair(padded("no puzzle found."), padded("press escape to return to the menu")));
@@ -145,7 +145,7 @@ TEST(PatternSearch, SeventeenCellsAreSearched) {
     lab.bench.engine.puzzle = puzzle;
     lab.keys(std::string("snn") + escape);
     lab.bench.generation.symmetry = 4;
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_GT(lab.platform.solves, 17);
     EXPECT_EQ(lab.platform.screens.back(),
               std::make_pair(padded("no puzzle found"), padded("search again with the same pattern?")));
@@ -165,7 +165,7 @@ TEST(PatternSearch, FindsAPuzzleForAnAmplePattern) {
         Lab lab(seed);
         lab.bench.engine.puzzle = pattern;
         lab.keys(std::string("s") + escape);
-        create_from_pattern(lab.bench);
+        create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
         EXPECT_FALSE(lab.platform.keys_left());
         EXPECT_EQ(lab.row(15).substr(20, 7), "rating:") << "the rating screen of the puzzle found";
 
@@ -210,7 +210,7 @@ TEST(PatternSearch, StuckSearchAsksItsTwoQuestions) {
     Lab lab;
     lab.bench.engine.puzzle = pattern;
     lab.keys("synynn");
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_FALSE(lab.platform.keys_left());
     const auto& screens = lab.platform.screens;
     // The symmetry menu, then: continue "y", continue "n", search again
@@ -248,7 +248,7 @@ TEST(PatternSearch, LeftOverContradictionDoesNotEndTheSweeps) {
     lab.bench.engine.puzzle = pattern;
     lab.bench.engine.contradiction = 1;
     lab.keys("snn");
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     ASSERT_EQ(lab.platform.puzzles.size(), 3u);
     EXPECT_TRUE(fills_pattern(lab.platform.puzzles[1], pattern));
     const SearchRun run = search_pattern(pattern, 1, "nn", 1);

@@ -88,7 +88,7 @@ Outcome search_with(bool fast_core, unsigned seed, const Grid& puzzle, const std
     // refresh of the search must not show them.
     bench.engine.single_found = puzzle;
     platform.push_keys(keys);
-    create_from_pattern(bench);
+    create_from_pattern(bench.console, bench.engine, bench.generation);
     platform.keep_alive();
     Outcome o;
     o.results = std::move(platform.results);

@@ -93,8 +93,9 @@ class FastCoreGeneration : public testing::TestWithParam<SeedShard> {};
 TEST_P(FastCoreGeneration, EverySeedGivesThePuzzleOfTheEngine) {
     const SeedShard shard = GetParam();
     for (unsigned seed = shard.first_seed; seed <= shard.last_seed; seed += seed_stride) {
-        expect_same_with_and_without(seed, std::string(1, shard.difficulty) + escape, Grid{},
-                                     [](Workbench& bench) { generate_puzzle(bench); });
+        expect_same_with_and_without(seed, std::string(1, shard.difficulty) + escape, Grid{}, [](Workbench& bench) {
+            generate_puzzle(bench.console, bench.engine, bench.generation);
+        });
         if (HasFailure()) return;
     }
 }
@@ -215,11 +216,13 @@ TEST(FastCoreGeneration, VariantsAndRedundantCluesAreThoseOfTheEngine) {
     }
     for (const std::string& p : puzzles) {
         const Grid puzzle = grid_from_text(p);
-        expect_same_with_and_without(1, std::string(1, escape), puzzle,
-                                     [](Workbench& bench) { list_variants(bench); });
+        expect_same_with_and_without(1, std::string(1, escape), puzzle, [](Workbench& bench) {
+            list_variants(bench.console, bench.engine, bench.generation, bench.files);
+        });
         for (const char symmetry : {'0', '6'}) {
-            expect_same_with_and_without(1, std::string(1, symmetry) + escape, puzzle,
-                                         [](Workbench& bench) { find_redundant_clues(bench); });
+            expect_same_with_and_without(1, std::string(1, symmetry) + escape, puzzle, [](Workbench& bench) {
+                find_redundant_clues(bench.console, bench.engine, bench.generation);
+            });
         }
         if (HasFailure()) return;
     }

@@ -33,7 +33,7 @@ MenuRun generate_in_menu(const std::string& keys, unsigned seed, Symmetry left_b
     Lab lab(seed);
     lab.bench.generation.symmetry = left_before;
     lab.keys(keys + escape);
-    generate_puzzle(lab.bench);
+    generate_puzzle(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.bench.engine.key, std::string(1, escape));
     return {lab.bench.engine.puzzle, lab.bench.generation.symmetry, lab.platform.first_row_at_solve,
@@ -110,7 +110,7 @@ TEST(Generator, MenuMakesThePuzzleOfItsLevelWithADotEveryFifthAttempt) {
 TEST(Generator, DifficultyMenuIgnoresOtherKeys) {
     Lab lab;
     lab.keys(std::string("05a") + escape + "e2" + escape);
-    generate_puzzle(lab.bench);
+    generate_puzzle(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.bench.engine.puzzle, generated(Level::moderate, 1).puzzle);
     ASSERT_GE(lab.platform.screens.size(), 1u);

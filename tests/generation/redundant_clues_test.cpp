@@ -23,7 +23,7 @@ Result find_redundant(const Grid& puzzle, char symmetry) {
     Lab lab;
     lab.bench.engine.puzzle = puzzle;
     lab.keys(std::string("s") + symmetry + "q\x1b");
-    find_redundant_clues(lab.bench);
+    find_redundant_clues(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.bench.generation.symmetry, symmetry - '0');
     Result result{lab.bench.engine.puzzle, marks, {}};

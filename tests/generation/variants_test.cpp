@@ -45,7 +45,7 @@ TEST(Variants, EachDiffersInOneGivenAndIsCompletedInSearchOrder) {
         Lab lab;
         lab.bench.engine.puzzle = puzzle;
         lab.keys(std::string(1, escape));
-        list_variants(lab.bench);
+        list_variants(lab.bench.console, lab.bench.engine, lab.bench.generation, lab.bench.files);
         EXPECT_EQ(lab.bench.engine.puzzle, puzzle);
         const auto records = records_of(lab.scene.read_file("variants.txt"));
         // The function the screen calls finds the variants the file holds.
@@ -105,7 +105,7 @@ TEST(Variants, ResultLineCountsAndTheFileIsEmptiedFirst) {
         lab.scene.write_file("variants.txt", "left over\r\n");
         lab.bench.engine.puzzle = c.puzzle;
         lab.keys("q\x1b");
-        list_variants(lab.bench);
+        list_variants(lab.bench.console, lab.bench.engine, lab.bench.generation, lab.bench.files);
         EXPECT_FALSE(lab.platform.keys_left());
         EXPECT_EQ(lab.bench.engine.key, "\x1b");
         EXPECT_EQ(lab.row(1), padded(c.line));
@@ -146,7 +146,7 @@ TEST(Variants, AVariantThatCannotBeWrittenEndsTheSearchWithThePuzzleIntact) {
         bench.engine.puzzle = one_wrong;
         bench.engine.key = "v";
         platform.push_keys("e\x1b");
-        list_variants(bench);
+        list_variants(bench.console, bench.engine, bench.generation, bench.files);
         EXPECT_EQ(platform.screen().text_row(1), padded("I can't write a file called variants.txt"));
         EXPECT_EQ(platform.screen().text_row(2), padded("press escape to return to the menu"));
         EXPECT_EQ(bench.engine.key, "\x1b");
@@ -159,7 +159,7 @@ TEST(Variants, AVariantThatCannotBeWrittenEndsTheSearchWithThePuzzleIntact) {
 TEST(Variants, LeavesWithE) {
     Lab lab;
     lab.keys("ae");
-    list_variants(lab.bench);
+    list_variants(lab.bench.console, lab.bench.engine, lab.bench.generation, lab.bench.files);
     EXPECT_EQ(lab.bench.engine.key, "e");
     EXPECT_FALSE(lab.platform.keys_left());
 }

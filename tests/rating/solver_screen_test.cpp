@@ -26,8 +26,8 @@ protected:
 
     void show(int activity) {
         bench.engine.activity = static_cast<Int>(activity);
-        draw_frame(bench);
-        refresh_board(bench);
+        draw_frame(bench.console, bench.engine);
+        refresh_board(bench.console, bench.engine);
     }
 
     test::Scenario scenario;
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(SolverScreen, FrameLinesAndColours) {
     bench.engine.activity = activity_step_through;
-    draw_frame(bench);
+    draw_frame(bench.console, bench.engine);
     EXPECT_EQ(pixel(18, 30), 4);   // thin vertical line of the main grid
     EXPECT_EQ(pixel(10, 43), 4);   // thin horizontal line
     EXPECT_EQ(pixel(54, 30), 7);   // box line
@@ -53,7 +53,7 @@ TEST_F(SolverScreen, FrameLinesAndColours) {
 
 TEST_F(SolverScreen, RatingFrameHasTheUpperMiniBoardOnly) {
     bench.engine.activity = activity_rating;
-    draw_frame(bench);
+    draw_frame(bench.console, bench.engine);
     EXPECT_EQ(pixel(175, 31), 3);
     EXPECT_EQ(pixel(199, 80), 3);
     EXPECT_EQ(pixel(18, 30), 0);
@@ -95,8 +95,8 @@ TEST_F(SolverScreen, FatalIsRedWithABeepOnlyOnAContradiction) {
     EXPECT_EQ(text_colour(19, 33), 0);
     EXPECT_EQ(scenario.platform.beeps, 0);
     bench.engine.contradiction = 1;
-    refresh_board(bench);
-    refresh_board(bench);
+    refresh_board(bench.console, bench.engine);
+    refresh_board(bench.console, bench.engine);
     EXPECT_EQ(text_colour(19, 33), 4);
     EXPECT_EQ(scenario.platform.beeps, 2);
 }
@@ -114,8 +114,8 @@ TEST_F(SolverScreen, WhatEachActivityDraws) {
     rating.set_puzzle(easy_puzzle);
     rating.bench.engine.init_candidates();
     rating.bench.engine.activity = activity_rating;
-    draw_frame(rating.bench);
-    refresh_board(rating.bench);
+    draw_frame(rating.bench.console, rating.bench.engine);
+    refresh_board(rating.bench.console, rating.bench.engine);
     EXPECT_TRUE(test::place_colours(rating.platform.screen(), 0, 0, 7).empty());
     EXPECT_EQ(rating.platform.screen().text_at(5, 25), '2');
     EXPECT_EQ(rating.platform.screen().text_at(15, 25), ' ');
@@ -135,7 +135,7 @@ TEST_F(SolverScreen, CandidatesAreGlyphsOrBlackPlaces) {
         EXPECT_EQ(place(0, 0, d), free ? std::set<int>{1} : std::set<int>{}) << d;
     }
     bench.engine.cand[0][0][7] = 0;
-    refresh_board(bench);
+    refresh_board(bench.console, bench.engine);
     EXPECT_TRUE(place(0, 0, 7).empty());
 }
 
@@ -149,7 +149,7 @@ TEST_F(SolverScreen, StepThroughMarksPatternsInCyanAndEliminationsInRed) {
     EXPECT_EQ(place(0, 0, 3), std::set<int>{3});
     EXPECT_EQ(place(0, 0, 7), std::set<int>{1});
     EXPECT_EQ(place(0, 0, 8), std::set<int>{1});
-    refresh_board(bench, true);
+    refresh_board(bench.console, bench.engine, true);
     EXPECT_EQ(place(0, 0, 3), std::set<int>{1});
     EXPECT_EQ(place(0, 0, 8), std::set<int>{4});
 }
@@ -174,7 +174,7 @@ TEST_F(SolverScreen, LowerBoardShowsSinglesOnce) {
     EXPECT_EQ(text_colour(15, 25), 7);
     EXPECT_EQ(bench.engine.single_found[1][0], 0);
     EXPECT_EQ(bench.engine.single_found[3][0], 0);
-    refresh_board(bench);
+    refresh_board(bench.console, bench.engine);
     EXPECT_EQ(screen.text_at(15, 24), ' ');  // cand(1, 0, 0) was never set
     EXPECT_EQ(text_colour(15, 26), 8);
 
@@ -199,7 +199,7 @@ TEST_F(SolverScreen, MiniCellEdgesInGridAndBoxColours) {
     bool first = true;
     for (const auto& c : cases) {
         bench.platform.clear_screen();
-        draw_mini_cell(bench.platform, bench.board_style, c.x, c.y, 10, c.offset);
+        draw_mini_cell(bench.platform, bench.console.style, c.x, c.y, 10, c.offset);
         const int l = 175 + 8 * c.x, t = 31 + 8 * c.offset + 8 * c.y;
         EXPECT_EQ(pixel(l, t + 4), c.left) << c.x << "," << c.y;
         EXPECT_EQ(pixel(l + 8, t + 4), c.right) << c.x << "," << c.y;

@@ -7,9 +7,9 @@
 #include "brute_force.h"
 #include "scenario.h"
 #include "screens/step_through.h"
-#include "solving_engine.h"
-#include "solver/grid_text.h"
 #include "singles_oracle.h"
+#include "solver/grid_text.h"
+#include "solving_engine.h"
 
 namespace kelno {
 namespace {
@@ -31,7 +31,7 @@ protected:
     void run(const std::string& cells, const std::string& keys) {
         scenario.set_puzzle(cells);
         scenario.keys(keys);
-        step_through(bench);
+        step_through(bench.console, bench.engine, bench.solver_screen);
     }
     std::string message() const { return scenario.row(2).substr(0, 39); }
     std::set<int> place(int x, int y, int d) const {
@@ -90,7 +90,7 @@ TEST_F(StepThrough, SpaceWithEverythingOffAppliesSinglesOnly) {
     with_locked.bench.start_up();
     with_locked.set_puzzle(locked_puzzle);
     with_locked.keys("bg \x1b");
-    step_through(with_locked.bench);
+    step_through(with_locked.bench.console, with_locked.bench.engine, with_locked.bench.solver_screen);
     EXPECT_LT(flag_total(with_locked.bench), flag_total(bench));
 }
 
@@ -115,7 +115,7 @@ TEST_F(StepThrough, ALetterTwiceLeavesItOffAndMarksNothing) {
     twice.bench.start_up();
     twice.set_puzzle(locked_puzzle);
     twice.keys("bb\x1b");
-    step_through(twice.bench);
+    step_through(twice.bench.console, twice.bench.engine, twice.bench.solver_screen);
     EXPECT_EQ(twice.bench.engine.tech[0][tech_on], 0);
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y)
@@ -135,7 +135,7 @@ TEST_F(StepThrough, AllKeySwitchesAllOnThenAllOff) {
         fresh.bench.start_up();
         fresh.set_puzzle(locked_puzzle);
         fresh.keys(c.keys);
-        step_through(fresh.bench);
+        step_through(fresh.bench.console, fresh.bench.engine, fresh.bench.solver_screen);
         EXPECT_EQ(test::switched_on(fresh.bench.engine), c.on) << c.keys;
     }
 }
@@ -155,7 +155,7 @@ TEST_F(StepThrough, MarksAndPendingEliminationsInTheirColours) {
     elims.bench.start_up();
     elims.set_puzzle(locked_puzzle);
     elims.keys("b#\x1b");
-    step_through(elims.bench);
+    step_through(elims.bench.console, elims.bench.engine, elims.bench.solver_screen);
     int red = 0;
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y)
@@ -191,7 +191,7 @@ TEST_F(StepThrough, SinglesOfTheLastStepAreColouredOnce) {
     again.bench.start_up();
     again.set_puzzle(singles_puzzle);
     again.keys(" a\x1b");
-    step_through(again.bench);
+    step_through(again.bench.console, again.bench.engine, again.bench.solver_screen);
     for (const auto& single : singles) {
         EXPECT_EQ(again.platform.screen().text_at(15 + single.y, 23 + single.x), '0' + single.digit);
         EXPECT_EQ(again.platform.screen().text_colour_at(15 + single.y, 23 + single.x), 8);
@@ -217,7 +217,7 @@ TEST_F(StepThrough, SolvedAfterAsManyStepsAsPlacingPasses) {
     short_of_it.bench.start_up();
     short_of_it.set_puzzle(singles_puzzle);
     short_of_it.keys(std::string(static_cast<std::size_t>(singles.placing_passes - 1), ' ') + "\x1b");
-    step_through(short_of_it.bench);
+    step_through(short_of_it.bench.console, short_of_it.bench.engine, short_of_it.bench.solver_screen);
     EXPECT_EQ(short_of_it.row(2).substr(0, 39), prompt);
 }
 
@@ -232,7 +232,7 @@ TEST_F(StepThrough, NothingToDoEndsAfterTheSecondStep) {
     one_step.bench.start_up();
     one_step.set_puzzle(empty_puzzle);
     one_step.keys(" \x1b");
-    step_through(one_step.bench);
+    step_through(one_step.bench.console, one_step.bench.engine, one_step.bench.solver_screen);
     EXPECT_EQ(one_step.row(2).substr(0, 39), prompt);
 }
 
@@ -262,7 +262,7 @@ TEST_F(StepThrough, StuckWhileASwitchedOffTechniqueHelpsGoesOn) {
     std::string keys;
     for (int step = 0; step < 60; ++step) keys += "bg ";
     finished.keys(keys + "\x1b");
-    step_through(finished.bench);
+    step_through(finished.bench.console, finished.bench.engine, finished.bench.solver_screen);
     EXPECT_EQ(finished.row(2).substr(0, 39), "puzzle solved                          ");
 }
 

@@ -140,7 +140,7 @@ protected:
     }
     void move_to(int x, int y) {
         const CellCursor to{static_cast<Int>(x), static_cast<Int>(y)};
-        move_highlight(scenario.platform, bench.board_style, highlighted, to);
+        move_highlight(scenario.platform, bench.console.style, highlighted, to);
         highlighted = to;
     }
     void start_at(int x, int y) {

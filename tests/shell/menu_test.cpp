@@ -126,12 +126,12 @@ TEST_F(Program, EndsOnEWithEightyOneZerosInRecoveryAfterAFreshStart) {
 
 TEST_F(Program, StartUpSetsTheShellGlobalsAndTheSymbols) {
     run_with("e");
-    EXPECT_EQ(bench.board_style.box_colour, 3);
-    EXPECT_EQ(bench.board_style.grid_colour, 1);
-    EXPECT_EQ(bench.board_style.mini_size, 8);
-    EXPECT_EQ(bench.board_style.symbols[0], " ");
-    EXPECT_EQ(bench.board_style.symbols[10], "*");
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(bench.board_style.symbols[k], std::to_string(k));
+    EXPECT_EQ(bench.console.style.box_colour, 3);
+    EXPECT_EQ(bench.console.style.grid_colour, 1);
+    EXPECT_EQ(bench.console.style.mini_size, 8);
+    EXPECT_EQ(bench.console.style.symbols[0], " ");
+    EXPECT_EQ(bench.console.style.symbols[10], "*");
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(bench.console.style.symbols[k], std::to_string(k));
 }
 
 TEST_F(Program, ReplacesAnOlderRecoveryFileWithTheCurrentPuzzle) {
