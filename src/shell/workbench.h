@@ -19,6 +19,10 @@ class Workbench {
 public:
     // Every global starts at 0 or empty; start_up gives the shell's their values.
     explicit Workbench(Platform& platform) : platform(platform), engine(platform) {}
+    // The key waits, the console and the files refer to the engine and the
+    // key waits of this workbench, so a copy would share them.
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
 
     Platform& platform;
     MenuEngine engine;
