@@ -37,12 +37,6 @@ bool is_editor_key(const std::string& key) {
 
 bool ends_editing(const std::string& key) { return is_leave_key(key) || key == "f" || key == "l"; }
 
-// The cell the cursor is on, and the cell the highlight was last drawn on.
-struct EditorCursor {
-    CellCursor at;
-    CellCursor highlighted;
-};
-
 // The start after a load or a save too: a fresh board, the cursor home and
 // every technique on again, whatever was switched before.
 void start(Console& console, Engine& engine) {
@@ -101,12 +95,11 @@ void act_on_key(Engine& engine, CellCursor& at) {
 }
 
 void edit_until_file_or_leave_key(Console& console, Engine& engine) {
-    EditorCursor cursor;
+    BoardCursor cursor;
     do {
         recompute(console, engine, cursor.highlighted);
         show_given_cell(console.platform, engine, cursor.at);
-        move_highlight(console.platform, console.style, cursor.highlighted, cursor.at);
-        cursor.highlighted = cursor.at;
+        highlight_cursor(console.platform, console.style, cursor);
         wait_for_key(console.key_waits, engine);
         act_on_key(engine, cursor.at);
     } while (!ends_editing(engine.key));

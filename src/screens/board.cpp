@@ -89,6 +89,11 @@ void move_highlight(Platform& platform, const BoardStyle& style, CellCursor from
     }
 }
 
+void highlight_cursor(Platform& platform, const BoardStyle& style, BoardCursor& cursor) {
+    move_highlight(platform, style, cursor.highlighted, cursor.at);
+    cursor.highlighted = cursor.at;
+}
+
 void clear_puzzle(Grid& puzzle) {
     for (auto& column : puzzle) column.fill(0);
 }

@@ -32,6 +32,16 @@ void draw_glyph(Platform& platform, Int digit, std::string_view colour);
 // Gives the cell the highlight was on, `from`, the frame's colours again and
 // outlines `to` on the main grid and on both mini boards.
 void move_highlight(Platform& platform, const BoardStyle& style, CellCursor from, CellCursor to);
+
+// The cell cursor of the editor and of drawing a pattern: the cell it is
+// on, and the cell the highlight was last drawn on.
+struct BoardCursor {
+    CellCursor at;
+    CellCursor highlighted;
+};
+
+// Moves the highlight to the cell the cursor is on.
+void highlight_cursor(Platform& platform, const BoardStyle& style, BoardCursor& cursor);
 // Empties every cell of the puzzle.
 void clear_puzzle(Grid& puzzle);
 

@@ -30,19 +30,17 @@ void mark_orbit(Grid& puzzle, Symmetry symmetry, CellCursor at, Int mark) {
 
 bool edit_pattern(Console& console, Engine& engine, Symmetry symmetry) {
     start_editor(console, engine);
-    CellCursor at;
-    CellCursor highlighted;
+    BoardCursor cursor;
     std::string& key = engine.key;
     do {
         refresh_board(console, engine);
-        move_highlight(console.platform, console.style, highlighted, at);
-        highlighted = at;
+        highlight_cursor(console.platform, console.style, cursor);
         do key = console.key_waits.poll_with_arrows();
         while (!is_pattern_key(key));
         if (key == "1" || key == "0") {
-            mark_orbit(engine.puzzle, symmetry, at, key == "1" ? 1 : 0);
+            mark_orbit(engine.puzzle, symmetry, cursor.at, key == "1" ? 1 : 0);
         } else {
-            at = moved_cursor(at, key);
+            cursor.at = moved_cursor(cursor.at, key);
         }
     } while (key != "s" && !is_leave_key(key));
     return key == "s";
