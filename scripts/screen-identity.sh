@@ -1,10 +1,11 @@
 #!/bin/sh
 # Whether two builds of kelno draw the same screens: headless runs of key
 # scripts through the menu's features (the rating, the step-through, the
-# editor, its switches and Enter emptying it, the redundant clues, generate and create), each
-# ending on a feature's screen, compared by their screenshot, their text
-# grid and the "recovery.txt" they leave. KELNO_SEED fixes the random draws
-# of generate and create, so that both builds draw the same puzzles.
+# editor, its switches and Enter emptying it, the redundant clues, generate
+# and create), each ending on a feature's screen, compared by their
+# screenshot, their text grid and the "recovery.txt" they leave. KELNO_SEED
+# fixes the random draws of generate and create, so that both builds draw
+# the same puzzles.
 #   scripts/screen-identity.sh OLD/kelno NEW/kelno
 # Prints one line per script that differs, then the counts; exits 1 when
 # any differ.
