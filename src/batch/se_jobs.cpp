@@ -170,7 +170,8 @@ void SeGenerateJob::run(Worker& worker, const Item& item, RecordWriter& out) con
     for (long attempts = 1;; ++attempts) {
         const Symmetry symmetry = symmetry_ ? *symmetry_ : random_below(worker.random, 10);
         const Grid puzzle = minimal_puzzle(worker.engine, worker.random, symmetry);
-        if (const std::optional<ladder::SeRating> rating = er_in(puzzle, range_); rating && path_needs(*rating, needs_)) {
+        const std::optional<ladder::SeRating> rating = er_in(puzzle, range_);
+        if (rating && path_needs(*rating, needs_)) {
             const SeFigures figures = figures_of(*rating);
             out.write(item.line, {grid_to_text(puzzle), std::to_string(attempts),
                                   std::to_string(symmetry_of_clues(puzzle)), "solved", figures.er, figures.ep,

@@ -25,7 +25,10 @@ std::vector<Technique> scale_techniques() {
 std::optional<int> lowest_difficulty(const std::string& name) {
     std::optional<int> lowest;
     for (const Technique t : scale_techniques())
-        if (technique_key(t) == name) lowest = std::min(lowest.value_or(ladder::info(t).difficulty), ladder::info(t).difficulty);
+        if (technique_key(t) == name) {
+            const int difficulty = ladder::info(t).difficulty;
+            lowest = std::min(lowest.value_or(difficulty), difficulty);
+        }
     return lowest;
 }
 

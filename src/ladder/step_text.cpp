@@ -119,11 +119,14 @@ std::string branches_text(const Step& step) {
     }
     std::string out = listed(starts);
     if (!step.units.empty()) out += " (" + unit_name(step.units.front()) + ')';
-    const bool one_end = std::all_of(branches.begin(), branches.end(),
-                                     [&](const std::vector<ChainNode>& line) { return line.back() == branches.front().back(); });
+    // One candidate in one state, however each line reached it.
+    const ChainNode& first_end = branches.front().back();
+    const bool one_end = std::all_of(branches.begin(), branches.end(), [&](const std::vector<ChainNode>& line) {
+        return node_text(line.back()) == node_text(first_end);
+    });
     if (one_end) {
         out += starts.size() == 1 ? " leads to " : starts.size() == 2 ? " both lead to " : " all lead to ";
-        out += node_text(branches.front().back());
+        out += node_text(first_end);
     } else {
         out += " leads to " + listed(ends);
     }

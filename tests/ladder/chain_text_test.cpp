@@ -167,5 +167,28 @@ TEST(ChainText, MarksWhatANestedChainsInnerStepsTook) {
     EXPECT_GT(nested, 0);
 }
 
+// Lines that end on one candidate in one state lead to it, whether a
+// single implication or a nested chain's inner step reached it: the text
+// never names that candidate twice as a clash.
+TEST(ChainText, LinesThatMeetOneCandidateLeadToIt) {
+    const ladder::SeRating rating =
+        path_of("....6...9..6..35...4..5..7......2......8.......2.1.8....5...3...9..3..1.71......4");
+    int met = 0;
+    for (const Step& step : rating.steps) {
+        if (!branching(step.technique)) continue;
+        const std::string text = ladder::step_text(step);
+        const std::size_t at = text.find(" leads to ");
+        if (at == std::string::npos) {
+            ++met;
+            continue;
+        }
+        const std::string claim = text.substr(at + 10, text.find(" (", at) - at - 10);
+        const std::size_t and_at = claim.find(" and ");
+        ASSERT_NE(and_at, std::string::npos) << text;
+        EXPECT_NE(claim.substr(0, and_at), claim.substr(and_at + 5)) << text;
+    }
+    EXPECT_GT(met, 0);
+}
+
 }  // namespace
 }  // namespace kelno::test
