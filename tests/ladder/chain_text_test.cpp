@@ -135,11 +135,15 @@ bool branching(Technique t) {
     return t >= Technique::nishio_forcing_chain && t <= Technique::dynamic_forcing_chain_plus_dynamic;
 }
 
-// Over a sample of the bank's paths, every branching chain's lines link
-// node to node and end in its claim.
+// Over a sample of the bank's paths and two of the forum's hardest (whose
+// chains nest), every branching chain's lines link node to node and end in
+// its claim.
 TEST(ChainText, EveryBranchingLineLinksItsNodesAndEndsInTheClaim) {
     int checked = 0;
-    for (const std::string& puzzle : read_puzzles("sudoku_exchange_by_se.txt", 0, 150)) {
+    std::vector<std::string> puzzles = read_puzzles("sudoku_exchange_by_se.txt", 0, 150);
+    puzzles.push_back("........8..3...4...9..2..6.....79.......612...6.5.2.7...8...5...1.....2.4.5.....3");
+    puzzles.push_back("....6...9..6..35...4..5..7......2......8.......2.1.8....5...3...9..3..1.71......4");
+    for (const std::string& puzzle : puzzles) {
         for (const Step& step : path_of(puzzle).steps) {
             if (!branching(step.technique)) continue;
             ++checked;
