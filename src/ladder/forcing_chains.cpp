@@ -78,6 +78,18 @@ struct Finds {
     int rules_found = 0;
 };
 
+// The line from an end back to its assumption along first parents, in the
+// order the implications run.
+std::vector<ChainNode> line_to(const Potentials& all, int end) {
+    std::vector<ChainNode> line;
+    for (int p = end; p >= 0; p = all.first_parent(p)) {
+        const Potential& at = all[p];
+        line.push_back({at.cell, at.digit, at.on, at.cause == no_cause && at.count > 0});
+    }
+    std::reverse(line.begin(), line.end());
+    return line;
+}
+
 // What one candidate assumed on implies. A search needs it for the
 // candidate's own chains and again for the region chains through it, so it
 // is found once and kept until the search has passed its cell.
@@ -194,6 +206,8 @@ private:
         if (step.eliminations.empty()) return;
         if (unit >= 0) step.units = {unit};
         if (cell >= 0) step.cells.push_back(cell);
+        // Its lines, written out for each step kept: few are.
+        for (const int end : ends) step.branches.push_back(line_to(all_, end));
         found_.steps.add({std::move(step), complexity, key});
         found_.kept_complexity = complexity;
     }
