@@ -147,7 +147,6 @@ public:
     const Keys& keys() const { return held_; }
 
 private:
-
     void hold(int key, int i) {
         held_[static_cast<std::size_t>(key) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(key) % 64);
         at_[static_cast<std::size_t>(key)] = i;
