@@ -39,15 +39,22 @@ constexpr Technique wing_technique(int cells) {
 
 class WingSearch {
 public:
-    WingSearch(const CandidateGrid& grid, int cells, RankedSteps& found)
-        : grid_(grid), cells_(cells), digits_(cells + 1), found_(found) {}
+    WingSearch(const CandidateGrid& grid, int cells, const CellBits& changed, RankedSteps& found)
+        : grid_(grid), cells_(cells), digits_(cells + 1), changed_(changed), found_(found) {}
 
     void run() {
+        std::array<int, cell_count> index_of;
+        index_of.fill(-1);
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
             const int n = count_of(grid_.candidates(cell));
-            if (n >= 2 && n <= digits_) eligible_.push_back(cell);
+            if (n >= 2 && n <= digits_) {
+                index_of[cell] = static_cast<int>(eligible_.size());
+                if (changed_.has(cell)) changed_eligible_.set(index_of[cell]);
+                eligible_.push_back(cell);
+            }
             if (n == 2) bivalue_.push_back(cell);
+            any_changed_pincer_ = any_changed_pincer_ || (n == 2 && changed_.has(cell));
         }
         for (int d = 1; d <= 9; ++d) holding_[static_cast<std::size_t>(d)] = digit_cells(grid_, d);
         // The eligible cells by their index in eligible_, and each one's
@@ -56,19 +63,26 @@ public:
         sees_.resize(eligible_.size());
         for (std::size_t i = 0; i < eligible_.size(); ++i) {
             anywhere.set(static_cast<int>(i));
-            for (std::size_t j = 0; j < eligible_.size(); ++j)
-                if (peer_bits[eligible_[i]].has(eligible_[j])) sees_[i].set(static_cast<int>(j));
+            for (const int peer : peers[eligible_[i]])
+                if (index_of[peer] >= 0) sees_[i].set(index_of[peer]);
         }
-        choose(0, 0, 0, anywhere);
+        choose(0, 0, 0, any_changed_pincer_ ? anywhere : near_changes());
     }
 
 private:
     // The set's cells in reading order, each seeing every one before it
-    // (`seen`: the eligible cells, by index, that see them all).
+    // (`seen`: the eligible cells, by index, that see them all). A wing
+    // whose set and pincer kept their candidates is passed by, so without
+    // a changed pincer the set takes a changed cell.
     void choose(int from, Mask digits, int largest, const CellBits& seen) {
         if (static_cast<int>(set_.size()) == cells_) {
             if (count_of(digits) == digits_) try_pincers(digits, largest);
             return;
+        }
+        if (changed_in_set_ == 0 && !any_changed_pincer_) {
+            CellBits changed_seen = seen;
+            changed_seen &= changed_eligible_;
+            if (changed_seen.next(from) < 0) return;
         }
         for (int i = seen.next(from); i >= 0; i = seen.next(i + 1)) {
             const int cell = eligible_[static_cast<std::size_t>(i)];
@@ -77,12 +91,26 @@ private:
             if (count_of(all) > digits_) continue;
             CellBits seen_too = seen;
             seen_too &= sees_[static_cast<std::size_t>(i)];
+            const int changed = changed_.has(cell) ? 1 : 0;
             set_.push_back(cell);
             set_bits_.set(cell);
+            changed_in_set_ += changed;
             choose(i + 1, all, std::max(largest, count_of(m)), seen_too);
+            changed_in_set_ -= changed;
             set_.pop_back();
             set_bits_ = set_bits_.without(single(cell));
         }
+    }
+
+    // A set that must hold a changed cell lies in one and the cells seeing
+    // it.
+    CellBits near_changes() const {
+        CellBits near;
+        for (int i = changed_eligible_.next(0); i >= 0; i = changed_eligible_.next(i + 1)) {
+            near.set(i);
+            near |= sees_[static_cast<std::size_t>(i)];
+        }
+        return near;
     }
 
     static CellBits single(int cell) {
@@ -124,6 +152,7 @@ private:
         for (const int pincer : bivalue_) {
             const Mask m = grid_.candidates(pincer);
             if ((m & digits) != m || set_bits_.has(pincer) || !set_bits_.meets(peer_bits[pincer])) continue;
+            if (changed_in_set_ == 0 && !changed_.has(pincer)) continue;
             const int x = lowest_bit(m);
             const int z = lowest_bit(static_cast<Mask>(m & (m - 1)));
             const bool x_restricted = restricted(x, pincer);
@@ -159,6 +188,7 @@ private:
     const CandidateGrid& grid_;
     int cells_;
     int digits_;
+    const CellBits& changed_;
     RankedSteps& found_;
     std::vector<int> eligible_;  // cells of two to k + 1 candidates, in reading order
     std::vector<int> bivalue_;   // the pincers that may be, in reading order
@@ -166,14 +196,23 @@ private:
     std::array<CellBits, 10> holding_{};
     std::vector<int> set_;
     CellBits set_bits_;
+    // The eligible cells, by index, that changed since the search last
+    // found nothing; how many of them the set holds; whether a pincer did.
+    CellBits changed_eligible_;
+    int changed_in_set_ = 0;
+    bool any_changed_pincer_ = false;
 };
 
 }  // namespace
 
-void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink) {
+void find_als_wings(const CandidateGrid& grid, int cells, const PathChanges& since, StepSink& sink) {
     RankedSteps found(sink);
-    WingSearch(grid, cells, found).run();
+    WingSearch(grid, cells, since.cells(), found).run();
     found.hand_over(sink);
+}
+
+void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink) {
+    find_als_wings(grid, cells, PathChanges::everything(), sink);
 }
 
 }  // namespace kelno::ladder
