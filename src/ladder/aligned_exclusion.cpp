@@ -26,35 +26,26 @@ struct Base {
     std::span<const int> excluders() const { return {excluder_cells.data(), excluder_count}; }
 };
 
-// Each cell's peers in reading order.
-inline constexpr std::array<std::array<std::int8_t, 20>, cell_count> peers_in_reading_order = [] {
-    std::array<std::array<std::int8_t, 20>, cell_count> all{};
-    for (int c = 0; c < cell_count; ++c) {
-        int n = 0;
-        for (int j = 0; j < cell_count; ++j)
-            if (sees(c, reading_cell(j))) all[c][n++] = static_cast<std::int8_t>(reading_cell(j));
-    }
-    return all;
-}();
-
 // The cells with candidates that see no naked single, each with the cells
 // it sees that hold two to `size` candidates.
 std::vector<Base> bases(const CandidateGrid& grid, int size) {
+    CellBits singles;
+    CellBits small;  // the cells an excluder may be
+    for (int cell = 0; cell < cell_count; ++cell) {
+        const int n = count_of(grid.candidates(cell));
+        if (n == 1) singles.set(cell);
+        if (n >= 2 && n <= size) small.set(cell);
+    }
     std::vector<Base> all;
     for (int i = 0; i < cell_count; ++i) {
         const int cell = reading_cell(i);
-        if (count_of(grid.candidates(cell)) < 2) continue;
-        Base base{cell, {}, 0, {}};
-        bool sees_single = false;
-        for (const int other : peers_in_reading_order[cell]) {
-            const int n = count_of(grid.candidates(other));
-            sees_single = sees_single || n == 1;
-            if (n >= 2 && n <= size) {
-                base.excluder_cells[base.excluder_count++] = other;
-                base.excludes.set(other);
-            }
-        }
-        if (!sees_single && base.excluder_count > 0) all.push_back(base);
+        if (count_of(grid.candidates(cell)) < 2 || peer_bits[cell].meets(singles)) continue;
+        Base base{cell, {}, 0, peer_bits[cell]};
+        base.excludes &= small;
+        if (!base.excludes.any()) continue;
+        for (const int other : peers_in_reading_order[cell])
+            if (small.has(other)) base.excluder_cells[base.excluder_count++] = other;
+        all.push_back(base);
     }
     return all;
 }
@@ -169,6 +160,19 @@ bool try_cells(const CandidateGrid& grid, std::initializer_list<const Base*> cho
     return sink.add(std::move(step));
 }
 
+// The cells that see two cells of a set or more.
+CellBits seeing_two(const CellBits& cells) {
+    CellBits once;
+    CellBits twice;
+    for (int c = cells.next(0); c >= 0; c = cells.next(c + 1)) {
+        CellBits again = once;
+        again &= peer_bits[c];
+        twice |= again;
+        once |= peer_bits[c];
+    }
+    return twice;
+}
+
 // Whether a triple of bases, by index, is met for the first time at the
 // pair (first, second): the pairs come second outer, first inner, and a
 // pair meets a third cell among its cells' excluders.
@@ -223,12 +227,16 @@ void find_aligned_exclusion(const CandidateGrid& grid, int size, const PathChang
                 if (any_changed && try_cells(grid, {&a, &b}, pair_excluders, sink)) return;
                 continue;
             }
+            // A third cell shares two excluders with the pair when it sees
+            // two of the pair's.
             CellBits thirds = a.excludes;
             thirds |= b.excludes;
-            if (!any_changed && !thirds.meets(changed)) continue;
+            thirds &= seeing_two(pair_excluders);
+            if (!thirds.any() || (!any_changed && !thirds.meets(changed))) continue;
             for (const Base* base : {&a, &b}) {
                 for (const int c : base->excluders()) {
-                    if (c == a.cell || c == b.cell || base_of[c] < 0 || (base == &b && a.excludes.has(c))) continue;
+                    if (!thirds.has(c) || c == a.cell || c == b.cell || base_of[c] < 0) continue;
+                    if (base == &b && a.excludes.has(c)) continue;
                     if (!any_changed && !changed.has(c)) continue;
                     if (!pair_changed && !changed.has(c) && !changed_seeing.meets(peer_bits[c])) continue;
                     const auto third = static_cast<std::size_t>(base_of[c]);

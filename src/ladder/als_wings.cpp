@@ -50,39 +50,40 @@ public:
             const int n = count_of(grid_.candidates(cell));
             if (n >= 2 && n <= digits_) {
                 index_of[cell] = static_cast<int>(eligible_.size());
-                if (changed_.has(cell)) changed_eligible_.set(index_of[cell]);
                 eligible_.push_back(cell);
             }
             if (n == 2) bivalue_.push_back(cell);
-            any_changed_pincer_ = any_changed_pincer_ || (n == 2 && changed_.has(cell));
+            if (n == 2 && changed_.has(cell)) changed_bivalue_.push_back(cell);
+            for (const int d : bits_of(grid_.candidates(cell))) holding_[static_cast<std::size_t>(d)].set(cell);
         }
-        for (int d = 1; d <= 9; ++d) holding_[static_cast<std::size_t>(d)] = digit_cells(grid_, d);
         // The eligible cells by their index in eligible_, and each one's
         // eligible peers.
-        CellBits anywhere;
         sees_.resize(eligible_.size());
         for (std::size_t i = 0; i < eligible_.size(); ++i) {
-            anywhere.set(static_cast<int>(i));
             for (const int peer : peers[eligible_[i]])
                 if (index_of[peer] >= 0) sees_[i].set(index_of[peer]);
         }
-        choose(0, 0, 0, any_changed_pincer_ ? anywhere : near_changes());
+        // A wing whose set and pincer kept their candidates is passed by:
+        // its set holds a changed cell or one that a changed pincer sees.
+        CellBits pincers_seen;
+        for (const int pincer : changed_bivalue_) pincers_seen |= peer_bits[pincer];
+        for (std::size_t i = 0; i < eligible_.size(); ++i)
+            if (changed_.has(eligible_[i]) || pincers_seen.has(eligible_[i])) touching_.set(static_cast<int>(i));
+        choose(0, 0, 0, near_touching());
     }
 
 private:
     // The set's cells in reading order, each seeing every one before it
-    // (`seen`: the eligible cells, by index, that see them all). A wing
-    // whose set and pincer kept their candidates is passed by, so without
-    // a changed pincer the set takes a changed cell.
+    // (`seen`: the eligible cells, by index, that see them all).
     void choose(int from, Mask digits, int largest, const CellBits& seen) {
         if (static_cast<int>(set_.size()) == cells_) {
             if (count_of(digits) == digits_) try_pincers(digits, largest);
             return;
         }
-        if (changed_in_set_ == 0 && !any_changed_pincer_) {
-            CellBits changed_seen = seen;
-            changed_seen &= changed_eligible_;
-            if (changed_seen.next(from) < 0) return;
+        if (touching_in_set_ == 0) {
+            CellBits touching_seen = seen;
+            touching_seen &= touching_;
+            if (touching_seen.next(from) < 0) return;
         }
         for (int i = seen.next(from); i >= 0; i = seen.next(i + 1)) {
             const int cell = eligible_[static_cast<std::size_t>(i)];
@@ -92,21 +93,23 @@ private:
             CellBits seen_too = seen;
             seen_too &= sees_[static_cast<std::size_t>(i)];
             const int changed = changed_.has(cell) ? 1 : 0;
+            const int touching = touching_.has(i) ? 1 : 0;
             set_.push_back(cell);
             set_bits_.set(cell);
             changed_in_set_ += changed;
+            touching_in_set_ += touching;
             choose(i + 1, all, std::max(largest, count_of(m)), seen_too);
             changed_in_set_ -= changed;
+            touching_in_set_ -= touching;
             set_.pop_back();
             set_bits_ = set_bits_.without(single(cell));
         }
     }
 
-    // A set that must hold a changed cell lies in one and the cells seeing
-    // it.
-    CellBits near_changes() const {
+    // A set that holds a touching cell lies in one and the cells seeing it.
+    CellBits near_touching() const {
         CellBits near;
-        for (int i = changed_eligible_.next(0); i >= 0; i = changed_eligible_.next(i + 1)) {
+        for (int i = touching_.next(0); i >= 0; i = touching_.next(i + 1)) {
             near.set(i);
             near |= sees_[static_cast<std::size_t>(i)];
         }
@@ -149,10 +152,9 @@ private:
     }
 
     void try_pincers(Mask digits, int largest) {
-        for (const int pincer : bivalue_) {
+        for (const int pincer : changed_in_set_ > 0 ? bivalue_ : changed_bivalue_) {
             const Mask m = grid_.candidates(pincer);
             if ((m & digits) != m || set_bits_.has(pincer) || !set_bits_.meets(peer_bits[pincer])) continue;
-            if (changed_in_set_ == 0 && !changed_.has(pincer)) continue;
             const int x = lowest_bit(m);
             const int z = lowest_bit(static_cast<Mask>(m & (m - 1)));
             const bool x_restricted = restricted(x, pincer);
@@ -196,11 +198,13 @@ private:
     std::array<CellBits, 10> holding_{};
     std::vector<int> set_;
     CellBits set_bits_;
-    // The eligible cells, by index, that changed since the search last
-    // found nothing; how many of them the set holds; whether a pincer did.
-    CellBits changed_eligible_;
+    // The pincers that changed since the search last found nothing, and how
+    // many changed cells the set holds; the eligible cells, by index, that
+    // changed or see a changed pincer, and how many the set holds.
+    std::vector<int> changed_bivalue_;
     int changed_in_set_ = 0;
-    bool any_changed_pincer_ = false;
+    CellBits touching_;
+    int touching_in_set_ = 0;
 };
 
 }  // namespace

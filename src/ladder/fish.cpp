@@ -10,9 +10,10 @@ constexpr Technique fish_technique(int size) {
     return size == 2 ? Technique::x_wing : size == 3 ? Technique::swordfish : Technique::jellyfish;
 }
 
-int placed_count(const CandidateGrid& grid, int d) {
-    int placed = 0;
-    for (int cell = 0; cell < cell_count; ++cell) placed += grid.value(cell) == d;
+// How many times each digit is placed.
+std::array<int, 10> placed_counts(const CandidateGrid& grid) {
+    std::array<int, 10> placed{};
+    for (int cell = 0; cell < cell_count; ++cell) ++placed[static_cast<std::size_t>(grid.value(cell))];
     return placed;
 }
 
@@ -78,8 +79,7 @@ bool scan(const CandidateGrid& grid, int size, int base_kind, const std::array<i
 }  // namespace
 
 void find_fish(const CandidateGrid& grid, int size, const PathChanges& since, StepSink& sink) {
-    std::array<int, 10> placed{};
-    for (int d = 1; d <= 9; ++d) placed[d] = placed_count(grid, d);
+    const std::array<int, 10> placed = placed_counts(grid);
     if (scan(grid, size, column_unit, placed, since, sink)) return;
     scan(grid, size, row_unit, placed, since, sink);
 }

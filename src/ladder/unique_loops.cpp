@@ -25,7 +25,7 @@ constexpr std::array<int, 3> kinds_in_order{box_unit, row_unit, column_unit};
 class LoopSearch {
 public:
     LoopSearch(const CandidateGrid& grid, int v1, int v2, const CellBits& searched)
-        : grid_(grid), pair_(static_cast<Mask>(bit(v1) | bit(v2))), searched_(searched) {}
+        : grid_(grid), v1_(v1), v2_(v2), pair_(static_cast<Mask>(bit(v1) | bit(v2))), searched_(searched) {}
 
     std::vector<Loop> from(int cell) {
         found_.clear();
@@ -46,13 +46,15 @@ private:
         in_loop_[cell] = true;
         for (const int kind : kinds_in_order) {
             if (kind == last_kind) continue;
-            for (const int next : unit_cells[unit_of(cell, kind)]) {
+            const int unit = unit_of(cell, kind);
+            for (const int p : bits_of(static_cast<Mask>(grid_.positions(unit, v1_) & grid_.positions(unit, v2_)))) {
+                const int next = unit_cells[unit][p];
                 if (next == loop_.front() && loop_.size() >= 4) {
                     found_.push_back(loop_);
                     continue;
                 }
                 const Mask m = grid_.candidates(next);
-                if ((m & pair_) != pair_ || in_loop_[next] || searched_.has(next)) continue;
+                if (in_loop_[next] || searched_.has(next)) continue;
                 const Mask more = static_cast<Mask>(extra | (m & ~pair_));
                 const bool two = count_of(m) == 2;
                 if (two || count_of(more) == 1 || extra_allowed > 0) extend(next, extra_allowed - (two ? 0 : 1), more, kind);
@@ -64,6 +66,8 @@ private:
     }
 
     const CandidateGrid& grid_;
+    int v1_;
+    int v2_;
     Mask pair_;
     const CellBits& searched_;
     Loop loop_;
@@ -327,6 +331,20 @@ bool loops_unchanged(const CandidateGrid& grid, Mask pair, const PathChanges& si
     return true;
 }
 
+// Whether a loop's steps read a changed cell: one of its own, or for two
+// ways out one of the units they share.
+bool reads_changes(const CandidateGrid& grid, const Loop& loop, const CellBits& changed) {
+    std::vector<int> ways_out;
+    for (const int c : loop) {
+        if (changed.has(c)) return true;
+        if (count_of(grid.candidates(c)) > 2) ways_out.push_back(c);
+    }
+    if (ways_out.size() != 2) return false;
+    for (const int unit : shared_units(ways_out[0], ways_out[1]))
+        if (unit_bits[unit].meets(changed)) return true;
+    return false;
+}
+
 }  // namespace
 
 void find_unique_loops(const CandidateGrid& grid, const PathChanges& since, StepSink& sink) {
@@ -346,7 +364,7 @@ void find_unique_loops(const CandidateGrid& grid, const PathChanges& since, Step
             if (grid.candidates(reading_cell(j)) == m) searched.set(reading_cell(j));
         LoopSearch search(grid, v1, v2, searched);
         for (const Loop& loop : search.from(cell)) {
-            if (!is_valid_loop(loop)) continue;
+            if (!is_valid_loop(loop) || !reads_changes(grid, loop, since.cells())) continue;
             std::vector<Step> steps;
             steps_of_loop({grid, loop, v1, v2}, steps);
             for (Step& step : steps) {

@@ -31,15 +31,6 @@ Step wing_step(const CandidateGrid& grid, int pivot, int xz, int yz, bool xyz) {
     return step;
 }
 
-// The cells a pivot sees, row by row from the top left.
-std::array<std::int8_t, 20> seen_in_reading_order(int cell) {
-    std::array<std::int8_t, 20> seen{};
-    int n = 0;
-    for (int i = 0; i < cell_count; ++i)
-        if (sees(cell, reading_cell(i))) seen[n++] = static_cast<std::int8_t>(reading_cell(i));
-    return seen;
-}
-
 }  // namespace
 
 // A wing reads only its three cells' candidates besides those it removes.
@@ -50,7 +41,7 @@ void find_xy_wings(const CandidateGrid& grid, bool xyz, const PathChanges& since
         const Mask pm = grid.candidates(pivot);
         if (count_of(pm) != (xyz ? 3 : 2)) continue;
         if (!changed.has(pivot) && !changed.meets(peer_bits[pivot])) continue;
-        const auto seen = seen_in_reading_order(pivot);
+        const auto& seen = peers_in_reading_order[pivot];
         for (const int xz : seen) {
             const Mask xzm = grid.candidates(xz);
             if (count_of(xzm) != 2 || count_of(static_cast<Mask>(pm & ~xzm)) != 1) continue;
