@@ -47,10 +47,10 @@ void find_unique_loops(const CandidateGrid& grid, const PathChanges& since, Step
 // by.
 void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink);
 void find_als_wings(const CandidateGrid& grid, int cells, const PathChanges& since, StepSink& sink);
-// Aligned pair (2) and triple (3) exclusion. On a path, cells whose
-// candidates and shared excluders' none of `since` touches are passed by;
-// the path looks for naked singles first, so no cell was left out then for
-// seeing one.
+// Aligned pair (2) and triple (3) exclusion. On a path, two or three cells
+// are passed by when `since` touches neither them nor the cells seeing
+// them all; the path looks for naked singles first, so no cell was left
+// out then for seeing one.
 void find_aligned_exclusion(const CandidateGrid& grid, int size, StepSink& sink);
 void find_aligned_exclusion(const CandidateGrid& grid, int size, const PathChanges& since, StepSink& sink);
 // Bidirectional cycles and forcing chains of X links, Y links (cycles
