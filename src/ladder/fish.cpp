@@ -58,9 +58,16 @@ std::array<Mask, 10> changed_lines(const PathChanges& since, int kind) {
 bool scan(const CandidateGrid& grid, int size, int base_kind, const std::array<int, 10>& placed,
           const PathChanges& since, StepSink& sink) {
     const std::array<Mask, 10> changed = changed_lines(since, base_kind);
+    // The digits with room for a fish and a changed line, in order.
+    std::array<int, 9> digits{};
+    std::size_t count = 0;
+    for (int d = 1; d <= 9; ++d)
+        if (placed[static_cast<std::size_t>(d)] + 2 * size <= 9 && changed[static_cast<std::size_t>(d)] != 0)
+            digits[count++] = d;
     return for_each_combination(size, 9, [&](Mask base) {
-        for (int d = 1; d <= 9; ++d) {
-            if (placed[d] + 2 * size > 9 || (changed[d] & base) == 0) continue;
+        for (std::size_t k = 0; k < count; ++k) {
+            const int d = digits[k];
+            if ((changed[static_cast<std::size_t>(d)] & base) == 0) continue;
             Mask cover = 0;
             bool each_two = true;
             for (const int i : bits_of(base)) {
