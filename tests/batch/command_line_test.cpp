@@ -92,7 +92,7 @@ TEST(CommandLine, SeedsOutsideZeroTo2To64AreRefused) {
 std::vector<std::string> symmetry_menu_lines() {
     Scenario menu;
     menu.keys("0");
-    choose_symmetry(menu.bench, true);
+    choose_symmetry(menu.bench.console, true);
     std::vector<std::string> lines;
     for (int row = 4; row <= 13; ++row) {
         std::string line = menu.row(row);
@@ -132,7 +132,7 @@ TEST(CommandLine, HelpTabulatesTheTechniqueLettersWhereTheyAreTaken) {
     for (const std::string& subcommand : subcommands) {
         const std::string help = run_batch(subcommand + " --help").out;
         const std::vector<std::string> missing = missing_legend_rows(help);
-        if (help.find(" LETTERS ") == std::string::npos) {
+        if (help.find(" LETTERS ") == std::string::npos && help.find(" LETTERS|") == std::string::npos) {
             EXPECT_EQ(missing.size(), techniques.size()) << subcommand << " has a table of letters it does not take";
             continue;
         }
