@@ -221,12 +221,17 @@ constexpr Technique chain_technique(int size) {
 }  // namespace
 
 // Every chain of the size is found first: the easiest comes first, and of
-// those the one that removes most.
-void find_strong_links(const CandidateGrid& grid, int size, StepSink& sink) {
+// those the one that removes most. A digit's chains read only its places.
+void find_strong_links(const CandidateGrid& grid, int size, const PathChanges& since, StepSink& sink) {
     RankedSteps found(sink);
     ChainSearch search(grid, size, chain_technique(size), found);
-    for (int d = 1; d <= 9; ++d) search.run(d);
+    for (int d = 1; d <= 9; ++d)
+        if (since.of_digit(d).any()) search.run(d);
     found.hand_over(sink);
+}
+
+void find_strong_links(const CandidateGrid& grid, int size, StepSink& sink) {
+    find_strong_links(grid, size, PathChanges::everything(), sink);
 }
 
 }  // namespace kelno::ladder
