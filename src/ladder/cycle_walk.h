@@ -1,0 +1,95 @@
+// The walk of the bidirectional cycles from one candidate (chains.cpp):
+// breadth first from the candidate assumed on, each on followed where it
+// is first met, until an off turns the source on again. The grid does not
+// change while the walks of one search run, so its sets are kept from one
+// walk to the next for the room they took.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ladder/candidate_grid.h"
+#include "ladder/chain_potentials.h"
+#include "ladder/ranked_steps.h"
+
+namespace kelno::ladder {
+
+// What a chain must beat to be wanted: its kind's base difficulty and sort
+// key against what the search keeps. A longer chain of a kind is never
+// wanted before a shorter one, so a walk stops at the first length that
+// is hopeless.
+struct ChainBound {
+    const RankedSteps& kept;
+    int base;
+    int key;
+
+    // Whether no chain of `complexity` potentials or more is wanted.
+    bool hopeless(int complexity) const {
+        return !kept.wanted(base + length_difficulty(complexity), complexity, key);
+    }
+};
+
+class CycleWalk {
+public:
+    explicit CycleWalk(const CandidateGrid& grid);
+
+    // The ends of the cycles back at `source`, an on potential of `all`
+    // and its only one, in the order found: every potential has one
+    // parent, so a cycle found in a round has as many potentials as the
+    // round's length.
+    const std::vector<int>& cycles_from(Potentials& all, int source, ChainRules rules, const ChainBound& bound);
+
+private:
+    // An off before its potential is made: the candidate, the on it
+    // follows from and the link's cause.
+    struct LaterOff {
+        std::int8_t cell;
+        std::int8_t digit;
+        std::int8_t cause;
+        int parent;
+    };
+    // A candidate's offs kept as each of its units' places, so that a
+    // unit's places of a digit are looked up in one word.
+    using UnitPlaces = std::array<std::array<Mask, 10>, unit_count>;
+
+    void start(const Potential& source, ChainRules rules);
+    void follow_offs(const Potentials& all, int p, ChainRules rules, bool last);
+    void follow_again(const Potentials& all, int cell, int d, int unit, int p);
+    void follow(int cell, int d, int unit, int p);
+    void turn_on(Potentials& all, const LaterOff& off, ChainRules rules, int source_key, int length, bool last);
+    void mark_line(const Potentials& all, int p);
+    static void add(UnitPlaces& places, int cell, int d);
+    static bool holds(const UnitPlaces& places, int cell, int d);
+
+    static std::size_t rules_index(ChainRules rules) { return rules.x_links ? (rules.y_links ? 2 : 1) : 0; }
+
+    const CandidateGrid& grid_;
+    // The offs that turn some candidate on, by rules_index: no other off
+    // is worth following.
+    std::array<UnitPlaces, 3> linked_{};
+    std::vector<int> cycles_;
+    // The ons met, by key.
+    std::array<std::uint64_t, (potential_keys + 63) / 64> ons_{};
+    // An off turns on the same candidates however often the walk meets it:
+    // all of them are met the first time but the source, which it turns on
+    // only if it is one of the source's strong links (a closing off). Any
+    // other off is followed the first time only.
+    UnitPlaces followed_{};
+    UnitPlaces closing_{};
+    std::vector<int> pending_on_;
+    std::vector<int> round_on_;
+    std::vector<LaterOff> pending_off_;
+    std::vector<LaterOff> round_off_;
+    // An off turns the same on through more than one unit at times: only
+    // the first counts.
+    std::vector<int> met_;
+    // The keys on the first parents before the potential line_of_, each
+    // marked with line_mark_: a cycle closes only through an off that is
+    // not on its line already.
+    std::array<unsigned, potential_keys> on_line_{};
+    unsigned line_mark_ = 0;
+    int line_of_ = -1;
+};
+
+}  // namespace kelno::ladder
