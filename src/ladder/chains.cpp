@@ -227,10 +227,12 @@ struct Finds {
     }
 };
 
-// `reach`, made when first needed: the round's graph, which tells the
-// forcing chains' walks that cannot reach the source's opposite. It holds
-// the single implications on the grid searched, the only ones these walks
-// follow, inside another chain too.
+// `reach`, made when first needed: the grid's graph of X and Y links,
+// which tells the forcing chains' walks that cannot reach the source's
+// opposite. It holds the single implications on the grid searched, the
+// only ones these walks follow, inside another chain too; a walk of X links
+// alone follows some of them, so one graph serves both kinds: the walks it
+// lets through that X links alone cannot finish are few and short.
 void from_candidate(const CandidateGrid& grid, const DigitHolders& holders, int cell, int d, ChainRules rules,
                     CycleWalk& cycle_walk, Walk& walk, Finds& found, std::optional<ChainReach>& reach) {
     if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
@@ -252,7 +254,7 @@ void from_candidate(const CandidateGrid& grid, const DigitHolders& holders, int 
         }
     }
     if (!rules.x_links || forcing.hopeless(1)) return;
-    if (!reach) reach.emplace(grid, rules.y_links, true);
+    if (!reach) reach.emplace(grid, true, true);
     const int on_key = potential_key(cell, d, true);
     const int off_key = potential_key(cell, d, false);
     std::vector<int> targets;
@@ -275,8 +277,8 @@ void search(const CandidateGrid& grid, Finds& found) {
     CycleWalk cycle_walk(grid);
     Walk walk(grid);
     const DigitHolders holders = holders_of(grid);
+    std::optional<ChainReach> reach;
     for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
-        std::optional<ChainReach> reach;
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
             if (count_of(grid.candidates(cell)) < 2) continue;
