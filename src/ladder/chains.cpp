@@ -10,7 +10,7 @@
 #include "ladder/chain_links.h"
 #include "ladder/chain_potentials.h"
 #include "ladder/chain_reach.h"
-#include "ladder/cycle_walk.h"
+#include "ladder/chain_walk.h"
 #include "ladder/nested_chains.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
@@ -38,97 +38,6 @@ void add_chain(Step& step, const Potentials& all, int end) {
         step.digits = static_cast<Mask>(step.digits | bit(to.digit));
     }
     std::reverse(step.links.begin(), step.links.end());
-}
-
-// The forcing chains' walks from one candidate. Their sets are kept from
-// one walk to the next for the room they took. The walks are breadth first
-// and every potential has one parent, so what a round finds has as many
-// potentials as the round's number.
-class Walk {
-public:
-    explicit Walk(const CandidateGrid& grid) : grid_(grid) {}
-
-    Potentials all;
-
-    std::vector<int> forcing_chains_from(int source, bool y_links, const ChainBound& bound);
-
-private:
-    void start() {
-        ons_.clear();
-        offs_.clear();
-        pending_on_.clear();
-        pending_off_.clear();
-    }
-    // An off turns the same on through more than one unit at times: only
-    // the first counts.
-    bool first_met(int key) {
-        for (const int k : met_)
-            if (k == key) return false;
-        met_.push_back(key);
-        return true;
-    }
-    // The potentials of the round to follow, moved out of `pending` so that
-    // it takes the next round's; both keep their room.
-    const std::vector<int>& take(std::vector<int>& pending) {
-        round_.swap(pending);
-        pending.clear();
-        return round_;
-    }
-
-    const CandidateGrid& grid_;
-    PotentialSet ons_;
-    PotentialSet offs_;
-    std::vector<int> met_;
-    std::vector<int> pending_on_;
-    std::vector<int> pending_off_;
-    std::vector<int> round_;
-};
-
-// The one chain a source can have: the first to reach its opposite, after
-// which the walk has nothing more to find.
-std::vector<int> Walk::forcing_chains_from(int source, bool y_links, const ChainBound& bound) {
-    const CandidateGrid& grid = grid_;
-    start();
-    const Potential& s = all[source];
-    const int target_key = potential_key(s.cell, s.digit, !s.on);
-    int chain = -1;
-    // Makes the potential unless its set has one of its key, or it is the
-    // first to reach the target.
-    const auto reach = [&](PotentialSet& set, std::vector<int>& pending, int c, int d, bool on, int parent, int unit) {
-        const int key = potential_key(c, d, on);
-        if (chain >= 0 || (set.contains(key) && key != target_key)) return;
-        const int i = all.add(c, d, on, parent, link_cause(unit));
-        if (key == target_key) chain = i;
-        if (set.add(all, i)) pending.push_back(i);
-    };
-    std::vector<int>& pending_on = pending_on_;
-    std::vector<int>& pending_off = pending_off_;
-    if (s.on) {
-        ons_.add(all, source);
-        pending_on.push_back(source);
-    } else {
-        offs_.add(all, source);
-        pending_off.push_back(source);
-    }
-    // The round of the potentials being made; the source is round 0.
-    int round = 0;
-    const auto next_round = [&] { return bound.hopeless(++round + 1); };
-    while (chain < 0 && (!pending_on.empty() || !pending_off.empty())) {
-        if (!pending_on.empty() && next_round()) break;
-        for (const int p : take(pending_on)) {
-            for_each_off(grid, all[p].cell, all[p].digit, y_links,
-                         [&](int c, int d, int unit) { reach(offs_, pending_off, c, d, false, p, unit); });
-        }
-        if (chain >= 0 || (!pending_off.empty() && next_round())) break;
-        for (const int p : take(pending_off)) {
-            met_.clear();
-            for_each_on(grid, all[p].cell, all[p].digit, y_links, true, [&](int c, int d, int unit) {
-                if (first_met(potential_key(c, d, true))) reach(ons_, pending_on, c, d, true, p, unit);
-            });
-        }
-    }
-    if (chain < 0) return {};
-    return {chain};
 }
 
 // Each digit's cells, for the searches of one grid.
@@ -227,43 +136,22 @@ struct Finds {
     }
 };
 
-// `reach`, made when first needed: the grid's graph of X and Y links,
-// which tells the forcing chains' walks that cannot reach the source's
-// opposite. It holds the single implications on the grid searched, the
-// only ones these walks follow, inside another chain too; a walk of X links
-// alone follows some of them, so one graph serves both kinds: the walks it
-// lets through that X links alone cannot finish are few and short.
-void from_candidate(const CandidateGrid& grid, const DigitHolders& holders, int cell, int d, ChainRules rules,
-                    CycleWalk& cycle_walk, Walk& walk, Finds& found, std::optional<ChainReach>& reach) {
-    if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
-    const bool both = rules.x_links && rules.y_links;
-    const ChainBound cycles{found.steps, both ? 70 : 65, sort_key(rules)};
-    const ChainBound forcing{found.steps, both ? 70 : 66, sort_key(rules)};
-    if (cycles.hopeless(1) && (!rules.x_links || forcing.hopeless(1))) return;
-    Potentials& all = walk.all;
-    all.clear();
-    const int on = all.add(cell, d, true);
-    if (strongly_linked(grid, cell, d, rules)) {
-        for (const int end : cycle_walk.cycles_from(all, on, rules, cycles)) {
-            const int complexity = all.ancestor_count(end);
-            if (cycles.hopeless(complexity)) continue;
-            std::vector<CellDigit> removals = cycle_removals(all, end, holders);
-            if (removals.empty()) continue;
-            Step step = cycle_step(all, end, std::move(removals), rules, complexity);
-            found.add(grid, {std::move(step), complexity, sort_key(rules)}, all, end, true);
-        }
+void add_cycles(const CandidateGrid& grid, const DigitHolders& holders, const Potentials& all,
+                const std::vector<int>& ends, ChainRules rules, const ChainBound& cycles, Finds& found) {
+    for (const int end : ends) {
+        const int complexity = all.ancestor_count(end);
+        if (cycles.hopeless(complexity)) continue;
+        std::vector<CellDigit> removals = cycle_removals(all, end, holders);
+        if (removals.empty()) continue;
+        Step step = cycle_step(all, end, std::move(removals), rules, complexity);
+        found.add(grid, {std::move(step), complexity, sort_key(rules)}, all, end, true);
     }
-    if (!rules.x_links || forcing.hopeless(1)) return;
-    if (!reach) reach.emplace(grid, true, true);
-    const int on_key = potential_key(cell, d, true);
-    const int off_key = potential_key(cell, d, false);
-    std::vector<int> targets;
-    if (reach->reaches(on_key, off_key)) targets = walk.forcing_chains_from(on, rules.y_links, forcing);
-    const int off = all.add(cell, d, false);
-    if (reach->reaches(off_key, on_key)) {
-        const std::vector<int> more = walk.forcing_chains_from(off, rules.y_links, forcing);
-        targets.insert(targets.end(), more.begin(), more.end());
-    }
+}
+
+// The forcing chains are wanted after the candidate's cycles: the one from
+// the on candidate, found in the cycles' walk, is held to the bound again.
+void add_forcing_chains(const CandidateGrid& grid, const Potentials& all, const std::vector<int>& targets,
+                        ChainRules rules, const ChainBound& forcing, Finds& found) {
     for (const int target : targets) {
         const int complexity = all.ancestor_count(target);
         if (forcing.hopeless(complexity)) continue;
@@ -273,16 +161,50 @@ void from_candidate(const CandidateGrid& grid, const DigitHolders& holders, int 
     }
 }
 
+// `reach`, made when first needed: the grid's graph of X and Y links,
+// which tells the forcing chains' walks that cannot reach the source's
+// opposite. It holds the single implications on the grid searched, the
+// only ones these walks follow, inside another chain too; a walk of X links
+// alone follows some of them, so one graph serves both kinds: the walks it
+// lets through that X links alone cannot finish are few and short.
+void from_candidate(const CandidateGrid& grid, const DigitHolders& holders, int cell, int d, ChainRules rules,
+                    Potentials& all, ChainWalk& walk, Finds& found, std::optional<ChainReach>& reach) {
+    if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
+    const bool both = rules.x_links && rules.y_links;
+    const ChainBound cycles{found.steps, both ? 70 : 65, sort_key(rules)};
+    const ChainBound forcing{found.steps, both ? 70 : 66, sort_key(rules)};
+    if (cycles.hopeless(1) && (!rules.x_links || forcing.hopeless(1))) return;
+    const bool forcing_wanted = rules.x_links && !forcing.hopeless(1);
+    if (forcing_wanted && !reach) reach.emplace(grid, true, true);
+    const int on_key = potential_key(cell, d, true);
+    const int off_key = potential_key(cell, d, false);
+    const bool cycling = strongly_linked(grid, cell, d, rules);
+    const bool forcing_on = forcing_wanted && reach->reaches(on_key, off_key);
+    all.clear();
+    const int on = all.add(cell, d, true);
+    if (cycling || forcing_on) walk.walk(all, on, rules, cycling ? &cycles : nullptr, forcing_on ? &forcing : nullptr);
+    if (cycling) add_cycles(grid, holders, all, walk.cycles(), rules, cycles, found);
+    if (!rules.x_links || forcing.hopeless(1)) return;
+    std::vector<int> targets;
+    if (forcing_on && walk.opposite() >= 0) targets.push_back(walk.opposite());
+    const int off = all.add(cell, d, false);
+    if (reach->reaches(off_key, on_key)) {
+        walk.walk(all, off, rules, nullptr, &forcing);
+        if (walk.opposite() >= 0) targets.push_back(walk.opposite());
+    }
+    add_forcing_chains(grid, all, targets, rules, forcing, found);
+}
+
 void search(const CandidateGrid& grid, Finds& found) {
-    CycleWalk cycle_walk(grid);
-    Walk walk(grid);
+    Potentials all;
+    ChainWalk walk(grid);
     const DigitHolders holders = holders_of(grid);
     std::optional<ChainReach> reach;
     for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
             if (count_of(grid.candidates(cell)) < 2) continue;
-            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, holders, cell, d, rules, cycle_walk, walk, found, reach);
+            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, holders, cell, d, rules, all, walk, found, reach);
         }
     }
 }

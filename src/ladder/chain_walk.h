@@ -1,8 +1,12 @@
-// The walk of the bidirectional cycles from one candidate (chains.cpp):
-// breadth first from the candidate assumed on, each on followed where it
-// is first met, until an off turns the source on again. The grid does not
-// change while the walks of one search run, so its sets are kept from one
-// walk to the next for the room they took.
+// The walk of the cycles and forcing chains from one candidate
+// (chains.cpp): breadth first from the candidate assumed on or off, each
+// on followed where it is first met, it finds the bidirectional cycles
+// back to an on source (an off turning it on again) and the first forcing
+// chain to the source's opposite, both as long as they are wanted: from an
+// on, one walk serves both, as a forcing chain's walk meets the ons in the
+// same order with the same parents. The grid does not change while the
+// walks of one search run, so its sets are kept from one walk to the next
+// for the room they took.
 #pragma once
 
 #include <array>
@@ -30,34 +34,41 @@ struct ChainBound {
     }
 };
 
-class CycleWalk {
+class ChainWalk {
 public:
-    explicit CycleWalk(const CandidateGrid& grid);
+    explicit ChainWalk(const CandidateGrid& grid);
 
-    // The ends of the cycles back at `source`, an on potential of `all`
-    // and its only one, in the order found: every potential has one
-    // parent, so a cycle found in a round has as many potentials as the
-    // round's length.
-    const std::vector<int>& cycles_from(Potentials& all, int source, ChainRules rules, const ChainBound& bound);
+    // Walks from `source`, a potential of `all` with no parent, for the
+    // cycles that `cycles` wants (from an on only) and the forcing chain
+    // that `forcing` wants (none for a null bound). Every potential has one
+    // parent, so what a round finds has as many potentials as the round's
+    // length.
+    void walk(Potentials& all, int source, ChainRules rules, const ChainBound* cycles, const ChainBound* forcing);
+    // The ends of the cycles found, in the order found.
+    const std::vector<int>& cycles() const { return cycles_; }
+    // The end of the forcing chain found, or -1.
+    int opposite() const { return opposite_; }
 
 private:
     // An off before its potential is made: the candidate, the on it
-    // follows from and the link's cause.
+    // follows from and the link's cause; or a source, made already.
     struct LaterOff {
         std::int8_t cell;
         std::int8_t digit;
         std::int8_t cause;
         int parent;
+        int made = -1;
     };
     // A candidate's offs kept as each of its units' places, so that a
     // unit's places of a digit are looked up in one word.
     using UnitPlaces = std::array<std::array<Mask, 10>, unit_count>;
 
-    void start(const Potential& source, ChainRules rules);
-    void follow_offs(const Potentials& all, int p, ChainRules rules, bool last);
+    void start(const Potential& source, ChainRules rules, bool cycles);
+    void follow_offs(Potentials& all, int p, ChainRules rules, bool last);
+    void seek_off(Potentials& all, int p, bool y_links);
     void follow_again(const Potentials& all, int cell, int d, int unit, int p);
     void follow(int cell, int d, int unit, int p);
-    void turn_on(Potentials& all, const LaterOff& off, ChainRules rules, int source_key, int length, bool last);
+    void turn_on(Potentials& all, const LaterOff& off, ChainRules rules, int length, bool last);
     void mark_line(const Potentials& all, int p);
     static void add(UnitPlaces& places, int cell, int d);
     static bool holds(const UnitPlaces& places, int cell, int d);
@@ -69,6 +80,16 @@ private:
     // is worth following.
     std::array<UnitPlaces, 3> linked_{};
     std::vector<int> cycles_;
+    int opposite_ = -1;
+    // The source, and whether its opposite is looked for in the round: an
+    // off (from an on source) as the ons' offs are followed, an on (from
+    // an off source) as the offs turn theirs on.
+    std::int8_t source_cell_ = 0;
+    std::int8_t source_digit_ = 0;
+    int source_key_ = 0;
+    bool cycling_ = false;
+    bool seeking_off_ = false;
+    bool seeking_on_ = false;
     // The ons met, by key.
     std::array<std::uint64_t, (potential_keys + 63) / 64> ons_{};
     // An off turns on the same candidates however often the walk meets it:
