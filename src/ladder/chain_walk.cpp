@@ -8,11 +8,18 @@ ChainWalk::ChainWalk(const CandidateGrid& grid) : grid_(grid) {
     for (int cell = 0; cell < cell_count; ++cell) {
         const bool bivalue = count_of(grid.candidates(cell)) == 2;
         for (const int d : bits_of(grid.candidates(cell))) {
-            bool conjugate = false;
-            for (const int unit : units_of_cell[cell].unit) conjugate = conjugate || count_of(grid.positions(unit, d)) == 2;
+            StrongLinks& links = strong_[static_cast<std::size_t>(cell * 10 + d)];
+            if (bivalue) links.other_digit = static_cast<std::int8_t>(lowest_bit(static_cast<Mask>(grid.candidates(cell) & ~bit(d))));
+            for_each_on(grid, cell, d, false, true, [&](int c, int, int unit) {
+                for (int k = 0; k < links.count; ++k)
+                    if (links.cell[static_cast<std::size_t>(k)] == c) return;
+                links.cell[static_cast<std::size_t>(links.count)] = static_cast<std::int8_t>(c);
+                links.unit[static_cast<std::size_t>(links.count)] = static_cast<std::int8_t>(unit);
+                ++links.count;
+            });
             if (bivalue) add(linked_[rules_index({true, false})], cell, d);
-            if (conjugate) add(linked_[rules_index({false, true})], cell, d);
-            if (bivalue || conjugate) add(linked_[rules_index({true, true})], cell, d);
+            if (links.count > 0) add(linked_[rules_index({false, true})], cell, d);
+            if (bivalue || links.count > 0) add(linked_[rules_index({true, true})], cell, d);
         }
     }
 }
@@ -133,16 +140,12 @@ void ChainWalk::follow_offs(Potentials& all, int p, ChainRules rules, bool last)
 // opposite; a new on where it is met first, but in the last round. The
 // off's potential is made once it turns one on.
 void ChainWalk::turn_on(Potentials& all, const LaterOff& off, ChainRules rules, int length, bool last) {
-    met_.clear();
     int made = off.made;
     const auto parent = [&] {
         return made >= 0 ? made : made = all.add(off.cell, off.digit, false, off.parent, off.cause);
     };
-    for_each_on(grid_, off.cell, off.digit, rules.y_links, rules.x_links, [&](int c, int d, int unit) {
+    const auto turn = [&](int c, int d, int unit) {
         const int key = potential_key(c, d, true);
-        for (const int k : met_)
-            if (k == key) return;
-        met_.push_back(key);
         if (key == source_key_) {
             if (cycling_ && length >= 4) cycles_.push_back(all.add(c, d, true, parent(), link_cause(unit)));
             return;
@@ -158,7 +161,12 @@ void ChainWalk::turn_on(Potentials& all, const LaterOff& off, ChainRules rules, 
         if ((word & held) != 0) return;
         word |= held;
         pending_on_.push_back(all.add(c, d, true, parent(), link_cause(unit)));
-    });
+    };
+    const StrongLinks& links = strong_[static_cast<std::size_t>(off.cell * 10 + off.digit)];
+    if (rules.y_links && links.other_digit != 0) turn(off.cell, links.other_digit, -1);
+    if (!rules.x_links) return;
+    for (int k = 0; k < links.count; ++k)
+        turn(links.cell[static_cast<std::size_t>(k)], off.digit, links.unit[static_cast<std::size_t>(k)]);
 }
 
 // Each round goes one on step and one off step further (an off source

@@ -75,7 +75,19 @@ private:
 
     static std::size_t rules_index(ChainRules rules) { return rules.x_links ? (rules.y_links ? 2 : 1) : 0; }
 
+    // What each candidate's off turns on (chain_links.h's for_each_on), by
+    // cell * 10 + digit: its cell's other digit if it has two, and the
+    // digit's other place in each unit that has two, each cell once (the
+    // first unit's).
+    struct StrongLinks {
+        std::int8_t other_digit = 0;
+        std::int8_t count = 0;
+        std::array<std::int8_t, 3> cell{};
+        std::array<std::int8_t, 3> unit{};
+    };
+
     const CandidateGrid& grid_;
+    std::array<StrongLinks, cell_count * 10> strong_{};
     // The offs that turn some candidate on, by rules_index: no other off
     // is worth following.
     std::array<UnitPlaces, 3> linked_{};
@@ -102,9 +114,6 @@ private:
     std::vector<int> round_on_;
     std::vector<LaterOff> pending_off_;
     std::vector<LaterOff> round_off_;
-    // An off turns the same on through more than one unit at times: only
-    // the first counts.
-    std::vector<int> met_;
     // The keys on the first parents before the potential line_of_, each
     // marked with line_mark_: a cycle closes only through an off that is
     // not on its line already.
