@@ -10,7 +10,10 @@
 # KELNO_LADDER_JOBS cores (3 unless told); writes
 # bench/results/ladder-figures.txt, and the puzzles a transform rates
 # otherwise to bench/results/ladder-invariance-misses.txt. Takes about half
-# an hour.
+# an hour. With KELNO_REFEREE_RATINGS naming the referee's ratings of the
+# bank (serate's, as the serate peer's rate.sh writes them, kept out of the
+# repository), the bank's table also gives per band how often the referee's
+# ER equals the published one, lies within 0.2 of it, and equals the ladder's.
 # Usage: scripts/ladder-figures.sh [STRIDE]   (every STRIDE-th puzzle only)
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,6 +39,7 @@ seconds=$(( $(date +%s) - start ))
 
 python3 "$repo/scripts/ladder_figures.py" \
     --bank "$runs/sudoku_exchange_by_se.txt.ratings" --bank-published "$repo/tests/data/sudoku_exchange_by_se.txt" \
+    ${KELNO_REFEREE_RATINGS:+--bank-referee "$KELNO_REFEREE_RATINGS"} \
     --forum "$runs/forum_hardest_1106_rated.txt.ratings" --forum-published "$repo/tests/data/forum_hardest_1106_rated.txt" \
     --stride "$stride" --misses "$repo/bench/results/ladder-invariance-misses.txt" --note "$(git -C "$repo" rev-parse --short HEAD)$(git -C "$repo" diff --quiet || echo +changes), $jobs jobs, ${seconds} s, load $(cut -d' ' -f1-3 /proc/loadavg)" \
     >"$repo/bench/results/ladder-figures.txt"

@@ -47,28 +47,77 @@ def band_of(er):
     return (er // 5) * 5
 
 
-def bank_figures(rows, known, out):
-    bands = collections.defaultdict(lambda: [0, 0, 0, 0])  # all, equal, within 0.2, stuck
+def referee_ratings(path):
+    """The referee's ER of each puzzle in tenths, from serate's lines
+    "puzzle ER EP ED time" (tab-separated; ER 0.0: it could not rate)."""
+    known = {}
+    with open(path) as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) >= 2 and fields[1]:
+                known[fields[0][:81]] = tenths(fields[1])
+    return known
+
+
+class BankBand:
+    """One band's counts: the ladder against the published ER and, where
+    the referee rated the puzzle, the referee against both."""
+
+    def __init__(self):
+        self.n = self.equal = self.near = self.stuck = 0
+        self.refereed = self.referee_equal = self.referee_near = self.ladder_as_referee = 0
+
+    def add(self, er, solved, want, referee):
+        self.n += 1
+        self.equal += solved and er == want
+        self.near += solved and abs(er - want) <= 2
+        self.stuck += not solved
+        if referee is None:
+            return
+        self.refereed += 1
+        # An ER of 0 is the referee's "could not rate": it agrees with no one.
+        self.referee_equal += referee > 0 and referee == want
+        self.referee_near += referee > 0 and abs(referee - want) <= 2
+        self.ladder_as_referee += referee > 0 and solved and er == referee
+
+    def row(self, name, with_referee):
+        cells = [name, str(self.n), share(self.equal, self.n), share(self.near, self.n), str(self.stuck)]
+        if with_referee:
+            cells += [share(self.referee_equal, self.refereed), share(self.referee_near, self.refereed),
+                      share(self.ladder_as_referee, self.refereed)]
+        return "| " + " | ".join(cells) + " |"
+
+
+def bank_figures(rows, known, referee, out):
+    bands = collections.defaultdict(BankBand)
     for puzzle, forms in rows:
         if puzzle not in known:
             continue
         er, _, _, solved, _ = forms[0]
         want = known[puzzle][0]
         for key in (band_of(want), "all"):
-            b = bands[key]
-            b[0] += 1
-            b[1] += solved and er == want
-            b[2] += solved and abs(er - want) <= 2
-            b[3] += not solved
+            bands[key].add(er, solved, want, referee.get(puzzle) if referee is not None else None)
+    with_referee = referee is not None
     out.append("ER against the published ER (stuck puzzles count as disagreeing)")
+    if with_referee:
+        out.append("and the referee's (serate's) ER against the published ER and the ladder's")
     out.append("")
-    out.append("| published ER | puzzles | ER equal | within 0.2 | stuck |")
-    out.append("| --- | ---: | ---: | ---: | ---: |")
+    header = "| published ER | puzzles | ER equal | within 0.2 | stuck |"
+    rule = "| --- | ---: | ---: | ---: | ---: |"
+    if with_referee:
+        header += " referee equal | referee within 0.2 | ladder equal to referee |"
+        rule += " ---: | ---: | ---: |"
+    out += [header, rule]
     for key in sorted(k for k in bands if k != "all") + ["all"]:
-        n, equal, near, stuck = bands[key]
         name = "all" if key == "all" else f"{key / 10:.1f}-{(key + 4) / 10:.1f}"
-        out.append(f"| {name} | {n} | {share(equal, n)} | {share(near, n)} | {stuck} |")
+        out.append(bands[key].row(name, with_referee))
     out.append("")
+    if with_referee:
+        everyone = bands["all"]
+        unrated = sum(1 for p, _ in rows if p in known and referee.get(p) == 0)
+        out.append(f"The referee's columns are over the {everyone.refereed} of those {everyone.n} puzzles its ratings"
+                   f" hold; it could not rate {unrated} of them (they count as disagreeing).")
+        out.append("")
 
 
 def invariance_figures(rows, out):
@@ -143,6 +192,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bank", required=True)
     parser.add_argument("--bank-published", required=True)
+    parser.add_argument("--bank-referee", help="the referee's (serate's) ratings of the bank, as its rate.sh writes them")
     parser.add_argument("--forum", required=True)
     parser.add_argument("--forum-published", required=True)
     parser.add_argument("--stride", type=int, default=1)
@@ -156,7 +206,8 @@ def main():
            + f"; {args.note}.",
            f"tests/data/sudoku_exchange_by_se.txt: {len(bank)} puzzles rated.",
            ""]
-    bank_figures(bank, published(args.bank_published, [1]), out)
+    referee = referee_ratings(args.bank_referee) if args.bank_referee else None
+    bank_figures(bank, published(args.bank_published, [1]), referee, out)
     invariance_figures(bank, out)
     if args.misses:
         write_misses(bank, args.misses)

@@ -12,68 +12,10 @@
 #include <vector>
 
 #include "platform/record_reader.h"
+#include "record_rules.h"
 
 namespace kelno::test {
 namespace {
-
-constexpr char ctrl_z = 26;
-
-// The rules over a string, one position moving through it.
-class RuleReader {
-public:
-    explicit RuleReader(std::string bytes) : bytes_(std::move(bytes)) {}
-
-    bool at_end() const { return at_ == bytes_.size() || bytes_[at_] == ctrl_z; }
-
-    std::string record() {
-        kept_.clear();
-        while (at_ < bytes_.size() && (bytes_[at_] == ' ' || bytes_[at_] == '\n' || bytes_[at_] == '\t')) ++at_;
-        if (at_ < bytes_.size() && bytes_[at_] == '"')
-            quoted();
-        else
-            plain();
-        return kept_;
-    }
-
-private:
-    void keep(char c) {
-        if (kept_.size() < record_kept) kept_ += c;
-    }
-    void line_end() {
-        ++at_;
-        if (at_ < bytes_.size() && bytes_[at_] == '\n') ++at_;
-    }
-    void plain() {
-        for (; at_ < bytes_.size(); ++at_) {
-            const char c = bytes_[at_];
-            if (c == ctrl_z) return;
-            if (c == '\r') return line_end();
-            if (c == ',') {
-                ++at_;
-                return;
-            }
-            if (c != '\n' && c != '\t') keep(c);
-        }
-    }
-    void quoted() {
-        for (++at_; at_ < bytes_.size() && bytes_[at_] != '"'; ++at_) {
-            if (bytes_[at_] == ctrl_z) return;
-            keep(bytes_[at_]);
-        }
-        if (at_ == bytes_.size()) return;
-        ++at_;
-        while (at_ < bytes_.size() && bytes_[at_] == ' ') ++at_;
-        if (at_ == bytes_.size()) return;
-        if (bytes_[at_] == '\r')
-            line_end();
-        else if (bytes_[at_] == ',')
-            ++at_;
-    }
-
-    std::string bytes_;
-    std::size_t at_ = 0;
-    std::string kept_;
-};
 
 // Mostly digits, so that some records run past the kept part.
 std::string random_file(std::mt19937& random) {
@@ -111,42 +53,6 @@ std::vector<std::string> records_read(const std::string& bytes, Reader reader = 
     return records;
 }
 
-// The file as far as Ctrl-Z, cut into its lines; a line feed at its end
-// starts no line.
-std::vector<std::string> lines_of(const std::string& bytes) {
-    const std::string file = bytes.substr(0, bytes.find(ctrl_z));
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < file.size();) {
-        const std::size_t end = std::min(file.find('\n', start), file.size());
-        lines.push_back(file.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-bool puzzle_lines_by_the_rules(const std::string& bytes) {
-    const std::vector<std::string> lines = lines_of(bytes);
-    if (lines.empty()) return false;
-    for (const std::string& line : lines)
-        if (line.size() < 81 || line.find('\r') != std::string::npos) return false;
-    return true;
-}
-
-std::vector<std::string> line_records_by_the_rules(const std::string& bytes) {
-    std::vector<std::string> records;
-    for (const std::string& whole : lines_of(bytes)) {
-        const std::string line = whole.substr(std::min(whole.find_first_not_of(" \t"), whole.size()));
-        std::string record;
-        if (!line.empty() && line[0] == '"')
-            record = line.substr(1, line.find('"', 1) - 1);
-        else
-            for (char c : line)
-                if (c != '\t') record += c;
-        records.push_back(record.substr(0, record_kept));
-    }
-    return records;
-}
-
 // Lines of a puzzle's length or longer, with what may stand in or after a
 // puzzle: blanks, tabs, commas, quotes, now and then a Ctrl-Z.
 std::string random_lines_file(std::mt19937& random) {
@@ -166,13 +72,6 @@ std::string random_lines_file(std::mt19937& random) {
 bool told_puzzle_lines(const std::string& bytes) {
     const File file = file_of(bytes);
     return holds_puzzle_lines(file.get(), no_keep_alive);
-}
-
-std::vector<std::string> records_by_the_rules(const std::string& bytes) {
-    RuleReader rules(bytes);
-    std::vector<std::string> records;
-    while (!rules.at_end()) records.push_back(rules.record());
-    return records;
 }
 
 TEST(RecordReaderDifferential, ReadsRandomFilesAsTheRulesSplitThem) {
