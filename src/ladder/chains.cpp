@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "ladder/cell_bits.h"
-#include "ladder/chain_links.h"
 #include "ladder/chain_potentials.h"
 #include "ladder/chain_reach.h"
 #include "ladder/chain_walk.h"
