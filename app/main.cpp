@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     kelno::Workbench bench(*platform);
-    bench.files.start_file = arguments.start_file;
+    bench.files.state.start_file = arguments.start_file;
     const bool recovered = bench.run();
     write_screen_files(*platform);
     return recovered ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (!argument.starts_with(seed_option)) {
-            bench.files.start_file = argument;
+            bench.files.state.start_file = argument;
         } else if (!platform.fix_seed(argument.substr(seed_option.size()))) {
             platform.report(std::string("the seed is not a number: ") + argv[i]);
             return 1;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/puzzle_editor.h"
 #include "platform/headless_platform.h"
 #include "rating/technique_switches.h"
 #include "screens/solver_screen.h"
@@ -60,13 +61,13 @@ void keystrokes(benchmark::State& state, Keystroke keystroke, bool fast_core) {
         HeadlessPlatform platform;
         Workbench bench(platform);
         bench.start_up();
-        bench.fast_core = fast_core;
-        bench.puzzle = grid;
-        if (!on_given) bench.puzzle[0][0] = 0;
+        bench.engine.fast_core = fast_core;
+        bench.engine.puzzle = grid;
+        if (!on_given) bench.engine.puzzle[0][0] = 0;
         platform.push_keys(keys + "\x1b");
-        bench.key = "d";
-        bench.puzzle_editor();
-        benchmark::DoNotOptimize(bench.cand);
+        bench.engine.key = "d";
+        puzzle_editor(bench.console, bench.engine, bench.files);
+        benchmark::DoNotOptimize(bench.engine.cand);
     }
     state.SetLabel(puzzle.name);
     state.counters["per_key"] =
@@ -84,14 +85,14 @@ void BM_SolveAndRefresh(benchmark::State& state) {
     HeadlessPlatform platform;
     Workbench bench(platform);
     bench.start_up();
-    bench.puzzle = grid_from_text(puzzles[state.range(0)].cells);
-    bench.activity = kelno::activity_editor;
-    enable_all_techniques(bench);
-    draw_frame(bench);
+    bench.engine.puzzle = grid_from_text(puzzles[state.range(0)].cells);
+    bench.engine.activity = kelno::activity_editor;
+    enable_all_techniques(bench.engine);
+    draw_frame(bench.console, bench.engine);
     for (auto _ : state) {
-        bench.solve();
-        refresh_board(bench);
-        benchmark::DoNotOptimize(bench.cand);
+        bench.engine.solve();
+        refresh_board(bench.console, bench.engine);
+        benchmark::DoNotOptimize(bench.engine.cand);
     }
     state.SetLabel(puzzles[state.range(0)].name);
 }

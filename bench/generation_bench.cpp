@@ -71,10 +71,11 @@ void generate_with(benchmark::State& state, bool fast_core) {
         HeadlessPlatform platform;
         Workbench bench(platform);
         bench.start_up();
-        bench.fast_core = fast_core;
-        bench.random.seed(seed++);
+        bench.engine.fast_core = fast_core;
+        bench.generation.random.seed(seed++);
+        kelno::GenerationState& generation = bench.generation;
         const kelno::Generated generated =
-            kelno::generate(bench, bench.random, bench.generation.memory.removal_memory, level, 0, std::nullopt);
+            kelno::generate(bench.engine, generation.random, generation.memory.removal_memory, level, 0, std::nullopt);
         attempts += generated.attempts;
         benchmark::DoNotOptimize(generated);
     }
@@ -100,13 +101,13 @@ void create_with(benchmark::State& state, bool fast_core) {
         CountingPlatform platform;
         Workbench bench(platform);
         bench.start_up();
-        bench.fast_core = fast_core;
-        bench.random.seed(static_cast<unsigned>(next + 1));
-        kelno::PatternSearch search(bench, bench.random, bench.generation.memory.trial_base,
+        bench.engine.fast_core = fast_core;
+        bench.generation.random.seed(static_cast<unsigned>(next + 1));
+        kelno::PatternSearch search(bench.engine, bench.generation.random, bench.generation.memory.trial_base,
                                     patterns[next++ % patterns.size()]);
         for (int restart = 0; restart < 3 && !search.run(); ++restart) search.start_again();
         solves += platform.solves;
-        benchmark::DoNotOptimize(bench.puzzle);
+        benchmark::DoNotOptimize(bench.engine.puzzle);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["solves_per_pattern"] =
@@ -130,10 +131,10 @@ void run_feature(benchmark::State& state, void (*feature)(Workbench&), const std
         HeadlessPlatform platform;
         Workbench bench(platform);
         bench.start_up();
-        bench.puzzle = puzzle;
+        bench.engine.puzzle = puzzle;
         platform.push_keys(keys);
         feature(bench);
-        benchmark::DoNotOptimize(bench.aux_grid);
+        benchmark::DoNotOptimize(bench.engine.aux_grid);
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -141,11 +142,17 @@ void run_feature(benchmark::State& state, void (*feature)(Workbench&), const std
 // The variants are appended to "variants.txt", so they run in a scratch directory.
 void variants(benchmark::State& state) {
     work_in_temporary_directory();
-    run_feature(state, kelno::list_variants, escape);
+    run_feature(
+        state, [](Workbench& bench) { list_variants(bench.console, bench.engine, bench.generation, bench.files); },
+        escape);
 }
 BENCHMARK(variants)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
 
-void redundant_clues(benchmark::State& state) { run_feature(state, kelno::find_redundant_clues, "0" + escape); }
+void redundant_clues(benchmark::State& state) {
+    run_feature(
+        state, [](Workbench& bench) { find_redundant_clues(bench.console, bench.engine, bench.generation); },
+        "0" + escape);
+}
 BENCHMARK(redundant_clues)->Arg(17)->Arg(30)->ArgName("clues")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 # The libraries and what each may use: the vocabulary every folder shares,
-# the solver, the features, the menu's screens, then the programs (app/).
-# The batch tool reaches the features, never a screen. The native build, the
+# the solver, the features, then the menu's files, screens, editor and
+# shell, then the programs (app/). The batch tool reaches the features,
+# never a screen. The native build, the
 # fuzz build and the web build (under Emscripten) each take this graph; the
 # native packages (SDL2, libpng, Cairo, threads) are found by the caller.
 include(${CMAKE_CURRENT_LIST_DIR}/kelno_library.cmake)
@@ -19,9 +20,17 @@ endif()
 # The features (the rating and the generators) take an engine and values
 # and return values; the menu's screens call them and draw.
 kelno_library(kelno_features FOLDERS rating generation DEPENDS kelno_solver)
-kelno_library(kelno_menu FOLDERS shell screens editor files
-              DEPENDS kelno_features kelno_platform kelno_formats
+# The menu's loader and savers, and the key waits that remember the puzzle
+# shown for "recovery.txt": the lowest of the menu's libraries, which every
+# screen reads keys and saves through.
+kelno_library(kelno_files FOLDERS files DEPENDS kelno_solver kelno_platform kelno_formats
               EXCLUDE ${decimal_value_left_out})
+# The screens draw what they are given (the console, the engine, their
+# state) and call the features; the editor is a screen of its own over
+# them; the shell holds the workbench and the menu over everything.
+kelno_library(kelno_screens FOLDERS screens DEPENDS kelno_features kelno_files)
+kelno_library(kelno_editor FOLDERS editor DEPENDS kelno_screens)
+kelno_library(kelno_menu FOLDERS shell DEPENDS kelno_editor)
 
 if(EMSCRIPTEN)
   kelno_library(kelno_page FOLDERS platform/web DEPENDS kelno_platform)

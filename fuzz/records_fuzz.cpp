@@ -48,29 +48,29 @@ void check_loader(const std::string& bytes, const std::vector<std::string>& reco
     chosen += 1;
     kelno::HeadlessPlatform platform;
     kelno::Workbench bench(platform);
-    for (auto& column : bench.puzzle) column.fill(4);
-    const kelno::Grid before = bench.puzzle;
-    bench.key = "l";
+    for (auto& column : bench.engine.puzzle) column.fill(4);
+    const kelno::Grid before = bench.engine.puzzle;
+    bench.engine.key = "l";
     platform.push_keys("in\r" + (count > 1 ? std::to_string(chosen) + "\r" : std::string()));
     bool refused = false;
     try {
-        bench.load_puzzle_file();
+        bench.files.load_puzzle_file();
     } catch (const kelno::ProgramEnd&) {
         refused = true;  // the format-failure screen waits for a key
     }
-    if (bench.files.puzzle_count != count) mismatch("the count differs");
+    if (bench.files.state.puzzle_count != count) mismatch("the count differs");
     const std::string record = records.empty() ? "" : records[static_cast<std::size_t>(chosen - 1)].substr(0, 81);
     bool right = record.size() == 81;
     for (char c : record) right = right && is_cell(c);
     if (right == refused) mismatch(right ? "a right record was refused" : "a wrong record was taken");
     if (!right) {
-        if (bench.puzzle != before) mismatch("a refused record changed the puzzle");
+        if (bench.engine.puzzle != before) mismatch("a refused record changed the puzzle");
         return;
     }
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x) {
             char c = record[static_cast<std::size_t>(9 * y + x)];
-            if (bench.puzzle[x][y] != (c == '.' ? 0 : c - '0')) mismatch("a loaded cell differs");
+            if (bench.engine.puzzle[x][y] != (c == '.' ? 0 : c - '0')) mismatch("a loaded cell differs");
         }
 }
 

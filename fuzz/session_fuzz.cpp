@@ -80,7 +80,8 @@ std::string puzzle_text(const kelno::Grid& puzzle) {
 }
 
 void check_files(const kelno::Workbench& bench) {
-    if (read("recovery.txt") != puzzle_text(bench.puzzle) + "\r\n") mismatch("recovery.txt is not the final puzzle");
+    if (read("recovery.txt") != puzzle_text(bench.engine.puzzle) + "\r\n")
+        mismatch("recovery.txt is not the final puzzle");
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();
         if (!name.ends_with(".txt") && !name.ends_with(".rtf")) mismatch("left behind: " + name);

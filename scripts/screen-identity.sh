@@ -1,10 +1,11 @@
 #!/bin/sh
 # Whether two builds of kelno draw the same screens: headless runs of key
 # scripts through the menu's features (the rating, the step-through, the
-# editor and its switches, the redundant clues, generate and create), each
-# ending on a feature's screen, compared by their screenshot, their text
-# grid and the "recovery.txt" they leave. KELNO_SEED fixes the random draws
-# of generate and create, so that both builds draw the same puzzles.
+# editor, its switches and Enter emptying it, the redundant clues, generate
+# and create), each ending on a feature's screen, compared by their
+# screenshot, their text grid and the "recovery.txt" they leave. KELNO_SEED
+# fixes the random draws of generate and create, so that both builds draw
+# the same puzzles.
 #   scripts/screen-identity.sh OLD/kelno NEW/kelno
 # Prints one line per script that differs, then the counts; exits 1 when
 # any differ.
@@ -36,6 +37,7 @@ typed() {
 }
 
 escape=$(printf '\033')
+enter=$(printf '\r')
 singles=$(sed -n 7p "$data/sudoku_exchange_easy.txt")
 locked=$(sed -n 1002p "$data/sudoku_exchange_by_se.txt")
 hard=$(sed -n 1p "$data/sudoku_exchange_diabolical.txt")
@@ -74,6 +76,8 @@ for name in singles locked hard jelly clash; do
     compare "editor $name" "d$(typed "$cells")"
     compare "editor $name, switches" "d$(typed "$cells")bgpa"
     compare "editor $name, all off" "d$(typed "$cells")a"
+    compare "editor $name, emptied and typed again" "d$(typed "$cells")$enter$(typed "$cells")"
+    compare "step-through $name after emptying" "d$(typed "$cells")$enter$(typed "$cells")${escape}s "
     compare "rate $name" "${puzzle}r"
     compare "rate $name and leave" "${puzzle}r${escape}"
     compare "step-through $name, preview" "${puzzle}s"

@@ -1,17 +1,16 @@
-// The puzzle editor: the user changes the puzzle cell by cell while the
-// solver, with the techniques that are on, shows after every change what is
-// still possible, so a digit the solver has ruled out cannot be typed.
+#include "editor/puzzle_editor.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "platform/colours.h"
+#include "platform/keys.h"
 #include "rating/technique_switches.h"
+#include "screens/board.h"
+#include "screens/board_geometry.h"
+#include "screens/placed_text.h"
 #include "screens/solver_screen.h"
-#include "shell/board_geometry.h"
-#include "shell/keys.h"
-#include "shell/placed_text.h"
-#include "shell/workbench.h"
 #include "solver/techniques.h"
 
 namespace kelno {
@@ -32,7 +31,7 @@ constexpr std::array<PlacedText, 5> help_texts{{
 }};
 
 bool is_editor_key(const std::string& key) {
-    return is_technique_key(key) || Workbench::is_cursor_key(key) ||
+    return is_technique_key(key) || is_cursor_key(key) ||
            std::find(editor_keys.begin(), editor_keys.end(), key) != editor_keys.end();
 }
 
@@ -40,89 +39,82 @@ bool ends_editing(const std::string& key) { return is_leave_key(key) || key == "
 
 // The start after a load or a save too: a fresh board, the cursor home and
 // every technique on again, whatever was switched before.
-void start(Workbench& bench) {
-    Platform& platform = bench.platform;
+void start(Console& console, Engine& engine) {
+    Platform& platform = console.platform;
     platform.text_colour(colour_light_grey);
-    bench.activity = activity_editor;
-    bench.cursor_x = 0;
-    bench.cursor_y = 0;
-    bench.highlight_x = bench.cursor_x;
-    bench.highlight_y = bench.cursor_y;
-    draw_frame(bench);
+    engine.activity = activity_editor;
+    draw_frame(console, engine);
     print_placed(platform, help_texts);
-    enable_all_techniques(bench);
-    bench.preview_only = 0;
+    enable_all_techniques(engine);
+    engine.preview_only = 0;
 }
 
 // A move away from an empty cell changes nothing the last full solve saw;
 // a move away from a given must solve again, since the given-cell view left
 // `cand` describing the puzzle without that given.
-void recompute(Workbench& bench) {
-    if (Workbench::is_cursor_key(bench.key) && bench.puzzle[bench.highlight_x][bench.highlight_y] == 0) return;
-    bench.fast_technique_solve();
-    refresh_board(bench);
+void recompute(Console& console, Engine& engine, CellCursor left) {
+    if (is_cursor_key(engine.key) && engine.puzzle[left.x][left.y] == 0) return;
+    engine.fast_technique_solve();
+    refresh_board(console, engine);
 }
 
 // On a given, the digits the rest of the puzzle still allows there are drawn
 // over the board; `cand` is left as that solve made it, so a typed digit is
 // checked against it.
-void show_given_cell(Workbench& bench) {
-    const Int x = bench.cursor_x;
-    const Int y = bench.cursor_y;
-    if (bench.puzzle[x][y] == 0) return;
-    const Int given = bench.puzzle[x][y];
-    bench.puzzle[x][y] = 0;
-    bench.fast_technique_solve();
+void show_given_cell(Platform& platform, Engine& engine, CellCursor at) {
+    const Int x = at.x;
+    const Int y = at.y;
+    if (engine.puzzle[x][y] == 0) return;
+    const Int given = engine.puzzle[x][y];
+    engine.puzzle[x][y] = 0;
+    engine.fast_technique_solve();
     for (int d = 1; d <= 9; ++d) {
-        bench.place_pen(board::candidate_x(x, d), board::candidate_y(y, d));
-        bench.glyph_colour = pen_colour_commands[colour_blue];
-        if (bench.cand[x][y][d] == 1) {
-            bench.glyph_digit = static_cast<Int>(d);
-            bench.draw_glyph();
-        }
+        place_pen(platform, board::candidate_x(x, d), board::candidate_y(y, d));
+        if (engine.cand[x][y][d] == 1) draw_glyph(platform, static_cast<Int>(d), pen_colour_commands[colour_blue]);
     }
-    bench.puzzle[x][y] = given;
+    engine.puzzle[x][y] = given;
 }
 
-void wait_for_key(Workbench& bench) {
-    do bench.key = bench.poll_with_arrows();
-    while (!is_editor_key(bench.key));
+void wait_for_key(KeyWaits& key_waits, Engine& engine) {
+    do engine.key = key_waits.poll_with_arrows();
+    while (!is_editor_key(engine.key));
 }
 
-void act_on_key(Workbench& bench) {
-    const std::string& key = bench.key;
-    Int& cell = bench.puzzle[bench.cursor_x][bench.cursor_y];
-    if (key == enter_key) bench.clear_puzzle();
+void act_on_key(Engine& engine, CellCursor& at) {
+    const std::string& key = engine.key;
+    Int& cell = engine.puzzle[at.x][at.y];
+    if (key == enter_key) clear_puzzle(engine.puzzle);
     if (key == "0") cell = 0;
     if (key >= "1" && key <= "9") {
         const int d = key[0] - '0';
-        if (bench.cand[bench.cursor_x][bench.cursor_y][d] == 1) cell = static_cast<Int>(d);
+        if (engine.cand[at.x][at.y][d] == 1) cell = static_cast<Int>(d);
     }
-    bench.move_cursor();
-    if (key == "a") toggle_all_techniques(bench);
-    toggle_technique(bench, key);
+    at = moved_cursor(at, key);
+    if (key == "a") toggle_all_techniques(engine);
+    toggle_technique(engine, key);
 }
 
-void edit_until_file_or_leave_key(Workbench& bench) {
+void edit_until_file_or_leave_key(Console& console, Engine& engine) {
+    BoardCursor cursor;
     do {
-        recompute(bench);
-        show_given_cell(bench);
-        bench.move_highlight();
-        wait_for_key(bench);
-        act_on_key(bench);
-    } while (!ends_editing(bench.key));
+        recompute(console, engine, cursor.highlighted);
+        show_given_cell(console.platform, engine, cursor.at);
+        highlight_cursor(console.platform, console.style, cursor);
+        wait_for_key(console.key_waits, engine);
+        act_on_key(engine, cursor.at);
+    } while (!ends_editing(engine.key));
 }
 
 }  // namespace
 
-void Workbench::puzzle_editor() {
-    solver_mode = technique_mode;
+void puzzle_editor(Console& console, Engine& engine, PuzzleFiles& files) {
+    engine.solver_mode = technique_mode;
     for (;;) {
-        start(*this);
-        edit_until_file_or_leave_key(*this);
-        if (key == "l") load_puzzle_file();
-        if (key == "f") save_puzzle();
-        if (is_leave_key(key)) return;
+        start(console, engine);
+        edit_until_file_or_leave_key(console, engine);
+        if (engine.key == "l") files.load_puzzle_file();
+        if (engine.key == "f") files.save_puzzle();
+        if (is_leave_key(engine.key)) return;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "shell/workbench.h"
+#include "files/file_name_question.h"
 
 namespace kelno {
 
@@ -13,12 +13,12 @@ bool is_refused_name(const std::string& name) { return name.size() > 8 || name.e
 
 // The limit is on what was typed, before the extension is added; the test of
 // the extension is case-sensitive, so "A.TXT" becomes "A.TXT.txt".
-std::string Workbench::ask_file_name(const std::string& extension) {
+std::string ask_file_name(Platform& platform, KeyWaits& key_waits, const std::string& extension) {
     std::string name;
     do {
         platform.clear_screen();
         platform.print_line("enter filename (max 8 characters):");
-        name = answer();
+        name = key_waits.answer();
     } while (is_refused_name(name));
     if (!name.ends_with(extension)) name += extension;
     return name;

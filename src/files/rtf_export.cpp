@@ -2,7 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/workbench.h"
+#include "files/file_name_question.h"
+#include "files/puzzle_files.h"
 
 namespace kelno {
 
@@ -40,15 +41,15 @@ std::string row_line(const Grid& puzzle, int y) {
 
 // The document is appended, so exporting twice to one name leaves two
 // complete documents one after the other.
-void Workbench::export_rtf() {
-    files.save_file_name = ask_file_name(".rtf");
+void PuzzleFiles::export_rtf() {
+    state.save_file_name = ask_file_name(platform_, key_waits_, ".rtf");
     try {
-        platform.open_append(output_file, files.save_file_name);
-        for (std::string_view line : document_head) platform.write_line(output_file, line);
-        for (int y = 0; y < 9; ++y) platform.write_line(output_file, row_line(puzzle, y));
-        platform.write_line(output_file, "");
-        platform.write_line(output_file, "}");
-        platform.close_file(output_file);
+        platform_.open_append(output_file, state.save_file_name);
+        for (std::string_view line : document_head) platform_.write_line(output_file, line);
+        for (int y = 0; y < 9; ++y) platform_.write_line(output_file, row_line(engine_.puzzle, y));
+        platform_.write_line(output_file, "");
+        platform_.write_line(output_file, "}");
+        platform_.close_file(output_file);
     } catch (const PlatformError&) {
         report_write_failure();
     }

@@ -1,14 +1,14 @@
-#include "shell/keys.h"
-#include "shell/workbench.h"
+#include "files/puzzle_files.h"
+#include "platform/keys.h"
 
 namespace kelno {
 
-void Workbench::report_write_failure() {
-    platform.clear_screen();
-    platform.print_line("I can't write a file called " + files.save_file_name);
-    platform.print_line("press escape to return to the menu");
-    do key = poll();
-    while (key != escape_key);
+void PuzzleFiles::report_write_failure() {
+    platform_.clear_screen();
+    platform_.print_line("I can't write a file called " + state.save_file_name);
+    platform_.print_line("press escape to return to the menu");
+    do engine_.key = key_waits_.poll();
+    while (engine_.key != escape_key);
 }
 
 }  // namespace kelno

@@ -3,6 +3,7 @@
 
 #include "generation/generator_memory.h"
 #include "generation/orbit.h"
+#include "generation/random.h"
 
 namespace kelno {
 
@@ -11,6 +12,9 @@ struct GenerationState {
     // grid walks its orbits.
     Symmetry symmetry = 0;
     GeneratorMemory memory;
+    // The draws of generate and create from a pattern, one sequence from
+    // the seed start-up gives it.
+    Random random;
 };
 
 }  // namespace kelno

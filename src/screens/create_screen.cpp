@@ -5,12 +5,12 @@
 
 #include "generation/pattern_search.h"
 #include "platform/colours.h"
+#include "platform/keys.h"
 #include "screens/key_wait.h"
 #include "screens/pattern_editor_screen.h"
 #include "screens/rate_puzzle.h"
 #include "screens/solver_screen.h"
 #include "screens/symmetry_screen.h"
-#include "shell/keys.h"
 
 namespace kelno {
 
@@ -18,12 +18,12 @@ namespace {
 
 bool is_yes_or_no(const std::string& k) { return k == "y" || k == "n"; }
 
-void refuse_pattern(Workbench& bench) {
-    bench.platform.clear_screen();
-    bench.platform.locate(1, 1);
-    bench.platform.print_line("no puzzle found.");
-    bench.platform.print_line("press escape to return to the menu");
-    bench.key = poll_until(bench, [](const std::string& k) { return k == escape_key; });
+void refuse_pattern(Console& console, std::string& key) {
+    console.platform.clear_screen();
+    console.platform.locate(1, 1);
+    console.platform.print_line("no puzzle found.");
+    console.platform.print_line("press escape to return to the menu");
+    key = poll_until(console.key_waits, [](const std::string& k) { return k == escape_key; });
 }
 
 // Until a puzzle is found the grid holds a pattern of 1s, nothing, or a
@@ -32,95 +32,95 @@ void refuse_pattern(Workbench& bench) {
 // the pattern editor, which gives that puzzle back.
 class PuzzleBeforeKept {
 public:
-    explicit PuzzleBeforeKept(Workbench& bench) : bench_(bench), before_(bench.puzzle) {
-        bench_.shown_puzzle = before_;
-        bench_.shown_puzzle_held = true;
+    PuzzleBeforeKept(KeyWaits& key_waits, Grid& puzzle) : key_waits_(key_waits), puzzle_(puzzle), before_(puzzle) {
+        key_waits_.shown_puzzle = before_;
+        key_waits_.shown_puzzle_held = true;
     }
     ~PuzzleBeforeKept() { release(); }
     PuzzleBeforeKept(const PuzzleBeforeKept&) = delete;
     PuzzleBeforeKept& operator=(const PuzzleBeforeKept&) = delete;
-    void release() { bench_.shown_puzzle_held = false; }
-    void give_back() { bench_.puzzle = before_; }
+    void release() { key_waits_.shown_puzzle_held = false; }
+    void give_back() { puzzle_ = before_; }
 
 private:
-    Workbench& bench_;
+    KeyWaits& key_waits_;
+    Grid& puzzle_;
     const Grid before_;
 };
 
 // The last counted change in green on both small boards; nothing while no
 // change has been counted. draw_mini_cell ends in light grey, so green is
 // set again for the second board.
-void show_last_change(Workbench& bench, std::optional<ChangedCell> change) {
+void show_last_change(Console& console, const Grid& puzzle, std::optional<ChangedCell> change) {
     if (!change) return;
-    const Int digit = bench.puzzle[change->x][change->y];
+    const Int digit = puzzle[change->x][change->y];
     for (int offset : {upper_mini_board, lower_mini_board}) {
-        bench.platform.text_colour(colour_green);
-        draw_mini_cell(bench, change->x, change->y, digit, offset);
+        console.platform.text_colour(colour_green);
+        draw_mini_cell(console.platform, console.style, change->x, change->y, digit, offset);
     }
 }
 
 // The question rows are blanked, then the board is drawn after each sweep.
-bool run_search(Workbench& bench, PatternSearch& search) {
-    bench.platform.filled_box(0, 0, 310, 23, 0);
-    return search.run([&bench](std::optional<ChangedCell> change) {
-        refresh_board(bench);
-        show_last_change(bench, change);
+bool run_search(Console& console, Engine& engine, PatternSearch& search) {
+    console.platform.filled_box(0, 0, 310, 23, 0);
+    return search.run([&console, &engine](std::optional<ChangedCell> change) {
+        refresh_board(console, engine);
+        show_last_change(console, engine.puzzle, change);
     });
 }
 
 // "y" goes on with the same digits and the strict test; "n" then "y" starts
 // again from an empty grid; "n" twice gives up, with false.
-bool ask_when_stuck(Workbench& bench, PatternSearch& search) {
-    bench.platform.locate(1, 1);
-    bench.platform.print_line("no puzzle found");
-    bench.platform.print_line("continue with the same grid?");
-    bench.key = poll_until(bench, is_yes_or_no);
-    if (bench.key == "y") {
+bool ask_when_stuck(Console& console, Engine& engine, PatternSearch& search) {
+    console.platform.locate(1, 1);
+    console.platform.print_line("no puzzle found");
+    console.platform.print_line("continue with the same grid?");
+    engine.key = poll_until(console.key_waits, is_yes_or_no);
+    if (engine.key == "y") {
         search.go_on();
         return true;
     }
-    bench.platform.locate(2, 1);
-    bench.platform.print_line("search again with the same pattern?");
-    bench.key = poll_until(bench, is_yes_or_no);
-    if (bench.key == "n") return false;
+    console.platform.locate(2, 1);
+    console.platform.print_line("search again with the same pattern?");
+    engine.key = poll_until(console.key_waits, is_yes_or_no);
+    if (engine.key == "n") return false;
     search.start_again();
     return true;
 }
 
 // Whether a puzzle was found.
-bool search(Workbench& bench, PatternSearch& search) {
-    while (!run_search(bench, search))
-        if (!ask_when_stuck(bench, search)) return false;
+bool search(Console& console, Engine& engine, PatternSearch& search) {
+    while (!run_search(console, engine, search))
+        if (!ask_when_stuck(console, engine, search)) return false;
     return true;
 }
 
 }  // namespace
 
-void create_from_pattern(Workbench& bench) {
-    PuzzleBeforeKept kept(bench);
-    bench.activity = activity_generation;
-    bench.solver_mode = generation_mode;
-    const std::string choice = choose_symmetry(bench, true);
-    draw_frame(bench);
-    GenerationState& state = bench.generation;
+void create_from_pattern(Console& console, Engine& engine, GenerationState& state) {
+    PuzzleBeforeKept kept(console.key_waits, engine.puzzle);
+    engine.activity = activity_generation;
+    engine.solver_mode = generation_mode;
+    const std::string choice = choose_symmetry(console, true);
+    draw_frame(console, engine);
     if (choice == "s") {
-        bench.key.assign(1, 's');
+        engine.key.assign(1, 's');
     } else {
         state.symmetry = digit_value(choice);
-        if (!edit_pattern(bench, state.symmetry)) {
+        if (!edit_pattern(console, engine, state.symmetry)) {
             kept.give_back();
             return;
         }
     }
-    const Grid pattern = bench.puzzle;
-    PatternSearch pattern_search(bench, bench.random, state.memory.trial_base, pattern);
+    const Grid pattern = engine.puzzle;
+    PatternSearch pattern_search(engine, state.random, state.memory.trial_base, pattern);
     if (pattern_search.clue_count() < fewest_pattern_cells) {
-        refuse_pattern(bench);
+        refuse_pattern(console, engine.key);
         return;
     }
-    if (!search(bench, pattern_search)) return;
+    if (!search(console, engine, pattern_search)) return;
     kept.release();
-    rate_puzzle(bench);
+    rate_puzzle(console, engine);
 }
 
 }  // namespace kelno

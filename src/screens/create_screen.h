@@ -3,10 +3,12 @@
 // the rating screen of the puzzle found.
 #pragma once
 
+#include "generation/generation_state.h"
+#include "screens/console.h"
+#include "solver/engine/engine.h"
+
 namespace kelno {
 
-class Workbench;
-
-void create_from_pattern(Workbench& bench);
+void create_from_pattern(Console& console, Engine& engine, GenerationState& state);
 
 }  // namespace kelno

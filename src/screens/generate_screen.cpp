@@ -20,11 +20,11 @@ constexpr std::array<std::string_view, 4> difficulty_menu{
     "press 4 for a lucky dip",
 };
 
-Level choose_difficulty(Workbench& bench) {
-    bench.platform.clear_screen();
-    bench.platform.locate(1, 1);
-    for (std::string_view line : difficulty_menu) bench.platform.print_line(line);
-    const std::string key = poll_until(bench, [](const std::string& k) {
+Level choose_difficulty(Console& console) {
+    console.platform.clear_screen();
+    console.platform.locate(1, 1);
+    for (std::string_view line : difficulty_menu) console.platform.print_line(line);
+    const std::string key = poll_until(console.key_waits, [](const std::string& k) {
         const int value = digit_value(k);
         return value > 0 && value < 5;
     });
@@ -33,19 +33,18 @@ Level choose_difficulty(Workbench& bench) {
 
 }  // namespace
 
-void generate_puzzle(Workbench& bench) {
-    const Level level = choose_difficulty(bench);
-    Platform& platform = bench.platform;
+void generate_puzzle(Console& console, Engine& engine, GenerationState& state) {
+    const Level level = choose_difficulty(console);
+    Platform& platform = console.platform;
     platform.clear_screen();
     platform.locate(1, 1);
     platform.print("creating puzzle");
-    GenerationState& state = bench.generation;
-    const Generated generated = generate(bench, bench.random, state.memory.removal_memory, level, state.symmetry,
-                                         std::nullopt, [&platform](long attempts) {
+    const Generated generated = generate(engine, state.random, state.memory.removal_memory, level,
+                                         state.symmetry, std::nullopt, [&platform](long attempts) {
                                              if (attempts % 5 == 0) platform.print(".");
                                          });
     state.symmetry = generated.symmetry;
-    rate_puzzle(bench);
+    rate_puzzle(console, engine);
 }
 
 }  // namespace kelno

@@ -2,10 +2,12 @@
 // the attempts run, then the rating screen of the puzzle made.
 #pragma once
 
+#include "generation/generation_state.h"
+#include "screens/console.h"
+#include "solver/engine/engine.h"
+
 namespace kelno {
 
-class Workbench;
-
-void generate_puzzle(Workbench& bench);
+void generate_puzzle(Console& console, Engine& engine, GenerationState& state);
 
 }  // namespace kelno

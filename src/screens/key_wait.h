@@ -1,10 +1,10 @@
-// The key waits of the generation screens: each polls through the
-// workbench, so that the puzzle shown is remembered at every wait.
+// The key waits of the generation screens: each polls through the key
+// waits, so that the puzzle shown is remembered at every wait.
 #pragma once
 
 #include <string>
 
-#include "shell/workbench.h"
+#include "files/key_waits.h"
 
 namespace kelno {
 
@@ -16,10 +16,10 @@ inline int digit_value(const std::string& key) {
 // Polls until a key is accepted, which it returns; no key and other keys
 // are ignored.
 template <class Accept>
-std::string poll_until(Workbench& bench, Accept accepted) {
+std::string poll_until(KeyWaits& key_waits, Accept accepted) {
     std::string key;
     do {
-        key = bench.poll();
+        key = key_waits.poll();
     } while (!accepted(key));
     return key;
 }

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "generation/orbit.h"
-#include "shell/workbench.h"
+#include "screens/console.h"
+#include "solver/engine/engine.h"
 
 namespace kelno {
 
 // Starts from an empty grid and edits until "s" (true: the pattern is the
 // puzzle's nonzero cells) or a key that leaves the feature (false); the key
 // taken is left in `key`.
-bool edit_pattern(Workbench& bench, Symmetry symmetry);
+bool edit_pattern(Console& console, Engine& engine, Symmetry symmetry);
 
 }  // namespace kelno

@@ -1,10 +1,9 @@
 #include "screens/rate_puzzle.h"
 
+#include "platform/keys.h"
 #include "rating/rate.h"
 #include "screens/exit_keys.h"
 #include "screens/solver_screen.h"
-#include "shell/keys.h"
-#include "shell/workbench.h"
 
 namespace kelno {
 
@@ -33,14 +32,14 @@ void print_result(Platform& platform, const RatingResult& result) {
 
 }  // namespace
 
-void rate_puzzle(Workbench& bench) {
-    const RatingResult result = rate(bench, bench.puzzle);
-    draw_frame(bench);
-    refresh_board(bench);
-    print_result(bench.platform, result);
-    show_exit_keys(bench.platform);
-    do bench.key = bench.poll();
-    while (!is_leave_key(bench.key));
+void rate_puzzle(Console& console, Engine& engine) {
+    const RatingResult result = rate(engine, engine.puzzle);
+    draw_frame(console, engine);
+    refresh_board(console, engine);
+    print_result(console.platform, result);
+    show_exit_keys(console.platform);
+    do engine.key = console.key_waits.poll();
+    while (!is_leave_key(engine.key));
 }
 
 }  // namespace kelno

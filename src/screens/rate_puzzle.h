@@ -2,10 +2,11 @@
 // rating under them, until the user leaves.
 #pragma once
 
+#include "screens/console.h"
+#include "solver/engine/engine.h"
+
 namespace kelno {
 
-class Workbench;
-
-void rate_puzzle(Workbench& bench);
+void rate_puzzle(Console& console, Engine& engine);
 
 }  // namespace kelno

@@ -4,43 +4,42 @@
 
 #include "generation/redundant_clues.h"
 #include "platform/colours.h"
+#include "platform/keys.h"
 #include "screens/exit_keys.h"
 #include "screens/key_wait.h"
 #include "screens/solver_screen.h"
 #include "screens/symmetry_screen.h"
-#include "shell/keys.h"
 
 namespace kelno {
 
 namespace {
 
-void draw_redundant_clues(Workbench& bench, const Grid& puzzle, const Marks& marks) {
+void draw_redundant_clues(Console& console, const Grid& puzzle, const Marks& marks) {
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             if (!marks[x][y]) continue;
-            bench.platform.text_colour(colour_red);
-            draw_mini_cell(bench, x, y, puzzle[x][y], upper_mini_board);
+            console.platform.text_colour(colour_red);
+            draw_mini_cell(console.platform, console.style, x, y, puzzle[x][y], upper_mini_board);
         }
     }
 }
 
 }  // namespace
 
-void find_redundant_clues(Workbench& bench) {
-    bench.activity = activity_redundant_clues;
-    GenerationState& state = bench.generation;
-    state.symmetry = digit_value(choose_symmetry(bench, false));
-    Platform& platform = bench.platform;
+void find_redundant_clues(Console& console, Engine& engine, GenerationState& state) {
+    engine.activity = activity_redundant_clues;
+    state.symmetry = digit_value(choose_symmetry(console, false));
+    Platform& platform = console.platform;
     platform.clear_screen();
     platform.locate(1, 1);
     platform.print_line("searching");
-    const Grid given = bench.puzzle;
-    const Marks marks = redundant(bench, given, state.symmetry);
-    draw_frame(bench);
-    refresh_board(bench);
-    draw_redundant_clues(bench, given, marks);
+    const Grid given = engine.puzzle;
+    const Marks marks = redundant(engine, given, state.symmetry);
+    draw_frame(console, engine);
+    refresh_board(console, engine);
+    draw_redundant_clues(console, given, marks);
     show_exit_keys(platform);
-    bench.key = poll_until(bench, is_leave_key);
+    engine.key = poll_until(console.key_waits, is_leave_key);
 }
 
 }  // namespace kelno

@@ -2,10 +2,12 @@
 // clues that can go in red.
 #pragma once
 
+#include "generation/generation_state.h"
+#include "screens/console.h"
+#include "solver/engine/engine.h"
+
 namespace kelno {
 
-class Workbench;
-
-void find_redundant_clues(Workbench& bench);
+void find_redundant_clues(Console& console, Engine& engine, GenerationState& state);
 
 }  // namespace kelno

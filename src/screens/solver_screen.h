@@ -6,11 +6,13 @@
 // mini board only.
 #pragma once
 
+#include "platform/platform.h"
+#include "screens/board.h"
+#include "screens/console.h"
+#include "solver/engine/engine.h"
 #include "solver/grid_types.h"
 
 namespace kelno {
-
-class Workbench;
 
 // What the step-through keeps of its screen from one step to the next.
 struct SolverScreenState {
@@ -25,13 +27,13 @@ struct SolverScreenState {
 };
 
 // Clears the screen and draws the lines of the boards that `activity` shows.
-void draw_frame(Workbench& bench);
+void draw_frame(Console& console, const Engine& engine);
 // Draws the engine's grids over the frame: the legend of the technique
 // switches, the candidates, the givens and the solver's grid, as `activity`
 // shows them. A single found is shown in its colour once and forgotten.
 // With `show_elims` the step-through's candidates show the eliminations of
 // its preview.
-void refresh_board(Workbench& bench, bool show_elims = false);
+void refresh_board(Console& console, Engine& engine, bool show_elims = false);
 // draw_mini_cell's boards: the lower lies ten text rows below the upper,
 // which is ten cells of a board.
 inline constexpr int upper_mini_board = 0;
@@ -39,6 +41,6 @@ inline constexpr int lower_mini_board = 10;
 
 // One cell (x, y) of the mini board at `offset`, `digit` by its symbol, in
 // the current text colour. Ends in light grey.
-void draw_mini_cell(Workbench& bench, int x, int y, Int digit, int offset);
+void draw_mini_cell(Platform& platform, const BoardStyle& style, int x, int y, Int digit, int offset);
 
 }  // namespace kelno

@@ -3,10 +3,12 @@
 // applies one committing pass, singles included, and switches everything off.
 #pragma once
 
+#include "screens/console.h"
+#include "screens/solver_screen.h"
+#include "solver/engine/engine.h"
+
 namespace kelno {
 
-class Workbench;
-
-void step_through(Workbench& bench);
+void step_through(Console& console, Engine& engine, SolverScreenState& screen);
 
 }  // namespace kelno

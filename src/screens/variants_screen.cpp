@@ -3,8 +3,8 @@
 #include "screens/variants_screen.h"
 
 #include "generation/variants.h"
+#include "platform/keys.h"
 #include "screens/key_wait.h"
-#include "shell/keys.h"
 
 namespace kelno {
 
@@ -12,17 +12,18 @@ namespace {
 
 constexpr int variants_file = 2;
 
-int search_variants(Workbench& bench) {
-    bench.platform.open_output(variants_file, "variants.txt");
-    bench.platform.close_file(variants_file);
-    bench.platform.clear_screen();
-    bench.platform.locate(1, 1);
-    bench.platform.print_line("searching");
+int search_variants(Platform& platform, Engine& engine, GenerationState& state, PuzzleFiles& files) {
+    platform.open_output(variants_file, "variants.txt");
+    platform.close_file(variants_file);
+    platform.clear_screen();
+    platform.locate(1, 1);
+    platform.print_line("searching");
     // The menu key already is "v"; set here too, so the saver's mode never
     // depends on how the search was reached. With key "v" the saver appends
     // the puzzle, the variant found, to "variants.txt".
-    bench.key.assign(1, 'v');
-    return variants(bench, bench.generation.memory.trial_base, bench.puzzle, [&bench](const Grid&) { bench.save_puzzle(); });
+    engine.key.assign(1, 'v');
+    return variants(engine, state.memory.trial_base, engine.puzzle,
+                    [&files](const Grid&) { files.save_puzzle(); });
 }
 
 void show_variant_count(Platform& platform, int count) {
@@ -38,19 +39,19 @@ void show_variant_count(Platform& platform, int count) {
 
 // A variant that cannot be written ends the search: the given under trial
 // goes back first, so neither the menu nor "recovery.txt" ever sees it.
-void list_variants(Workbench& bench) {
-    const Grid original = bench.puzzle;
+void list_variants(Console& console, Engine& engine, GenerationState& state, PuzzleFiles& files) {
+    const Grid original = engine.puzzle;
     int count = 0;
     try {
-        count = search_variants(bench);
+        count = search_variants(console.platform, engine, state, files);
     } catch (const PlatformError&) {
-        bench.puzzle = original;
-        bench.files.save_file_name = "variants.txt";
-        bench.report_write_failure();
+        engine.puzzle = original;
+        files.state.save_file_name = "variants.txt";
+        files.report_write_failure();
         return;
     }
-    show_variant_count(bench.platform, count);
-    bench.key = poll_until(bench, is_leave_key);
+    show_variant_count(console.platform, count);
+    engine.key = poll_until(console.key_waits, is_leave_key);
 }
 
 }  // namespace kelno

@@ -2,10 +2,13 @@
 // then their count.
 #pragma once
 
+#include "files/puzzle_files.h"
+#include "generation/generation_state.h"
+#include "screens/console.h"
+#include "solver/engine/engine.h"
+
 namespace kelno {
 
-class Workbench;
-
-void list_variants(Workbench& bench);
+void list_variants(Console& console, Engine& engine, GenerationState& state, PuzzleFiles& files);
 
 }  // namespace kelno

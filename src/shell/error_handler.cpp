@@ -16,7 +16,7 @@ constexpr int loader_file = 1;
 // missing puzzle file keeps its message and its wait for "e"; other errors
 // are named on standard error, the screen no longer being the user's.
 void Workbench::error_handler(const PlatformError& error) {
-    puzzle = shown_puzzle;
+    engine.puzzle = key_waits.shown_puzzle;
     if (error.code != error_code::file_not_found) {
         platform.report("run-time error " + std::to_string(error.code) + ": " + error.what());
         return;
@@ -25,10 +25,10 @@ void Workbench::error_handler(const PlatformError& error) {
         platform.beep();
         platform.close_file(loader_file);
         platform.clear_screen();
-        platform.print_line("I can't find a file called " + files.puzzle_file_name);
+        platform.print_line("I can't find a file called " + files.state.puzzle_file_name);
         platform.print_line("press e to end");
-        do key = poll();
-        while (key != "e");
+        do engine.key = key_waits.poll();
+        while (engine.key != "e");
     } catch (const ProgramEnd&) {
     } catch (const PlatformError& second) {
         platform.report(std::string("run-time error while reporting a missing file: ") + second.what());

@@ -2,14 +2,15 @@
 #include <array>
 #include <string_view>
 
+#include "editor/puzzle_editor.h"
 #include "platform/colours.h"
 #include "screens/create_screen.h"
 #include "screens/generate_screen.h"
+#include "screens/placed_text.h"
 #include "screens/rate_puzzle.h"
 #include "screens/redundant_screen.h"
 #include "screens/step_through.h"
 #include "screens/variants_screen.h"
-#include "shell/placed_text.h"
 #include "shell/workbench.h"
 
 namespace kelno {
@@ -39,30 +40,32 @@ struct Feature {
     void (*run)(Workbench&);
 };
 
-// The features that are still the workbench's own members.
-template <void (Workbench::*feature)()>
-void run_member(Workbench& bench) {
-    (bench.*feature)();
+// The file features of the workbench's PuzzleFiles.
+template <void (PuzzleFiles::*feature)()>
+void run_file_feature(Workbench& bench) {
+    (bench.files.*feature)();
 }
+
+void run_editor(Workbench& bench) { puzzle_editor(bench.console, bench.engine, bench.files); }
 
 // Independent tests in a fixed order, each on `key` as the feature before it
 // left it: a feature that returns with another letter meets the tests after
 // its own, and a loader that gives up with "e" or Escape is not redrawn, so
 // the main loop acts on that key.
 constexpr std::array<Feature, 3> file_features{{
-    {"p", run_member<&Workbench::export_rtf>},
-    {"l", run_member<&Workbench::load_puzzle_file>},
-    {"f", run_member<&Workbench::save_puzzle>},
+    {"p", run_file_feature<&PuzzleFiles::export_rtf>},
+    {"l", run_file_feature<&PuzzleFiles::load_puzzle_file>},
+    {"f", run_file_feature<&PuzzleFiles::save_puzzle>},
 }};
 
 constexpr std::array<Feature, 7> other_features{{
-    {"x", find_redundant_clues},
-    {"g", generate_puzzle},
-    {"c", create_from_pattern},
-    {"r", rate_puzzle},
-    {"d", run_member<&Workbench::puzzle_editor>},
-    {"s", step_through},
-    {"v", list_variants},
+    {"x", [](Workbench& bench) { find_redundant_clues(bench.console, bench.engine, bench.generation); }},
+    {"g", [](Workbench& bench) { generate_puzzle(bench.console, bench.engine, bench.generation); }},
+    {"c", [](Workbench& bench) { create_from_pattern(bench.console, bench.engine, bench.generation); }},
+    {"r", [](Workbench& bench) { rate_puzzle(bench.console, bench.engine); }},
+    {"d", run_editor},
+    {"s", [](Workbench& bench) { step_through(bench.console, bench.engine, bench.solver_screen); }},
+    {"v", [](Workbench& bench) { list_variants(bench.console, bench.engine, bench.generation, bench.files); }},
 }};
 
 bool is_menu_key(const std::string& key) {
@@ -74,7 +77,7 @@ bool is_file_key(const std::string& key) { return key == "l" || key == "f" || ke
 template <std::size_t n>
 void run_in_order(Workbench& bench, const std::array<Feature, n>& features) {
     for (const Feature& feature : features)
-        if (bench.key == feature.key) feature.run(bench);
+        if (bench.engine.key == feature.key) feature.run(bench);
 }
 
 }  // namespace
@@ -88,10 +91,10 @@ void Workbench::draw_menu() {
 void Workbench::main_menu() {
     for (;;) {
         draw_menu();
-        do key = poll();
-        while (!is_menu_key(key));
+        do engine.key = key_waits.poll();
+        while (!is_menu_key(engine.key));
         run_in_order(*this, file_features);
-        if (is_file_key(key)) continue;
+        if (is_file_key(engine.key)) continue;
         run_in_order(*this, other_features);
         return;
     }

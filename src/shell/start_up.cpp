@@ -9,13 +9,13 @@
 namespace kelno {
 
 void Workbench::start_up() {
-    box_colour = colour_cyan;
-    grid_colour = colour_blue;
-    mini_size = 8;
-    seed_from_clock(random, platform);
-    symbols[0] = " ";
-    symbols[10] = "*";
-    for (int k = 1; k <= 9; ++k) symbols[k] = std::string(1, static_cast<char>('0' + k));
+    console.style.box_colour = colour_cyan;
+    console.style.grid_colour = colour_blue;
+    console.style.mini_size = 8;
+    seed_from_clock(generation.random, platform);
+    console.style.symbols[0] = " ";
+    console.style.symbols[10] = "*";
+    for (int k = 1; k <= 9; ++k) console.style.symbols[k] = std::string(1, static_cast<char>('0' + k));
     platform.screen_mode();
 }
 
@@ -26,11 +26,11 @@ void Workbench::start_up() {
 bool Workbench::run() {
     try {
         start_up();
-        load_start_file();
-        while (key != "e" || !end_on_users_key()) main_menu();
+        files.load_start_file();
+        while (engine.key != "e" || !end_on_users_key()) main_menu();
         return true;
     } catch (const ProgramEnd&) {
-        puzzle = shown_puzzle;
+        engine.puzzle = key_waits.shown_puzzle;
     } catch (const PlatformError& error) {
         error_handler(error);
     } catch (const std::exception& error) {
@@ -43,12 +43,12 @@ bool Workbench::run() {
 // "recovery.txt" that cannot be written is shown, and Escape brings the menu
 // back, from where the puzzle can be saved under another name.
 bool Workbench::end_on_users_key() {
-    key = "e";
+    engine.key = "e";
     try {
-        save_puzzle();
+        files.save_puzzle();
         return true;
     } catch (const PlatformError&) {
-        report_write_failure();
+        files.report_write_failure();
         return false;
     }
 }
@@ -56,14 +56,14 @@ bool Workbench::end_on_users_key() {
 // The saver's "e" mode replaces "recovery.txt". Should even that fail, the
 // puzzle goes to standard error, the one place left where it is not lost.
 bool Workbench::end_program() {
-    key = "e";
+    engine.key = "e";
     try {
-        save_puzzle();
+        files.save_puzzle();
         return true;
     } catch (const PlatformError& error) {
         platform.report(std::string("recovery.txt was not written: ") + error.what());
     }
-    platform.report("the puzzle was " + grid_to_text(puzzle));
+    platform.report("the puzzle was " + grid_to_text(engine.puzzle));
     return false;
 }
 

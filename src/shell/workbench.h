@@ -1,39 +1,36 @@
-// The program's whole state: the solver's globals (Engine) and those of the
-// shell, the files, the solver screen, the generators and the editor, with the
-// feature subroutines. Each subroutine is defined in the folder of its
-// subsystem, one file per topic.
+// The menu program: the platform, the solver's globals (the engine), the
+// console the screens draw on, and the state the files, the solver screen
+// and the generators keep between uses, each declared in its own folder,
+// with the shell's start-up, main loop and ends. The screens and the editor
+// take the parts they use as parameters; the main menu hands them over.
 #pragma once
 
-#include <array>
-#include <string>
-
-#include "files/file_state.h"
+#include "files/key_waits.h"
+#include "files/puzzle_files.h"
 #include "generation/generation_state.h"
-#include "generation/random.h"
 #include "platform/platform.h"
+#include "screens/console.h"
 #include "screens/solver_screen.h"
-#include "solver/engine/engine.h"
+#include "shell/menu_engine.h"
 
 namespace kelno {
 
-class Workbench : public Engine {
+class Workbench {
 public:
-    explicit Workbench(Platform& platform);
+    // Every global starts at 0 or empty; start_up gives the shell's their values.
+    explicit Workbench(Platform& platform) : platform(platform), engine(platform) {}
+    // The key waits, the console and the files refer to the engine and the
+    // key waits of this workbench, so a copy would share them.
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
 
     Platform& platform;
+    MenuEngine engine;
+    KeyWaits key_waits{platform, engine.puzzle};
+    // The screens draw on it; start-up gives the boards' style its values.
+    Console console{platform, key_waits, {}};
 
     // ===== shell: start-up, menu, error handling (src/shell) =====
-    std::array<std::string, 11> symbols{};
-    Int mini_size = 0;
-    Int grid_colour = 0;
-    Int box_colour = 0;
-    // The puzzle as the user last saw it at a key wait: what an interrupted
-    // run writes to "recovery.txt", never a grid a search had half changed.
-    Grid shown_puzzle{};
-    // While set, key waits leave shown_puzzle as it is: a feature whose grid
-    // is not yet a puzzle keeps the one from before it.
-    bool shown_puzzle_held = false;
-
     void start_up();
     // Start-up, main loop and the normal end; false when "recovery.txt"
     // could not be written, so that the puzzle is lost but for its text on
@@ -45,62 +42,17 @@ public:
     // The end the user asked for with "e"; false when "recovery.txt" could
     // not be written and the menu is to come back.
     bool end_on_users_key();
-    // Every feature reads keys and answers through these, so that the
-    // shown puzzle is remembered at each wait. The loops that move a cell
-    // cursor poll with the arrows, which come as the cursor letters.
-    std::string poll();
-    std::string poll_with_arrows();
-    std::string answer();
     // Entered on any run-time error; see shell/error_handler.cpp.
     void error_handler(const PlatformError& error);
 
-    // ===== shell: board display (src/shell) =====
-    Int glyph_digit = 0;
-    std::string glyph_colour;
-    Int cursor_x = 0;
-    Int cursor_y = 0;
-    Int highlight_x = 0;
-    Int highlight_y = 0;
-
-    void place_pen(int x, int y);
-    void draw_glyph();
-    void move_highlight();
-    void clear_puzzle();
-
     // ===== files (src/files) =====
-    FileState files;
-
-    void load_puzzle_file();
-    // Loads files.start_file as "l" loads a file, before the menu is
-    // first shown; nothing when it is empty.
-    void load_start_file();
-    void save_puzzle();
-    void export_rtf();
-    // The file-name question shared by loading and saving.
-    std::string ask_file_name(const std::string& extension);
-    // What the savers show when a file cannot be written: names
-    // `files.save_file_name` and waits for Escape, which is left in `key`, so the
-    // caller goes back to the menu with the puzzle as it was.
-    void report_write_failure();
+    PuzzleFiles files{platform, key_waits, engine};
 
     // ===== solver screen, step-through (src/screens) =====
     SolverScreenState solver_screen;
 
     // ===== generation (src/generation, its screens in src/screens) =====
-    Random random;
     GenerationState generation;
-
-    // ===== editor (src/editor) =====
-    void puzzle_editor();
-    void move_cursor();
-    // The letters move_cursor moves by; the editor and the pattern drawing take them.
-    static bool is_cursor_key(const std::string& key);
-
-protected:
-    void keep_alive() override { platform.keep_alive(); }
-
-private:
-    void remember_shown_puzzle();
 };
 
 }  // namespace kelno

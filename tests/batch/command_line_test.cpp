@@ -92,7 +92,7 @@ TEST(CommandLine, SeedsOutsideZeroTo2To64AreRefused) {
 std::vector<std::string> symmetry_menu_lines() {
     Scenario menu;
     menu.keys("0");
-    choose_symmetry(menu.bench, true);
+    choose_symmetry(menu.bench.console, true);
     std::vector<std::string> lines;
     for (int row = 4; row <= 13; ++row) {
         std::string line = menu.row(row);

@@ -302,15 +302,15 @@ TEST(Formats, AGeneratedCrLfFileLoadsInTheProgramPuzzleByPuzzle) {
         Scenario menu;
         menu.write_file("gen.txt", run.out);
         menu.keys("gen\r");
-        EXPECT_THROW(menu.bench.load_puzzle_file(), ProgramEnd) << "it asks which puzzle";
+        EXPECT_THROW(menu.bench.files.load_puzzle_file(), ProgramEnd) << "it asks which puzzle";
         EXPECT_EQ(menu.row(1).substr(0, 28), "this file contains 4 puzzles");
     }
     for (std::size_t number = 1; number <= lines.size(); ++number) {
         Scenario menu;
         menu.write_file("gen.txt", run.out);
         menu.keys("gen\r" + std::to_string(number) + "\r");
-        ASSERT_NO_THROW(menu.bench.load_puzzle_file()) << number;
-        EXPECT_EQ(menu.bench.files.format_ok, 1) << number;
+        ASSERT_NO_THROW(menu.bench.files.load_puzzle_file()) << number;
+        EXPECT_EQ(menu.bench.files.state.format_ok, 1) << number;
         EXPECT_EQ(menu.puzzle_text(), lines[number - 1].substr(0, 81)) << number;
     }
 }

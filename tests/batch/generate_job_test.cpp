@@ -6,10 +6,11 @@
 #include <string>
 
 #include "batch/generation_jobs.h"
+#include "generation/generation_state.h"
 #include "generation/generator.h"
 #include "job_values.h"
 #include "rating/solution_path.h"
-#include "scenario.h"
+#include "solver/engine/engine.h"
 #include "solver/grid_text.h"
 #include "solver/techniques.h"
 
@@ -25,28 +26,31 @@ struct Kept {
 
 // Whether the engine's explained solve at the rating's level is stuck
 // without each technique of `needs`.
-bool needs_all(Workbench& bench, unsigned needs) {
-    const Grid puzzle = bench.puzzle;
-    const SolutionPath path = explain_solution(bench, puzzle);
+bool needs_all(Engine& engine, unsigned needs) {
+    const Grid puzzle = engine.puzzle;
+    const SolutionPath path = explain_solution(engine, puzzle);
     if (path.end != PathEnd::solved) return false;
     for (int t = 0; t < technique_count; ++t) {
         if (((needs >> t) & 1u) == 0) continue;
         if (((path.techniques >> t) & 1u) == 0) return false;
-        if (explain_solution(bench, puzzle, path.techniques & ~(1u << t)).end != PathEnd::stuck) return false;
+        if (explain_solution(engine, puzzle, path.techniques & ~(1u << t)).end != PathEnd::stuck) return false;
     }
     return true;
 }
 
-// Every draw explained, with nothing screened first.
-Kept first_draw_needing(Workbench& bench, std::uint64_t seed, unsigned needs) {
-    bench.random.seed_64(batch::item_seed(seed, 0));
+// Every draw explained, with nothing screened first, by a fresh engine and
+// generator.
+Kept first_draw_needing(std::uint64_t seed, unsigned needs) {
+    Engine engine;
+    GenerationState state;
+    state.random.seed_64(batch::item_seed(seed, 0));
     Kept kept;
     while (true) {
         const Generated generated =
-            generate(bench, bench.random, bench.generation.memory.removal_memory, Level::hard, 0, std::nullopt);
+            generate(engine, state.random, state.memory.removal_memory, Level::hard, 0, std::nullopt);
         kept.attempts += generated.attempts;
         kept.puzzle = grid_to_text(generated.puzzle);
-        if (needs_all(bench, needs)) return kept;
+        if (needs_all(engine, needs)) return kept;
     }
 }
 
@@ -60,8 +64,7 @@ TEST(GenerateJob, TheRatingScreenKeepsTheDrawThatExplainingEveryDrawKeeps) {
         {1u << 5, 3},             // naked triple: beyond the three stars of most hard draws
     };
     for (const auto& c : cases) {
-        Scenario reference;
-        const Kept expected = first_draw_needing(reference.bench, c.seed, c.needs);
+        const Kept expected = first_draw_needing(c.seed, c.needs);
         batch::Worker screened;
         const batch::GenerateJob job(hard, std::nullopt, c.seed, {0, c.needs, {}});
         const auto out = job_values(job, screened, batch::Item{});

@@ -8,8 +8,8 @@
 
 #include "batch/job.h"
 #include "brute_force.h"
+#include "generation/generation_state.h"
 #include "generation/generator.h"
-#include "platform/headless_platform.h"
 #include "scenario.h"
 #include "screens/create_screen.h"
 #include "screens/generate_screen.h"
@@ -37,17 +37,16 @@ std::string rating_row(const Scenario& scenario) {
 struct MenuGeneration {
     MenuGeneration(std::uint64_t seed, std::size_t ordinal, char key) {
         scenario.bench.start_up();
-        scenario.bench.random.seed_64(batch::item_seed(seed, ordinal));
+        scenario.bench.generation.random.seed_64(batch::item_seed(seed, ordinal));
         scenario.keys(std::string(1, key) + escape);
-        generate_puzzle(scenario.bench);
+        generate_puzzle(scenario.bench.console, scenario.bench.engine, scenario.bench.generation);
 
-        HeadlessPlatform platform;
-        Workbench bench(platform);
-        bench.start_up();
-        bench.random.seed_64(batch::item_seed(seed, ordinal));
-        const Generated generated = generate(bench, bench.random, bench.generation.memory.removal_memory,
+        Engine engine;
+        GenerationState state;
+        state.random.seed_64(batch::item_seed(seed, ordinal));
+        const Generated generated = generate(engine, state.random, state.memory.removal_memory,
                                              static_cast<Level>(key - '1'), 0, std::nullopt);
-        EXPECT_EQ(generated.puzzle, scenario.bench.puzzle);
+        EXPECT_EQ(generated.puzzle, scenario.bench.engine.puzzle);
         attempts = generated.attempts;
     }
     Scenario scenario;
@@ -220,12 +219,12 @@ TEST(GenerationTool, CreatesWhatTheMenusSearchFindsFromTheSameDraws) {
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         Scenario menu;
         menu.bench.start_up();
-        menu.bench.random.seed_64(batch::item_seed(21, i));
+        menu.bench.generation.random.seed_64(batch::item_seed(21, i));
         menu.set_puzzle(patterns[i]);
         std::string keys = "s";
         for (int r = 0; r < restarts; ++r) keys += "ny";
         menu.keys(keys + "nn" + escape);
-        create_from_pattern(menu.bench);
+        create_from_pattern(menu.bench.console, menu.bench.engine, menu.bench.generation);
         // A miss tells its pattern as read, "0" for an empty cell.
         if (lines[i] == grid_to_text(grid_from_text(patterns[i])) + " not_found") {
             EXPECT_EQ(rating_row(menu).rfind("rating:", 0), std::string::npos) << "no puzzle found: " << patterns[i];
@@ -259,7 +258,7 @@ TEST(GenerationTool, VariantsAreWhatTheMenuWritesToItsFile) {
         Scenario menu;
         menu.set_puzzle(puzzles[i]);
         menu.keys(std::string(1, escape));
-        list_variants(menu.bench);
+        list_variants(menu.bench.console, menu.bench.engine, menu.bench.generation, menu.bench.files);
         expected += std::to_string(i + 2) + " " + puzzles[i];
         const std::vector<std::string> records = lines_of(menu.read_file("variants.txt"));
         for (const std::string& record : records) expected += " " + record.substr(0, 81);
@@ -289,12 +288,12 @@ TEST(GenerationTool, RedundantCluesAreTheOnesTheMenuMarks) {
             Scenario menu;
             menu.set_puzzle(puzzles[i]);
             menu.keys(std::to_string(symmetry) + escape);
-            find_redundant_clues(menu.bench);
+            find_redundant_clues(menu.bench.console, menu.bench.engine, menu.bench.generation);
             std::string cells;
             for (int y = 0; y < 9; ++y) {
                 for (int x = 0; x < 9; ++x) {
-                    const Int given = menu.bench.puzzle[x][y];
-                    if (given == 0 || given != menu.bench.aux_grid[x][y][1]) continue;
+                    const Int given = menu.bench.engine.puzzle[x][y];
+                    if (given == 0 || given != menu.bench.engine.aux_grid[x][y][1]) continue;
                     cells += std::string(cells.empty() ? "" : ",") + "\"r" + std::to_string(y + 1) + "c" +
                              std::to_string(x + 1) + "\"";
                     ++marked;

@@ -29,7 +29,7 @@ TEST(PathFigures, SinglesFillTheCellsAndTheHardestIsTheRatings) {
     Scenario scenario;
     for (const char* file : {"sudoku_exchange_by_se.txt", "magictour_top1465.txt", "17_clue.txt"}) {
         for (const std::string& line : read_puzzles(file, 0, 100 * differential_stride(4))) {
-            const SolutionPath path = explain_solution(scenario.bench, grid_from_text(line));
+            const SolutionPath path = explain_solution(scenario.bench.engine, grid_from_text(line));
             const batch::PathFigures figures = batch::path_figures(grid_from_text(line), path);
             EXPECT_EQ(figures.givens, static_cast<int>(std::count_if(line.begin(), line.end(), [](char c) { return c >= '1' && c <= '9'; })));
             std::size_t findings = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "differential_sampling.h"
+#include "editor/puzzle_editor.h"
 #include "platform/headless_platform.h"
 #include "scenario.h"
 #include "shell/workbench.h"
@@ -47,8 +48,9 @@ public:
         if (bench != nullptr) {
             const auto& pixels = screen().pixels();
             const std::string_view bytes(reinterpret_cast<const char*>(pixels.data()), pixels.size());
-            seen.push_back({bench->puzzle, bench->cand, bench->tech, bench->solve_count, bench->previous_count,
-                            bench->contradiction, std::hash<std::string_view>{}(bytes)});
+            const Engine& engine = bench->engine;
+            seen.push_back({engine.puzzle, engine.cand, engine.tech, engine.solve_count, engine.previous_count,
+                            engine.contradiction, std::hash<std::string_view>{}(bytes)});
         }
         return HeadlessPlatform::poll_key();
     }
@@ -61,12 +63,12 @@ std::vector<Seen> edit_with(bool fast_core, const Grid& puzzle, const std::strin
     WatchingPlatform platform;
     Workbench bench(platform);
     bench.start_up();
-    bench.fast_core = fast_core;
-    bench.puzzle = puzzle;
+    bench.engine.fast_core = fast_core;
+    bench.engine.puzzle = puzzle;
     platform.bench = &bench;
     platform.push_keys(keys);
-    bench.key = "d";
-    bench.puzzle_editor();
+    bench.engine.key = "d";
+    puzzle_editor(bench.console, bench.engine, bench.files);
     return std::move(platform.seen);
 }
 

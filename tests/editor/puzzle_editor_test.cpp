@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board_pixels.h"
-#include "platform/cursor_keys.h"
 #include "brute_force.h"
+#include "editor/puzzle_editor.h"
+#include "platform/cursor_keys.h"
 #include "rating/technique_switches.h"
 #include "scenario.h"
 #include "solving_engine.h"
@@ -30,13 +32,15 @@ protected:
     void edit(const std::string& cells, const std::string& keys) {
         scenario.set_puzzle(cells);
         scenario.keys(keys);
-        bench.key = "d";
-        bench.puzzle_editor();
+        bench.engine.key = "d";
+        puzzle_editor(bench.console, bench.engine, bench.files);
     }
-    int cell(int x, int y) const { return bench.puzzle[x][y]; }
+    int cell(int x, int y) const { return bench.engine.puzzle[x][y]; }
     std::set<int> place(int x, int y, int d) const {
         return test::place_colours(scenario.platform.screen(), x, y, d);
     }
+    // Where the cursor was when the editor was left: the cell outlined.
+    std::optional<std::pair<int, int>> cursor() const { return test::highlighted_cell(scenario.platform.screen()); }
 
     test::Scenario scenario;
     Workbench& bench = scenario.bench;
@@ -51,8 +55,8 @@ TEST_F(Editor, EmptyGridAcceptsEveryDigit) {
             test::Scenario fresh;
             fresh.bench.start_up();
             fresh.keys(go_to(x, y) + std::to_string(d) + "\x1b");
-            fresh.bench.key = "d";
-            fresh.bench.puzzle_editor();
+            fresh.bench.engine.key = "d";
+            puzzle_editor(fresh.bench.console, fresh.bench.engine, fresh.bench.files);
             std::string expected = empty_puzzle;
             expected[static_cast<std::size_t>(9 * y + x)] = static_cast<char>('0' + d);
             EXPECT_EQ(fresh.puzzle_text(), expected) << d << " at " << x << "," << y;
@@ -83,10 +87,10 @@ TEST_F(Editor, GivenCanBeReplacedByWhatTheRestAllows) {
     replaced.bench.start_up();
     replaced.set_puzzle(cells);
     replaced.keys("4\x1b");
-    replaced.bench.key = "d";
-    replaced.bench.puzzle_editor();
-    EXPECT_EQ(replaced.bench.puzzle[0][0], 4);
-    EXPECT_EQ(replaced.bench.puzzle[4][0], 3);
+    replaced.bench.engine.key = "d";
+    puzzle_editor(replaced.bench.console, replaced.bench.engine, replaced.bench.files);
+    EXPECT_EQ(replaced.bench.engine.puzzle[0][0], 4);
+    EXPECT_EQ(replaced.bench.engine.puzzle[4][0], 3);
 }
 
 // The singles fill every empty cell, so only the solution's digit is left.
@@ -103,9 +107,9 @@ TEST_F(Editor, CellTheSolverFilledTakesOnlyItsDigit) {
     accepted.bench.start_up();
     accepted.set_puzzle(easy_puzzle);
     accepted.keys(go_to(x, y) + std::to_string(right) + "\x1b");
-    accepted.bench.key = "d";
-    accepted.bench.puzzle_editor();
-    EXPECT_EQ(accepted.bench.puzzle[x][y], right);
+    accepted.bench.engine.key = "d";
+    puzzle_editor(accepted.bench.console, accepted.bench.engine, accepted.bench.files);
+    EXPECT_EQ(accepted.bench.engine.puzzle[x][y], right);
 }
 
 // Leaving a given must solve again: its view left `cand` without that given,
@@ -116,23 +120,20 @@ TEST_F(Editor, LeavingAGivenSolvesTheWholePuzzleAgain) {
     EXPECT_EQ(cell(1, 0), 0);
     test::Scenario reference;
     reference.set_puzzle(cells);
-    enable_all_techniques(reference.bench);
-    reference.bench.solve();
-    EXPECT_EQ(bench.cand, reference.bench.cand);
+    enable_all_techniques(reference.bench.engine);
+    reference.bench.engine.solve();
+    EXPECT_EQ(bench.engine.cand, reference.bench.engine.cand);
 }
 
 TEST_F(Editor, CursorWrapsAroundTheEdges) {
     edit(empty_puzzle, "j\x1b");
-    EXPECT_EQ(bench.cursor_x, 8);
-    EXPECT_EQ(bench.cursor_y, 0);
+    EXPECT_EQ(cursor(), std::pair(8, 0));
     test::Scenario down;
     down.bench.start_up();
     down.keys("immmm\x1b");  // up to row 8, then down past it to row 3
-    down.bench.key = "d";
-    down.bench.puzzle_editor();
-    EXPECT_EQ(down.bench.cursor_x, 0);
-    EXPECT_EQ(down.bench.cursor_y, 3);
-    EXPECT_EQ(down.bench.highlight_y, 3);
+    down.bench.engine.key = "d";
+    puzzle_editor(down.bench.console, down.bench.engine, down.bench.files);
+    EXPECT_EQ(test::highlighted_cell(down.platform.screen()), std::pair(0, 3));
 }
 
 // The window's arrow keys move the cursor as the letters do, wrapping too;
@@ -152,12 +153,9 @@ TEST_F(Editor, ArrowKeysMoveTheCursorLikeTheirLetters) {
         fresh.bench.start_up();
         for (std::string_view arrow : c.arrows) fresh.platform.push_key(std::string(arrow));
         fresh.keys("7\x1b");
-        fresh.bench.key = "d";
-        fresh.bench.puzzle_editor();
-        EXPECT_EQ(fresh.bench.cursor_x, c.x);
-        EXPECT_EQ(fresh.bench.cursor_y, c.y);
-        EXPECT_EQ(fresh.bench.highlight_x, c.x);
-        EXPECT_EQ(fresh.bench.highlight_y, c.y);
+        fresh.bench.engine.key = "d";
+        puzzle_editor(fresh.bench.console, fresh.bench.engine, fresh.bench.files);
+        EXPECT_EQ(test::highlighted_cell(fresh.platform.screen()), std::pair(int{c.x}, int{c.y}));
         std::string expected = empty_puzzle;
         expected[static_cast<std::size_t>(9 * c.y + c.x)] = '7';
         EXPECT_EQ(fresh.puzzle_text(), expected);
@@ -173,17 +171,17 @@ TEST_F(Editor, ArrowKeysTypeNothingIntoAFileName) {
     for (std::string_view arrow : {arrow_up_key, arrow_down_key, arrow_left_key, arrow_right_key})
         scenario.platform.push_key(std::string(arrow));
     scenario.keys("asy\r\x1b");
-    bench.key = "d";
-    bench.puzzle_editor();
+    bench.engine.key = "d";
+    puzzle_editor(bench.console, bench.engine, bench.files);
     EXPECT_EQ(scenario.puzzle_text(), easy_puzzle);
     EXPECT_FALSE(scenario.platform.keys_left());
 }
 
 TEST_F(Editor, TechniqueLetterTogglesAndStartsNothing) {
     edit(easy_puzzle, "s\x1b");
-    EXPECT_EQ(bench.tech[technique_of_letter('s')][tech_on], 0);
-    EXPECT_EQ(test::switched_on(bench), technique_count - 1);
-    EXPECT_EQ(bench.activity, activity_editor);
+    EXPECT_EQ(bench.engine.tech[technique_of_letter('s')][tech_on], 0);
+    EXPECT_EQ(test::switched_on(bench.engine), technique_count - 1);
+    EXPECT_EQ(bench.engine.activity, activity_editor);
     EXPECT_EQ(scenario.row(2).substr(0, 38), "type number to fill cell '0' clears it");
     EXPECT_EQ(scenario.platform.screen().text_colour_at(14, 33), 8);  // the legend shows "s" off
     EXPECT_EQ(scenario.row(14).substr(32, 7), "s  sf:n");
@@ -191,23 +189,22 @@ TEST_F(Editor, TechniqueLetterTogglesAndStartsNothing) {
 
 TEST_F(Editor, AllKeyAndLettersSwitchTheSolver) {
     edit(easy_puzzle, "a\x1b");
-    EXPECT_EQ(test::switched_on(bench), 0);
+    EXPECT_EQ(test::switched_on(bench.engine), 0);
     test::Scenario again;
     again.bench.start_up();
     again.set_puzzle(easy_puzzle);
     again.keys("baa\x1b");
-    again.bench.key = "d";
-    again.bench.puzzle_editor();
-    EXPECT_EQ(test::switched_on(again.bench), 0);
+    again.bench.engine.key = "d";
+    puzzle_editor(again.bench.console, again.bench.engine, again.bench.files);
+    EXPECT_EQ(test::switched_on(again.bench.engine), 0);
 }
 
 TEST_F(Editor, SaveRestartsAtHomeWithEverythingOn) {
     edit(easy_puzzle, "kkmbs5f" "mine\r" "\x1b");
     EXPECT_EQ(scenario.read_file("mine.txt"), easy_puzzle + "\r\n");
-    EXPECT_EQ(bench.cursor_x, 0);
-    EXPECT_EQ(bench.cursor_y, 0);
-    EXPECT_EQ(test::switched_on(bench), 11);
-    EXPECT_EQ(bench.key, "\x1b");
+    EXPECT_EQ(cursor(), std::pair(0, 0));
+    EXPECT_EQ(test::switched_on(bench.engine), 11);
+    EXPECT_EQ(bench.engine.key, "\x1b");
     EXPECT_EQ(scenario.row(22).substr(32, 7), "ret new");
 }
 
@@ -216,7 +213,7 @@ TEST_F(Editor, SaveRestartsAtHomeWithEverythingOn) {
 TEST_F(Editor, SaveThatCannotBeWrittenReturnsToTheMenu) {
     std::filesystem::create_directory(scenario.dir / "folder.txt");
     edit(easy_puzzle, "k6ffolder\r\x1b");  // 6 is the solution of (1, 0)
-    EXPECT_EQ(bench.key, "\x1b");
+    EXPECT_EQ(bench.engine.key, "\x1b");
     EXPECT_FALSE(scenario.platform.keys_left());
     EXPECT_EQ(scenario.row(1).substr(0, 38), "I can't write a file called folder.txt");
     EXPECT_EQ(cell(1, 0), 6);
@@ -228,7 +225,7 @@ TEST_F(Editor, EnterEmptiesTheGridAndEveryCandidateComesBack) {
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y)
             for (int d = 1; d <= 9; ++d) {
-                EXPECT_EQ(bench.cand[x][y][d], 1);
+                EXPECT_EQ(bench.engine.cand[x][y][d], 1);
                 EXPECT_EQ(place(x, y, d), std::set<int>{1});
             }
 }
@@ -245,9 +242,9 @@ TEST_F(Editor, EscapeAndEndLeaveWithTheirKey) {
         test::Scenario fresh;
         fresh.bench.start_up();
         fresh.keys(std::string("zZ?") + key + "5");
-        fresh.bench.key = "d";
-        fresh.bench.puzzle_editor();
-        EXPECT_EQ(fresh.bench.key, key);
+        fresh.bench.engine.key = "d";
+        puzzle_editor(fresh.bench.console, fresh.bench.engine, fresh.bench.files);
+        EXPECT_EQ(fresh.bench.engine.key, key);
         EXPECT_TRUE(fresh.platform.keys_left());
         EXPECT_EQ(fresh.puzzle_text(), empty_puzzle);
     }
@@ -257,8 +254,7 @@ TEST_F(Editor, LoadRestartsOnTheLoadedPuzzle) {
     scenario.write_file("easy.txt", easy_puzzle + "\r\n");
     edit(empty_puzzle, "kml" "easy\r" "\x1b");
     EXPECT_EQ(scenario.puzzle_text(), easy_puzzle);
-    EXPECT_EQ(bench.cursor_x, 0);
-    EXPECT_EQ(bench.cursor_y, 0);
+    EXPECT_EQ(cursor(), std::pair(0, 0));
     EXPECT_EQ(scenario.platform.screen().text_at(5, 25), '2');
 }
 
@@ -279,12 +275,12 @@ TEST_F(Editor, FailedLoadKeepsThePuzzle) {
         fresh.write_file("broken.txt", "12345x7\r\n");
         fresh.bench.start_up();
         fresh.keys(c.keys);
-        fresh.bench.key = "d";
-        fresh.bench.puzzle_editor();
+        fresh.bench.engine.key = "d";
+        puzzle_editor(fresh.bench.console, fresh.bench.engine, fresh.bench.files);
         std::string expected = empty_puzzle;
         expected[0] = '5';
         EXPECT_EQ(fresh.puzzle_text(), expected) << c.keys;
-        EXPECT_EQ(fresh.bench.key, c.left_with) << c.keys;
+        EXPECT_EQ(fresh.bench.engine.key, c.left_with) << c.keys;
     }
 }
 

@@ -47,7 +47,7 @@ TEST(LongRecords, AWindowClosedDuringTheLoadEndsWithThePuzzleBefore) {
         Workbench bench(platform);
         platform.push_keys("llong\r");
         scenario.set_puzzle(puzzles[0]);
-        bench.puzzle = scenario.bench.puzzle;
+        bench.engine.puzzle = scenario.bench.engine.puzzle;
         platform.close_after = close_after;
         bench.run();
         EXPECT_EQ(platform.calls, close_after);
@@ -60,7 +60,7 @@ TEST(LongRecords, LoadFromTheirFirst81Characters) {
     const std::string puzzle = three_puzzles()[2];
     scenario.write_file("long.txt", long_puzzle_line(puzzle));
     scenario.keys("long\r");
-    scenario.bench.load_puzzle_file();
+    scenario.bench.files.load_puzzle_file();
     EXPECT_EQ(scenario.puzzle_text(), zeros(puzzle));
 }
 

@@ -30,11 +30,11 @@ long loader_count(const std::string& bytes) {
     scenario.write_file("counted.txt", bytes);
     scenario.keys("counted\r");
     try {
-        scenario.bench.load_puzzle_file();
+        scenario.bench.files.load_puzzle_file();
     } catch (const ProgramEnd&) {
         // The number question waits for a key that never comes.
     }
-    return scenario.bench.files.puzzle_count;
+    return scenario.bench.files.state.puzzle_count;
 }
 
 TEST(PuzzleCount, IsTheLoadersCount) {

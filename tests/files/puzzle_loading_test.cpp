@@ -16,7 +16,7 @@ const std::string name_question = "enter filename (max 8 characters):";
 class Loading : public ::testing::Test {
 protected:
     Loading() {
-        scenario.bench.key = "l";
+        scenario.bench.engine.key = "l";
         scenario.write_file("one.txt", crlf_lines({puzzles[0]}));
         scenario.write_file("three.txt", crlf_lines(puzzles));
     }
@@ -26,7 +26,7 @@ protected:
     bool load(std::string_view keys) {
         scenario.keys(keys);
         try {
-            scenario.bench.load_puzzle_file();
+            scenario.bench.files.load_puzzle_file();
             return true;
         } catch (const ProgramEnd&) {
             return false;
@@ -44,8 +44,8 @@ protected:
 TEST_F(Loading, AFileOfOneRecordLoadsAtOnceAndIsNotOfferedAgain) {
     ASSERT_TRUE(load("one\r"));
     EXPECT_EQ(loaded(), zeros(puzzles[0]));
-    EXPECT_EQ(scenario.bench.key, "l");
-    EXPECT_EQ(scenario.bench.files.puzzle_file_name, "one.txt");
+    EXPECT_EQ(scenario.bench.engine.key, "l");
+    EXPECT_EQ(scenario.bench.files.state.puzzle_file_name, "one.txt");
 
     EXPECT_FALSE(load(""));
     EXPECT_EQ(row(1), name_question);
@@ -65,7 +65,7 @@ TEST_F(Loading, EachNumberLoadsItsRecord) {
         Scenario fresh;
         fresh.write_file("three.txt", crlf_lines(puzzles));
         fresh.keys("three\r" + std::to_string(number) + "\r");
-        fresh.bench.load_puzzle_file();
+        fresh.bench.files.load_puzzle_file();
         EXPECT_EQ(fresh.puzzle_text(), zeros(puzzles[number - 1])) << number;
     }
 }
@@ -77,7 +77,7 @@ TEST_F(Loading, AnswersOutsideOneToThreeAskAgain) {
         Scenario fresh;
         fresh.write_file("three.txt", crlf_lines(puzzles));
         fresh.keys("three\r" + std::string(bad) + "\r2\r");
-        EXPECT_NO_THROW(fresh.bench.load_puzzle_file()) << bad;
+        EXPECT_NO_THROW(fresh.bench.files.load_puzzle_file()) << bad;
         EXPECT_EQ(fresh.puzzle_text(), zeros(puzzles[1])) << bad;
         EXPECT_FALSE(fresh.platform.keys_left()) << bad;
     }
@@ -135,8 +135,8 @@ TEST_P(FileNames, TheTypedNameIsCompletedOrRefused) {
     const bool refused = std::string(c.opened).empty();
     if (!refused) scenario.write_file(c.opened, crlf_lines({puzzles[0]}));
     scenario.keys(std::string(c.typed) + "\r" + (refused ? "good\r" : ""));
-    scenario.bench.load_puzzle_file();
-    EXPECT_EQ(scenario.bench.files.puzzle_file_name, refused ? "good.txt" : c.opened);
+    scenario.bench.files.load_puzzle_file();
+    EXPECT_EQ(scenario.bench.files.state.puzzle_file_name, refused ? "good.txt" : c.opened);
     EXPECT_EQ(scenario.puzzle_text(), zeros(puzzles[0]));
     EXPECT_FALSE(scenario.platform.keys_left());
 }
@@ -186,11 +186,11 @@ TEST_F(Loading, LineFeedLinesShorterThanAPuzzleAreOneRecord) {
     for (int y = 0; y < 9; ++y) grid += puzzles[1].substr(9 * y, 9) + "\n";
     scenario.write_file("grid.txt", grid);
     ASSERT_TRUE(load("grid\r"));
-    EXPECT_EQ(scenario.bench.files.puzzle_count, 1);
+    EXPECT_EQ(scenario.bench.files.state.puzzle_count, 1);
     EXPECT_EQ(loaded(), zeros(puzzles[1]));
     scenario.write_file("header.txt", "puzzle\n" + puzzles[0] + "\n" + puzzles[2] + "\n");
     ASSERT_TRUE(load("header\r" + std::string(escape)));
-    EXPECT_EQ(scenario.bench.files.puzzle_count, 1);
+    EXPECT_EQ(scenario.bench.files.state.puzzle_count, 1);
     EXPECT_EQ(row(1), "this file is not the right format");
 }
 
@@ -251,18 +251,18 @@ TEST_P(BadRecords, ShowTheFormatFailureAndKeepThePuzzle) {
     // "1" picks the first record where there are two; the failure screen
     // ignores it.
     scenario.keys("bad\r1\r" + std::string(escape));
-    scenario.bench.load_puzzle_file();
+    scenario.bench.files.load_puzzle_file();
     EXPECT_EQ(trimmed(scenario.row(1)), "this file is not the right format") << GetParam().what;
     EXPECT_EQ(trimmed(scenario.row(2)), "press 'l' to load another file");
     EXPECT_EQ(trimmed(scenario.row(3)), "press escape to return to the menu");
     EXPECT_EQ(trimmed(scenario.row(4)), "press 'e' to end");
     EXPECT_EQ(scenario.platform.beeps, 1);
-    EXPECT_EQ(scenario.bench.key, escape);
-    EXPECT_EQ(scenario.bench.files.format_ok, 0);
+    EXPECT_EQ(scenario.bench.engine.key, escape);
+    EXPECT_EQ(scenario.bench.files.state.format_ok, 0);
     EXPECT_EQ(scenario.puzzle_text(), zeros(puzzles[2])) << GetParam().what;
 
-    scenario.bench.key = "e";
-    scenario.bench.save_puzzle();
+    scenario.bench.engine.key = "e";
+    scenario.bench.files.save_puzzle();
     EXPECT_EQ(scenario.read_file("recovery.txt"), zeros(puzzles[2]) + "\r\n");
 }
 
@@ -282,15 +282,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Loading, TheFailureScreenTakesOnlyItsThreeKeys) {
     scenario.write_file("bad.txt", "12345\r\n");
     ASSERT_TRUE(load("bad\rxE\r" + std::string(escape)));
-    EXPECT_EQ(scenario.bench.key, escape);
+    EXPECT_EQ(scenario.bench.engine.key, escape);
     EXPECT_FALSE(keys_left());
 
     ASSERT_TRUE(load("bad\re"));
-    EXPECT_EQ(scenario.bench.key, "e");
+    EXPECT_EQ(scenario.bench.engine.key, "e");
 
     ASSERT_TRUE(load("bad\rlone\r"));
     EXPECT_EQ(loaded(), zeros(puzzles[0]));
-    EXPECT_EQ(scenario.bench.key, "l");
+    EXPECT_EQ(scenario.bench.engine.key, "l");
 }
 
 TEST_F(Loading, ARejectedRecordOfABigFileIsOfferedAgainAfterL) {
@@ -308,17 +308,17 @@ TEST_F(Loading, AMissingFileIsReportedAndThePuzzleKept) {
     EXPECT_EQ(row(3), "press escape to return to the menu");
     EXPECT_EQ(row(4), "press 'e' to end");
     EXPECT_EQ(scenario.platform.beeps, 1);
-    EXPECT_EQ(scenario.bench.key, escape);
+    EXPECT_EQ(scenario.bench.engine.key, escape);
     EXPECT_EQ(loaded(), zeros(puzzles[1]));
 }
 
 TEST_F(Loading, TheMissingFileScreenActsOnItsKeys) {
     ASSERT_TRUE(load("nothere\rx\re"));
-    EXPECT_EQ(scenario.bench.key, "e");
+    EXPECT_EQ(scenario.bench.engine.key, "e");
     EXPECT_FALSE(keys_left());
     ASSERT_TRUE(load("nothere\rlone\r"));
     EXPECT_EQ(loaded(), zeros(puzzles[0]));
-    EXPECT_EQ(scenario.bench.key, "l");
+    EXPECT_EQ(scenario.bench.engine.key, "l");
 }
 
 // From the menu: "e" on either failure screen is a normal end, which writes
@@ -357,7 +357,7 @@ TEST_F(Loading, AFileThatShrankSinceItWasCountedFailsTheFormatTest) {
     ASSERT_TRUE(load("3\r" + std::string(escape)));
     EXPECT_EQ(row(1), "this file is not the right format");
     EXPECT_EQ(loaded(), zeros(puzzles[0]));
-    EXPECT_EQ(scenario.bench.key, escape);
+    EXPECT_EQ(scenario.bench.engine.key, escape);
 }
 
 TEST_F(Loading, NamesReachingOutsideTheDirectoryAreNotOpened) {
@@ -379,7 +379,7 @@ TEST_F(Loading, RealCollectionsLoad) {
 
     std::filesystem::copy_file(data_path("sudoku_exchange_easy.txt"), scenario.dir / "shipped.txt");
     ASSERT_TRUE(load("\rshipped\r500\r"));
-    EXPECT_EQ(scenario.bench.files.puzzle_count, 500);
+    EXPECT_EQ(scenario.bench.files.state.puzzle_count, 500);
     EXPECT_EQ(loaded(), zeros(lines[499]));
 }
 

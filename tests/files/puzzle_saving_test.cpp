@@ -14,9 +14,9 @@ namespace {
 class Saving : public ::testing::Test {
 protected:
     void save(const std::string& key, std::string_view keys = {}) {
-        scenario.bench.key = key;
+        scenario.bench.engine.key = key;
         scenario.keys(keys);
-        scenario.bench.save_puzzle();
+        scenario.bench.files.save_puzzle();
     }
 
     const std::vector<std::string> puzzles = three_puzzles();
@@ -29,11 +29,11 @@ TEST_F(Saving, SavingTwiceGivesTwoRecordsTheLoaderCounts) {
     scenario.set_puzzle(puzzles[1]);
     save("f", "mine.txt\r");
     EXPECT_EQ(scenario.read_file("mine.txt"), crlf_lines({zeros(puzzles[0]), zeros(puzzles[1])}));
-    EXPECT_EQ(scenario.bench.key, "f");
-    EXPECT_EQ(scenario.bench.files.save_file_name, "mine.txt");
+    EXPECT_EQ(scenario.bench.engine.key, "f");
+    EXPECT_EQ(scenario.bench.files.state.save_file_name, "mine.txt");
 
     scenario.keys("mine\r");
-    EXPECT_THROW(scenario.bench.load_puzzle_file(), ProgramEnd);
+    EXPECT_THROW(scenario.bench.files.load_puzzle_file(), ProgramEnd);
     EXPECT_EQ(trimmed(scenario.row(1)), "this file contains 2 puzzles");
 }
 
@@ -47,7 +47,7 @@ TEST_F(Saving, TheNameQuestionIsTheLoadersOne) {
 // Neither an empty answer nor a dot name makes a hidden file nobody sees.
 TEST_F(Saving, EmptyAndDotNamesAreAskedAgain) {
     save("f", "\r.\r..\r.txt\rseen\r");
-    EXPECT_EQ(scenario.bench.files.save_file_name, "seen.txt");
+    EXPECT_EQ(scenario.bench.files.state.save_file_name, "seen.txt");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scenario.dir), {}), 1);
     EXPECT_TRUE(scenario.file_exists("seen.txt"));
 }
@@ -59,9 +59,9 @@ TEST_F(Saving, AnEmptyGridIs81Zeros) {
 
 TEST_F(Saving, APuzzleLoadedWithDotsIsSavedWithZeros) {
     scenario.write_file("dots.txt", crlf_lines({puzzles[2]}));
-    scenario.bench.key = "l";
+    scenario.bench.engine.key = "l";
     scenario.keys("dots\r");
-    scenario.bench.load_puzzle_file();
+    scenario.bench.files.load_puzzle_file();
     save("f", "copy\r");
     EXPECT_EQ(scenario.read_file("copy.txt"), zeros(puzzles[2]) + "\r\n");
 }
@@ -73,8 +73,8 @@ TEST_F(Saving, RecoveryIsReplacedWithOneRecord) {
     scenario.set_puzzle(puzzles[1]);
     save("e");
     EXPECT_EQ(scenario.read_file("recovery.txt"), zeros(puzzles[1]) + "\r\n");
-    EXPECT_EQ(scenario.bench.key, "e");
-    EXPECT_EQ(scenario.bench.files.save_file_name, "recovery.txt");
+    EXPECT_EQ(scenario.bench.engine.key, "e");
+    EXPECT_EQ(scenario.bench.files.state.save_file_name, "recovery.txt");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scenario.dir), {}), 1);
 }
 
@@ -84,7 +84,7 @@ TEST_F(Saving, VariantsAreAppended) {
         save("v");
     }
     EXPECT_EQ(scenario.read_file("variants.txt"), crlf_lines({zeros(puzzles[0]), zeros(puzzles[1]), zeros(puzzles[2])}));
-    EXPECT_EQ(scenario.bench.key, "v");
+    EXPECT_EQ(scenario.bench.engine.key, "v");
 }
 
 struct Unwritable {
@@ -121,16 +121,16 @@ TEST_P(WriteFailures, AreReportedAndTheMenuComesBack) {
         GTEST_SKIP() << "no full device here";
     }
     scenario.set_puzzle(puzzles[0]);
-    scenario.bench.key = c.key;
+    scenario.bench.engine.key = c.key;
     scenario.keys(std::string(*c.typed ? std::string(c.typed) + "\r" : "") + "xe\r" + std::string(escape));
     if (std::string(c.key) == "p")
-        scenario.bench.export_rtf();
+        scenario.bench.files.export_rtf();
     else
-        scenario.bench.save_puzzle();
+        scenario.bench.files.save_puzzle();
     EXPECT_EQ(trimmed(scenario.row(1)), std::string("I can't write a file called ") + c.name) << c.what;
     EXPECT_EQ(trimmed(scenario.row(2)), "press escape to return to the menu");
     EXPECT_FALSE(scenario.platform.keys_left());
-    EXPECT_EQ(scenario.bench.key, std::string(escape));
+    EXPECT_EQ(scenario.bench.engine.key, std::string(escape));
     EXPECT_EQ(scenario.puzzle_text(), zeros(puzzles[0]));
     EXPECT_TRUE(std::filesystem::is_empty(scenario.dir / "sub"));
 }
@@ -144,10 +144,10 @@ TEST(WriteFailures, OfRecoveryAndVariantsGoToTheirCallers) {
         std::filesystem::create_directory(scenario.dir / "variants.txt");
         const std::string puzzle = zeros(three_puzzles()[1]);
         scenario.set_puzzle(puzzle);
-        scenario.bench.key = key;
-        EXPECT_THROW(scenario.bench.save_puzzle(), PlatformError) << key;
+        scenario.bench.engine.key = key;
+        EXPECT_THROW(scenario.bench.files.save_puzzle(), PlatformError) << key;
         EXPECT_EQ(scenario.puzzle_text(), puzzle);
-        EXPECT_EQ(scenario.bench.key, key);
+        EXPECT_EQ(scenario.bench.engine.key, key);
         EXPECT_EQ(scenario.platform.screen().text_row(1), std::string(40, ' '));
     }
 }

@@ -59,9 +59,9 @@ const std::vector<std::string> empty_rows = {empty_row, empty_row, empty_bottom_
 class Export : public ::testing::Test {
 protected:
     void export_as(std::string_view typed) {
-        scenario.bench.key = "p";
+        scenario.bench.engine.key = "p";
         scenario.keys(std::string(typed) + "\r");
-        scenario.bench.export_rtf();
+        scenario.bench.files.export_rtf();
     }
 
     Scenario scenario;
@@ -71,7 +71,7 @@ TEST_F(Export, AKnownGridGivesTheDocumentByteForByte) {
     scenario.set_puzzle(known_grid);
     export_as("grid");
     EXPECT_EQ(scenario.read_file("grid.rtf"), document(known_rows));
-    EXPECT_EQ(scenario.bench.key, "p");
+    EXPECT_EQ(scenario.bench.engine.key, "p");
     EXPECT_EQ(scenario.puzzle_text(), known_grid);
 }
 

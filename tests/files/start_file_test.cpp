@@ -28,7 +28,7 @@ protected:
     // The program's run on the keys, with `path` on its command line; the
     // end of the keys closes it, as a closed window does.
     void run(const std::string& path, std::string_view keys) {
-        scenario.bench.files.start_file = path;
+        scenario.bench.files.state.start_file = path;
         scenario.keys(keys);
         scenario.bench.run();
     }
@@ -55,7 +55,7 @@ TEST_F(StartFile, ALineFeedCollectionAsksForItsNumberFirst) {
     EXPECT_EQ(row(2), "enter puzzle number ( 1 - 95 )");
 
     Scenario again;
-    again.bench.files.start_file = path;
+    again.bench.files.state.start_file = path;
     again.keys("95\r");
     again.bench.run();
     EXPECT_EQ(trimmed(again.row(1)), std::string(13, ' ') + menu_title);
@@ -67,14 +67,14 @@ TEST_F(StartFile, ALineFeedCollectionAsksForItsNumberFirst) {
 TEST_F(StartFile, IsOfferedAgainAtLButTypedNamesStayInTheFolder) {
     const std::string path = file_elsewhere("three.txt", crlf_lines(puzzles));
     run(path, "2\rl3\r");
-    EXPECT_EQ(scenario.bench.files.puzzle_file_name, path);
+    EXPECT_EQ(scenario.bench.files.state.puzzle_file_name, path);
     EXPECT_EQ(recovered(), zeros(puzzles[2]) + "\r\n");
 
     Scenario typed;
     typed.write_file("one.txt", crlf_lines({puzzles[0]}));
     std::filesystem::create_directory(typed.dir / "sub");
     typed.write_file("sub/p.txt", crlf_lines({puzzles[1]}));
-    typed.bench.files.start_file = (typed.dir / "one.txt").string();
+    typed.bench.files.state.start_file = (typed.dir / "one.txt").string();
     typed.keys("lsub/p\r");
     typed.bench.run();
     EXPECT_EQ(trimmed(typed.row(1)), "I can't find a file called sub/p.txt");
@@ -121,13 +121,13 @@ TEST_F(StartFile, AFailedLoadShowsTheLoadersScreenThenItsKeysAct) {
             SCOPED_TRACE(file.path + ", then " + c.what);
             Scenario run;
             run.set_puzzle(puzzles[0]);
-            run.bench.files.start_file = file.path;
+            run.bench.files.state.start_file = file.path;
             run.bench.run();
             EXPECT_EQ(failure_message(run), file.message);
 
             Scenario then;
             then.set_puzzle(puzzles[0]);
-            then.bench.files.start_file = file.path;
+            then.bench.files.state.start_file = file.path;
             then.keys(c.keys);
             then.bench.run();
             if (std::string(c.what) != "e") {

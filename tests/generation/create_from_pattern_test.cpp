@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "board_pixels.h"
 #include "generation/pattern_search.h"
 #include "generation_fixture.h"
 #include "platform/cursor_keys.h"
@@ -57,8 +60,9 @@ struct SearchRun {
 
 SearchRun search_pattern(const Grid& pattern, unsigned seed, const std::string& answers, Int contradiction = 0) {
     Lab lab(seed);
-    lab.bench.contradiction = contradiction;
-    PatternSearch search(lab.bench, lab.bench.random, lab.bench.generation.memory.trial_base, pattern);
+    lab.bench.engine.contradiction = contradiction;
+    GenerationState& state = lab.bench.generation;
+    PatternSearch search(lab.bench.engine, state.random, state.memory.trial_base, pattern);
     SearchRun run;
     run.clue_count = search.clue_count();
     const auto swept = [&run](std::optional<ChangedCell> change) { run.last_change = change; };
@@ -73,7 +77,7 @@ SearchRun search_pattern(const Grid& pattern, unsigned seed, const std::string& 
         if (next >= answers.size() || answers[next++] == 'n') break;
         search.start_again();
     }
-    run.puzzle = lab.bench.puzzle;
+    run.puzzle = lab.bench.engine.puzzle;
     return run;
 }
 
@@ -82,27 +86,26 @@ SearchRun search_pattern(const Grid& pattern, unsigned seed, const std::string& 
 TEST(PatternEditor, FillsAndClearsWholeOrbits) {
     const Grid before = grid_from_text(read_puzzles("sudoku_exchange_easy.txt", 1).front());
     Lab lab;
-    lab.bench.puzzle = before;
+    lab.bench.engine.puzzle = before;
     lab.keys(std::string("1k1") + escape);
-    create_from_pattern(lab.bench);
-    EXPECT_EQ(lab.bench.key, std::string(1, escape));
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
+    EXPECT_EQ(lab.bench.engine.key, std::string(1, escape));
     Grid expected{};
     for (auto [x, y] : orbit_of(1, 1, 0)) expected[x][y] = 1;
     ASSERT_FALSE(lab.platform.puzzles.empty());
     EXPECT_EQ(lab.platform.puzzles.back(), expected);
     EXPECT_EQ(clues_of(expected), 8);
-    EXPECT_EQ(lab.bench.puzzle, before);
+    EXPECT_EQ(lab.bench.engine.puzzle, before);
     ASSERT_GE(lab.platform.screens.size(), 2u);
     EXPECT_EQ(lab.platform.screens[1].second, padded("press '1' to fill cell, '0' to clear it"));
     EXPECT_EQ(lab.row(3), padded("i=up m=down j=left k=right s=start"));
 
     Lab clearing;
     clearing.keys("1k1jm0e");
-    create_from_pattern(clearing.bench);
-    EXPECT_EQ(clearing.bench.key, "e");
+    create_from_pattern(clearing.bench.console, clearing.bench.engine, clearing.bench.generation);
+    EXPECT_EQ(clearing.bench.engine.key, "e");
     EXPECT_EQ(clues_of(clearing.platform.puzzles.back()), 0);
-    EXPECT_EQ(clearing.bench.cursor_x, 0);
-    EXPECT_EQ(clearing.bench.cursor_y, 1);
+    EXPECT_EQ(test::highlighted_cell(clearing.platform.screen()), std::pair(0, 1));
 }
 
 // The arrow keys move the pattern editor's cursor as the letters do.
@@ -112,24 +115,23 @@ TEST(PatternEditor, ArrowKeysMoveTheCursor) {
     for (std::string_view arrow : {arrow_left_key, arrow_down_key, arrow_down_key, arrow_up_key})
         lab.platform.push_key(std::string(arrow));
     lab.keys(std::string("1") + escape);
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     Grid expected{};
     expected[8][1] = 1;
     ASSERT_FALSE(lab.platform.puzzles.empty());
     EXPECT_EQ(lab.platform.puzzles.back(), expected);
-    EXPECT_EQ(lab.bench.cursor_x, 8);
-    EXPECT_EQ(lab.bench.cursor_y, 1);
+    EXPECT_EQ(test::highlighted_cell(lab.platform.screen()), std::pair(8, 1));
 }
 
 TEST(PatternSearch, SixteenCellsAreRefused) {
     Lab lab;
-    lab.bench.puzzle = rows_pattern(0, 16);
+    lab.bench.engine.puzzle = rows_pattern(0, 16);
     lab.keys(std::string("sy") + escape);
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.platform.screens.back(),
               std::make_pair(padded("no puzzle found."), padded("press escape to return to the menu")));
-    EXPECT_EQ(clues_of(lab.bench.puzzle), 0);
+    EXPECT_EQ(clues_of(lab.bench.engine.puzzle), 0);
     EXPECT_EQ(lab.platform.solves, 0);
 }
 
@@ -140,36 +142,36 @@ TEST(PatternSearch, SixteenCellsAreRefused) {
 TEST(PatternSearch, SeventeenCellsAreSearched) {
     const Grid puzzle = grid_from_text(read_puzzles("17_clue.txt", 1).front());
     Lab lab;
-    lab.bench.puzzle = puzzle;
+    lab.bench.engine.puzzle = puzzle;
     lab.keys(std::string("snn") + escape);
     lab.bench.generation.symmetry = 4;
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_GT(lab.platform.solves, 17);
     EXPECT_EQ(lab.platform.screens.back(),
               std::make_pair(padded("no puzzle found"), padded("search again with the same pattern?")));
-    EXPECT_TRUE(fills_pattern(lab.bench.puzzle, puzzle));
-    EXPECT_EQ(count_solutions(lab.bench.puzzle, 2), 2);
+    EXPECT_TRUE(fills_pattern(lab.bench.engine.puzzle, puzzle));
+    EXPECT_EQ(count_solutions(lab.bench.engine.puzzle, 2), 2);
     EXPECT_EQ(lab.bench.generation.symmetry, 4) << "the pattern choice keeps the symmetry";
 
     const SearchRun run = search_pattern(puzzle, 1, "nn");
     EXPECT_EQ(run.clue_count, 17);
     EXPECT_FALSE(run.found);
-    EXPECT_EQ(run.puzzle, lab.bench.puzzle);
+    EXPECT_EQ(run.puzzle, lab.bench.engine.puzzle);
 }
 
 TEST(PatternSearch, FindsAPuzzleForAnAmplePattern) {
     const Grid pattern = grid_from_text(read_puzzles("sudoku_exchange_easy.txt", 1).front());
     for (unsigned seed = 1; seed <= 3; ++seed) {
         Lab lab(seed);
-        lab.bench.puzzle = pattern;
+        lab.bench.engine.puzzle = pattern;
         lab.keys(std::string("s") + escape);
-        create_from_pattern(lab.bench);
+        create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
         EXPECT_FALSE(lab.platform.keys_left());
         EXPECT_EQ(lab.row(15).substr(20, 7), "rating:") << "the rating screen of the puzzle found";
 
         const SearchRun run = search_pattern(pattern, seed, "");
         ASSERT_TRUE(run.found);
-        EXPECT_EQ(run.puzzle, lab.bench.puzzle);
+        EXPECT_EQ(run.puzzle, lab.bench.engine.puzzle);
         EXPECT_TRUE(fills_pattern(run.puzzle, pattern));
         EXPECT_TRUE(completed_at(run.puzzle, 2));
         EXPECT_EQ(count_solutions(run.puzzle, 2), 1);
@@ -206,9 +208,9 @@ TEST(PatternSearch, PuzzleFoundHasExactlyThePattern) {
 TEST(PatternSearch, StuckSearchAsksItsTwoQuestions) {
     const Grid pattern = rows_pattern(0, 17);
     Lab lab;
-    lab.bench.puzzle = pattern;
+    lab.bench.engine.puzzle = pattern;
     lab.keys("synynn");
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_FALSE(lab.platform.keys_left());
     const auto& screens = lab.platform.screens;
     // The symmetry menu, then: continue "y", continue "n", search again
@@ -221,16 +223,16 @@ TEST(PatternSearch, StuckSearchAsksItsTwoQuestions) {
     EXPECT_TRUE(asks(screens[5], search_again_question));
     // The first sweep gives every pattern cell a digit.
     EXPECT_TRUE(fills_pattern(lab.platform.puzzles[1], pattern));
-    EXPECT_TRUE(only_on_pattern(lab.bench.puzzle, pattern));
-    EXPECT_GE(count_solutions(lab.bench.puzzle, 1), 1) << "the digits keep the grid possible";
+    EXPECT_TRUE(only_on_pattern(lab.bench.engine.puzzle, pattern));
+    EXPECT_GE(count_solutions(lab.bench.engine.puzzle, 1), 1) << "the digits keep the grid possible";
 
     const SearchRun run = search_pattern(pattern, 1, "ynynn");
     EXPECT_FALSE(run.found);
-    EXPECT_EQ(run.puzzle, lab.bench.puzzle);
+    EXPECT_EQ(run.puzzle, lab.bench.engine.puzzle);
     ASSERT_TRUE(run.last_change.has_value());
     const int x = run.last_change->x;
     const int y = run.last_change->y;
-    const char shown = static_cast<char>('0' + lab.bench.puzzle[x][y]);
+    const char shown = static_cast<char>('0' + lab.bench.engine.puzzle[x][y]);
     for (int row : {5 + y, 15 + y}) {
         EXPECT_EQ(lab.platform.screen().text_at(row, 23 + x), shown);
         EXPECT_EQ(lab.platform.screen().text_colour_at(row, 23 + x), 2);
@@ -243,15 +245,15 @@ TEST(PatternSearch, LeftOverContradictionDoesNotEndTheSweeps) {
     const Grid pattern = rows_pattern(1, 17);
     ASSERT_EQ(pattern[0][0], 0);
     Lab lab;
-    lab.bench.puzzle = pattern;
-    lab.bench.contradiction = 1;
+    lab.bench.engine.puzzle = pattern;
+    lab.bench.engine.contradiction = 1;
     lab.keys("snn");
-    create_from_pattern(lab.bench);
+    create_from_pattern(lab.bench.console, lab.bench.engine, lab.bench.generation);
     ASSERT_EQ(lab.platform.puzzles.size(), 3u);
     EXPECT_TRUE(fills_pattern(lab.platform.puzzles[1], pattern));
     const SearchRun run = search_pattern(pattern, 1, "nn", 1);
     EXPECT_TRUE(run.last_change.has_value());
-    EXPECT_EQ(run.puzzle, lab.bench.puzzle);
+    EXPECT_EQ(run.puzzle, lab.bench.engine.puzzle);
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ struct SolveResult {
     bool operator==(const SolveResult&) const = default;
 };
 
-SolveResult result_of(const Workbench& bench) {
-    return {bench.puzzle, bench.cand, bench.single_found, bench.solve_count, bench.previous_count, bench.contradiction};
+SolveResult result_of(const Engine& engine) {
+    return {engine.puzzle,      engine.cand,           engine.single_found,
+            engine.solve_count, engine.previous_count, engine.contradiction};
 }
 
 // Each solve starts with keep_alive: there the last solve's results are
@@ -57,8 +58,8 @@ class TracingPlatform : public HeadlessPlatform {
 public:
     void keep_alive() override {
         if (bench == nullptr || rating_reached) return;
-        results.push_back(result_of(*bench));
-        rating_reached = bench->solver_mode == technique_mode;
+        results.push_back(result_of(bench->engine));
+        rating_reached = bench->engine.solver_mode == technique_mode;
     }
     const Workbench* bench = nullptr;
     bool rating_reached = false;
@@ -79,23 +80,23 @@ Outcome search_with(bool fast_core, unsigned seed, const Grid& puzzle, const std
     TracingPlatform platform;
     Workbench bench(platform);
     bench.start_up();
-    bench.fast_core = fast_core;
-    bench.random.seed(seed);
+    bench.engine.fast_core = fast_core;
+    bench.generation.random.seed(seed);
     platform.bench = &bench;
-    bench.puzzle = puzzle;
+    bench.engine.puzzle = puzzle;
     // As an earlier solve in technique mode may leave them: the first
     // refresh of the search must not show them.
-    bench.single_found = puzzle;
+    bench.engine.single_found = puzzle;
     platform.push_keys(keys);
-    create_from_pattern(bench);
+    create_from_pattern(bench.console, bench.engine, bench.generation);
     platform.keep_alive();
     Outcome o;
     o.results = std::move(platform.results);
-    o.puzzle = bench.puzzle;
-    o.aux_grid = bench.aux_grid;
+    o.puzzle = bench.engine.puzzle;
+    o.aux_grid = bench.engine.aux_grid;
     o.pixels = platform.screen().pixels();
     for (int r = 1; r <= 25; ++r) o.rows.push_back(platform.screen().text_row(r));
-    o.next_draw = bench.random.real();
+    o.next_draw = bench.generation.random.real();
     return o;
 }
 

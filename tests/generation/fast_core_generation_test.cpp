@@ -52,24 +52,24 @@ std::string difference(const Outcome& a, const Outcome& b) {
 Outcome outcome_of(Lab& lab) {
     Outcome o;
     Workbench& bench = lab.bench;
-    o.puzzle = bench.puzzle;
-    o.aux_grid = bench.aux_grid;
+    o.puzzle = bench.engine.puzzle;
+    o.aux_grid = bench.engine.aux_grid;
     o.symmetry = static_cast<Int>(bench.generation.symmetry);
-    o.contradiction = bench.contradiction;
+    o.contradiction = bench.engine.contradiction;
     o.solves = lab.platform.solves;
     if (lab.scene.file_exists("variants.txt")) o.variants_file = lab.scene.read_file("variants.txt");
     for (int r = 1; r <= 25; ++r) o.rows.push_back(lab.row(r));
     // Last, since it solves: the rating of the puzzle the feature left, as
     // its screen shows it, on the same side of the fast core.
-    o.rating = rate(bench, bench.puzzle);
+    o.rating = rate(bench.engine, bench.engine.puzzle);
     return o;
 }
 
 template <class Run>
 Outcome run_feature(bool fast_core, unsigned seed, const std::string& keys, const Grid& puzzle, Run run) {
     Lab lab(seed);
-    lab.bench.fast_core = fast_core;
-    lab.bench.puzzle = puzzle;
+    lab.bench.engine.fast_core = fast_core;
+    lab.bench.engine.puzzle = puzzle;
     lab.keys(keys);
     run(lab.bench);
     return outcome_of(lab);
@@ -93,8 +93,9 @@ class FastCoreGeneration : public testing::TestWithParam<SeedShard> {};
 TEST_P(FastCoreGeneration, EverySeedGivesThePuzzleOfTheEngine) {
     const SeedShard shard = GetParam();
     for (unsigned seed = shard.first_seed; seed <= shard.last_seed; seed += seed_stride) {
-        expect_same_with_and_without(seed, std::string(1, shard.difficulty) + escape, Grid{},
-                                     [](Workbench& bench) { generate_puzzle(bench); });
+        expect_same_with_and_without(seed, std::string(1, shard.difficulty) + escape, Grid{}, [](Workbench& bench) {
+            generate_puzzle(bench.console, bench.engine, bench.generation);
+        });
         if (HasFailure()) return;
     }
 }
@@ -135,23 +136,25 @@ struct FillOutcome {
 std::vector<FillOutcome> fills(bool fast_core, unsigned seed) {
     Lab lab(seed);
     Workbench& bench = lab.bench;
-    bench.fast_core = fast_core;
+    bench.engine.fast_core = fast_core;
     std::vector<FillOutcome> outcomes;
     const auto outcome = [&] {
-        return FillOutcome{bench.puzzle, bench.cand, bench.solve_count, bench.previous_count, bench.contradiction,
-                           std::vector<Int>(bench.empty_cells.begin(), bench.empty_cells.begin() + bench.empty_count),
+        const Engine& engine = bench.engine;
+        return FillOutcome{engine.puzzle, engine.cand, engine.solve_count, engine.previous_count, engine.contradiction,
+                           std::vector<Int>(engine.empty_cells.begin(),
+                                            engine.empty_cells.begin() + engine.empty_count),
                            lab.platform.solves, 0};
     };
     for (Symmetry symmetry = 0; symmetry <= 9; ++symmetry) {
         std::optional<Grid> grid;
         do {
-            grid = fill_grid(bench, bench.random, symmetry);
+            grid = fill_grid(bench.engine, bench.generation.random, symmetry);
             outcomes.push_back(outcome());
         } while (!grid);
-        fill_from_solution(bench, bench.random, symmetry, *grid);
+        fill_from_solution(bench.engine, bench.generation.random, symmetry, *grid);
         outcomes.push_back(outcome());
     }
-    outcomes.back().next_draw = lab.bench.random.real();
+    outcomes.back().next_draw = lab.bench.generation.random.real();
     return outcomes;
 }
 
@@ -179,12 +182,13 @@ struct LevelOutcome {
 LevelOutcome lowest_level(bool fast_core, const Grid& puzzle) {
     Lab lab;
     Workbench& bench = lab.bench;
-    bench.fast_core = fast_core;
-    bench.puzzle = puzzle;
-    bench.solver_mode = generation_mode;
-    bench.activity = activity_generation;
-    bench.fast_solve_to_lowest_level();
-    return {bench.solver_level, bench.cand, bench.solve_count, bench.previous_count, bench.contradiction,
+    bench.engine.fast_core = fast_core;
+    bench.engine.puzzle = puzzle;
+    bench.engine.solver_mode = generation_mode;
+    bench.engine.activity = activity_generation;
+    bench.engine.fast_solve_to_lowest_level();
+    const Engine& engine = bench.engine;
+    return {engine.solver_level, engine.cand, engine.solve_count, engine.previous_count, engine.contradiction,
             lab.platform.solves};
 }
 
@@ -212,11 +216,13 @@ TEST(FastCoreGeneration, VariantsAndRedundantCluesAreThoseOfTheEngine) {
     }
     for (const std::string& p : puzzles) {
         const Grid puzzle = grid_from_text(p);
-        expect_same_with_and_without(1, std::string(1, escape), puzzle,
-                                     [](Workbench& bench) { list_variants(bench); });
+        expect_same_with_and_without(1, std::string(1, escape), puzzle, [](Workbench& bench) {
+            list_variants(bench.console, bench.engine, bench.generation, bench.files);
+        });
         for (const char symmetry : {'0', '6'}) {
-            expect_same_with_and_without(1, std::string(1, symmetry) + escape, puzzle,
-                                         [](Workbench& bench) { find_redundant_clues(bench); });
+            expect_same_with_and_without(1, std::string(1, symmetry) + escape, puzzle, [](Workbench& bench) {
+                find_redundant_clues(bench.console, bench.engine, bench.generation);
+            });
         }
         if (HasFailure()) return;
     }

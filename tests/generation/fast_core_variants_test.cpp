@@ -29,7 +29,7 @@ class FlagTracingPlatform : public HeadlessPlatform {
 public:
     // At each solve's start the last solve's flag stands.
     void keep_alive() override {
-        if (bench != nullptr) flags.push_back(bench->contradiction);
+        if (bench != nullptr) flags.push_back(bench->engine.contradiction);
     }
     const Workbench* bench = nullptr;
     std::vector<Int> flags;
@@ -39,11 +39,11 @@ VariantTrace variants_with(bool fast_core, const Grid& puzzle) {
     FlagTracingPlatform platform;
     Workbench bench(platform);
     bench.start_up();
-    bench.fast_core = fast_core;
-    bench.puzzle = puzzle;
+    bench.engine.fast_core = fast_core;
+    bench.engine.puzzle = puzzle;
     platform.bench = &bench;
     VariantTrace trace;
-    variants(bench, bench.generation.memory.trial_base, puzzle,
+    variants(bench.engine, bench.generation.memory.trial_base, puzzle,
              [&trace](const Grid& variant) { trace.variants.push_back(variant); });
     platform.keep_alive();
     trace.flags = std::move(platform.flags);

@@ -25,7 +25,7 @@ public:
     // being solved, and ends the program after `end_after`.
     void keep_alive() override {
         ++solves;
-        if (bench != nullptr) solved.push_back(bench->puzzle);
+        if (bench != nullptr) solved.push_back(bench->engine.puzzle);
         if (bench != nullptr) first_row_at_solve = screen().text_row(1);
         if (end_after >= 0 && solves >= end_after) throw ProgramEnd{};
     }
@@ -34,7 +34,7 @@ public:
     // after the last key was taken, in the middle of the work it started.
     std::string poll_key() override {
         screens.emplace_back(screen().text_row(1), screen().text_row(2));
-        if (bench != nullptr) puzzles.push_back(bench->puzzle);
+        if (bench != nullptr) puzzles.push_back(bench->engine.puzzle);
         std::string key = HeadlessPlatform::poll_key();
         if (!keys_left() && solves_after_last_key >= 0) end_after = solves + solves_after_last_key;
         return key;
@@ -61,7 +61,7 @@ inline std::string padded(std::string text) {
 struct Lab {
     explicit Lab(unsigned seed = 1) {
         bench.start_up();
-        bench.random.seed(seed);
+        bench.generation.random.seed(seed);
         platform.bench = &bench;
     }
     void keys(std::string_view k) { platform.push_keys(k); }

@@ -17,8 +17,8 @@ constexpr char escape = 27;
 Generated generated(Level level, unsigned seed, Symmetry first_grid = 0,
                     std::optional<Symmetry> every_attempt = std::nullopt) {
     Lab lab(seed);
-    return generate(lab.bench, lab.bench.random, lab.bench.generation.memory.removal_memory, level, first_grid,
-                    every_attempt);
+    GenerationState& state = lab.bench.generation;
+    return generate(lab.bench.engine, state.random, state.memory.removal_memory, level, first_grid, every_attempt);
 }
 
 // What the menu's generator shows and leaves.
@@ -33,10 +33,11 @@ MenuRun generate_in_menu(const std::string& keys, unsigned seed, Symmetry left_b
     Lab lab(seed);
     lab.bench.generation.symmetry = left_before;
     lab.keys(keys + escape);
-    generate_puzzle(lab.bench);
+    generate_puzzle(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_FALSE(lab.platform.keys_left());
-    EXPECT_EQ(lab.bench.key, std::string(1, escape));
-    return {lab.bench.puzzle, lab.bench.generation.symmetry, lab.platform.first_row_at_solve, lab.platform.solved};
+    EXPECT_EQ(lab.bench.engine.key, std::string(1, escape));
+    return {lab.bench.engine.puzzle, lab.bench.generation.symmetry, lab.platform.first_row_at_solve,
+            lab.platform.solved};
 }
 
 void expect_sound(const Generated& g, int level) {
@@ -109,9 +110,9 @@ TEST(Generator, MenuMakesThePuzzleOfItsLevelWithADotEveryFifthAttempt) {
 TEST(Generator, DifficultyMenuIgnoresOtherKeys) {
     Lab lab;
     lab.keys(std::string("05a") + escape + "e2" + escape);
-    generate_puzzle(lab.bench);
+    generate_puzzle(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_FALSE(lab.platform.keys_left());
-    EXPECT_EQ(lab.bench.puzzle, generated(Level::moderate, 1).puzzle);
+    EXPECT_EQ(lab.bench.engine.puzzle, generated(Level::moderate, 1).puzzle);
     ASSERT_GE(lab.platform.screens.size(), 1u);
     EXPECT_EQ(lab.platform.screens.front().first.substr(0, 26), "press 1 for an easy puzzle");
     EXPECT_EQ(lab.platform.screens.front().second.substr(0, 30), "press 2 for a moderate puzzle ");

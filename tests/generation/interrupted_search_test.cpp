@@ -32,7 +32,7 @@ TEST(InterruptedSearch, RecoveryHoldsThePuzzleFromBeforeTheFeature) {
         for (long end_after : {1L, 20L}) {
             SCOPED_TRACE(testing::Message() << feature.name << " ended at solve " << end_after);
             Lab lab;
-            lab.bench.puzzle = grid_from_text(line);
+            lab.bench.engine.puzzle = grid_from_text(line);
             lab.keys(feature.keys);
             lab.platform.solves = 0;
             lab.platform.end_after = end_after;
@@ -92,7 +92,7 @@ TEST(InterruptedSearch, CreateFromAPatternKeepsThePuzzleFromBefore) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Lab lab;
-        lab.bench.puzzle = c.before;
+        lab.bench.engine.puzzle = c.before;
         lab.keys(c.keys);
         lab.platform.solves_after_last_key = c.solves_after_last_key;
         lab.bench.run();
@@ -120,11 +120,11 @@ TEST(InterruptedSearch, LeavingThePatternEditorGivesThePuzzleBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Lab lab;
-        lab.bench.puzzle = before;
+        lab.bench.engine.puzzle = before;
         lab.keys(c.keys);
         lab.bench.run();
         EXPECT_EQ(lab.scene.read_file("recovery.txt"), recovery_line(before));
-        EXPECT_EQ(lab.bench.puzzle, before);
+        EXPECT_EQ(lab.bench.engine.puzzle, before);
     }
 }
 

@@ -25,12 +25,12 @@ TEST(RandomDraws, StageOneDrawsOnceForTheCellAndOncePerImage) {
     int discarded_fills = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
         Lab lab(seed);
-        const bool complete = fill_grid(lab.bench, lab.bench.random, 1).has_value();
+        const bool complete = fill_grid(lab.bench.engine, lab.bench.generation.random, 1).has_value();
         // In the first stage every image costs one solve.
         const long images = lab.platform.solves;
         ASSERT_EQ(images % images_under_full_symmetry, 0);
         const long orbits = images / images_under_full_symmetry;
-        EXPECT_EQ(draws_made(lab.bench.random, seed), orbits + images) << "seed " << seed;
+        EXPECT_EQ(draws_made(lab.bench.generation.random, seed), orbits + images) << "seed " << seed;
         if (!complete) ++discarded_fills;
     }
     EXPECT_GT(discarded_fills, 0) << "no seed met a contradiction, where images without candidates arise";

@@ -19,14 +19,14 @@ struct Result {
 
 Result find_redundant(const Grid& puzzle, char symmetry) {
     Lab searching;
-    const Marks marks = redundant(searching.bench, puzzle, symmetry - '0');
+    const Marks marks = redundant(searching.bench.engine, puzzle, symmetry - '0');
     Lab lab;
-    lab.bench.puzzle = puzzle;
+    lab.bench.engine.puzzle = puzzle;
     lab.keys(std::string("s") + symmetry + "q\x1b");
-    find_redundant_clues(lab.bench);
+    find_redundant_clues(lab.bench.console, lab.bench.engine, lab.bench.generation);
     EXPECT_FALSE(lab.platform.keys_left());
     EXPECT_EQ(lab.bench.generation.symmetry, symmetry - '0');
-    Result result{lab.bench.puzzle, marks, {}};
+    Result result{lab.bench.engine.puzzle, marks, {}};
     for (int x = 0; x < 9; ++x) {
         for (int y = 0; y < 9; ++y) {
             const bool shown_red = lab.platform.screen().text_colour_at(5 + y, 23 + x) == red;
@@ -96,9 +96,9 @@ TEST(RedundantClues, EveryCellIsJudgedButTheBottomForHorizontal) {
         for (Int& cell : column) cell = 1;
     for (int symmetry = 0; symmetry <= 9; ++symmetry) {
         Lab lab;
-        const Marks marks = redundant(lab.bench, ones, symmetry);
+        const Marks marks = redundant(lab.bench.engine, ones, symmetry);
         EXPECT_EQ(marks, Marks{}) << "symmetry " << symmetry;
-        EXPECT_EQ(lab.bench.puzzle, ones);
+        EXPECT_EQ(lab.bench.engine.puzzle, ones);
         const auto& solved = lab.platform.solved;
         ASSERT_EQ(solved.size(), symmetry == 9 ? 45u : 81u) << "symmetry " << symmetry;
         for (std::size_t i = 0; i < solved.size(); ++i) {

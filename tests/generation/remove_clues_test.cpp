@@ -54,10 +54,11 @@ TEST(RemoveClues, TriesTheOrbitOfEachCellOfTheRegionInOrder) {
         for (Int& cell : column) cell = 1;
     for (int symmetry : {1, 3, 6, 7}) {
         Lab lab;
-        lab.bench.puzzle = ones;
-        const Grid left = remove_clues(lab.bench, lab.bench.generation.memory.removal_memory, symmetry, 2, ones);
+        lab.bench.engine.puzzle = ones;
+        const Grid left =
+            remove_clues(lab.bench.engine, lab.bench.generation.memory.removal_memory, symmetry, 2, ones);
         EXPECT_EQ(left, ones);
-        EXPECT_EQ(lab.bench.puzzle, ones);
+        EXPECT_EQ(lab.bench.engine.puzzle, ones);
         const auto region = removal_region(symmetry);
         const auto& solved = lab.platform.solved;
         ASSERT_EQ(solved.size(), region.size()) << "symmetry " << symmetry;
@@ -79,11 +80,11 @@ TEST(RemoveClues, LeavesWholeOrbitsThatTheLevelStillCompletes) {
         for (int level : {0, 1, 2}) {
             Lab lab;
             Workbench& bench = lab.bench;
-            bench.puzzle = solution;
-            const Grid left = remove_clues(bench, bench.generation.memory.removal_memory, symmetry,
+            bench.engine.puzzle = solution;
+            const Grid left = remove_clues(bench.engine, bench.generation.memory.removal_memory, symmetry,
                                            static_cast<Int>(level), solution);
-            EXPECT_EQ(left, bench.puzzle);
-            EXPECT_EQ(bench.solver_mode, generation_mode);
+            EXPECT_EQ(left, bench.engine.puzzle);
+            EXPECT_EQ(bench.engine.solver_mode, generation_mode);
             EXPECT_LT(clues_of(left), 81);
             EXPECT_TRUE(symmetric_under(left, symmetry));
             EXPECT_TRUE(completed_at(left, level)) << symmetry << " " << level;

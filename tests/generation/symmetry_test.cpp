@@ -109,7 +109,7 @@ TEST(Symmetry, TheCluesOfAnOrbitHaveItsSymmetry) {
 TEST(SymmetryMenu, ShowsTheTenLinesAndThePatternChoice) {
     Lab lab;
     lab.keys("S7");
-    EXPECT_EQ(choose_symmetry(lab.bench, true), "7");
+    EXPECT_EQ(choose_symmetry(lab.bench.console, true), "7");
     EXPECT_FALSE(lab.platform.keys_left());
     const char* lines[] = {"choose symmetry:",
                            "",
@@ -138,7 +138,7 @@ TEST(SymmetryMenu, AcceptsTheDigitsAndSmallS) {
         Lab lab;
         lab.platform.push_key("\x1b[A");
         lab.keys("aS" + key + "1");
-        EXPECT_EQ(choose_symmetry(lab.bench, true), key);
+        EXPECT_EQ(choose_symmetry(lab.bench.console, true), key);
         EXPECT_TRUE(lab.platform.keys_left()) << "the key after the accepted one stays unread";
     }
 }
@@ -146,7 +146,7 @@ TEST(SymmetryMenu, AcceptsTheDigitsAndSmallS) {
 TEST(SymmetryMenu, RedundantClueSearchOffersNoPatternChoice) {
     Lab lab;
     lab.keys("s3");
-    EXPECT_EQ(choose_symmetry(lab.bench, false), "3");
+    EXPECT_EQ(choose_symmetry(lab.bench.console, false), "3");
     EXPECT_EQ(lab.row(15), std::string(40, ' '));
 }
 

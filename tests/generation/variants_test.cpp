@@ -43,19 +43,19 @@ TEST(Variants, EachDiffersInOneGivenAndIsCompletedInSearchOrder) {
         const Grid puzzle = grid_from_text(line);
         const std::string original = grid_to_text(puzzle);
         Lab lab;
-        lab.bench.puzzle = puzzle;
+        lab.bench.engine.puzzle = puzzle;
         lab.keys(std::string(1, escape));
-        list_variants(lab.bench);
-        EXPECT_EQ(lab.bench.puzzle, puzzle);
+        list_variants(lab.bench.console, lab.bench.engine, lab.bench.generation, lab.bench.files);
+        EXPECT_EQ(lab.bench.engine.puzzle, puzzle);
         const auto records = records_of(lab.scene.read_file("variants.txt"));
         // The function the screen calls finds the variants the file holds.
         Lab searching;
         std::vector<std::string> found;
-        const int count = variants(searching.bench, searching.bench.generation.memory.trial_base, puzzle,
+        const int count = variants(searching.bench.engine, searching.bench.generation.memory.trial_base, puzzle,
                                    [&found](const Grid& variant) { found.push_back(grid_to_text(variant)); });
         EXPECT_EQ(count, static_cast<int>(found.size()));
         EXPECT_EQ(found, records);
-        EXPECT_EQ(searching.bench.puzzle, puzzle);
+        EXPECT_EQ(searching.bench.engine.puzzle, puzzle);
         std::tuple<int, int, int> previous{-1, -1, -1};
         for (const std::string& record : records) {
             const auto change = change_of(original, record);
@@ -103,11 +103,11 @@ TEST(Variants, ResultLineCountsAndTheFileIsEmptiedFirst) {
     for (const auto& c : cases) {
         Lab lab;
         lab.scene.write_file("variants.txt", "left over\r\n");
-        lab.bench.puzzle = c.puzzle;
+        lab.bench.engine.puzzle = c.puzzle;
         lab.keys("q\x1b");
-        list_variants(lab.bench);
+        list_variants(lab.bench.console, lab.bench.engine, lab.bench.generation, lab.bench.files);
         EXPECT_FALSE(lab.platform.keys_left());
-        EXPECT_EQ(lab.bench.key, "\x1b");
+        EXPECT_EQ(lab.bench.engine.key, "\x1b");
         EXPECT_EQ(lab.row(1), padded(c.line));
         EXPECT_EQ(lab.row(2), padded("press esc for the menu or 'e' to end"));
         const auto records = records_of(lab.scene.read_file("variants.txt"));
@@ -143,15 +143,15 @@ TEST(Variants, AVariantThatCannotBeWrittenEndsTheSearchWithThePuzzleIntact) {
         bench.start_up();
         platform.bench = &bench;
         if (lost_at_start) std::filesystem::create_directory("variants.txt");
-        bench.puzzle = one_wrong;
-        bench.key = "v";
+        bench.engine.puzzle = one_wrong;
+        bench.engine.key = "v";
         platform.push_keys("e\x1b");
-        list_variants(bench);
+        list_variants(bench.console, bench.engine, bench.generation, bench.files);
         EXPECT_EQ(platform.screen().text_row(1), padded("I can't write a file called variants.txt"));
         EXPECT_EQ(platform.screen().text_row(2), padded("press escape to return to the menu"));
-        EXPECT_EQ(bench.key, "\x1b");
+        EXPECT_EQ(bench.engine.key, "\x1b");
         EXPECT_FALSE(platform.keys_left());
-        EXPECT_EQ(grid_to_text(bench.puzzle), grid_to_text(one_wrong));
+        EXPECT_EQ(grid_to_text(bench.engine.puzzle), grid_to_text(one_wrong));
         for (const Grid& shown : platform.puzzles) EXPECT_EQ(grid_to_text(shown), grid_to_text(one_wrong));
     }
 }
@@ -159,8 +159,8 @@ TEST(Variants, AVariantThatCannotBeWrittenEndsTheSearchWithThePuzzleIntact) {
 TEST(Variants, LeavesWithE) {
     Lab lab;
     lab.keys("ae");
-    list_variants(lab.bench);
-    EXPECT_EQ(lab.bench.key, "e");
+    list_variants(lab.bench.console, lab.bench.engine, lab.bench.generation, lab.bench.files);
+    EXPECT_EQ(lab.bench.engine.key, "e");
     EXPECT_FALSE(lab.platform.keys_left());
 }
 

@@ -9,8 +9,8 @@
 #include "rating/technique_switches.h"
 #include "scenario.h"
 #include "screens/rate_puzzle.h"
-#include "solver/grid_text.h"
 #include "singles_oracle.h"
+#include "solver/grid_text.h"
 #include "test_data.h"
 
 namespace kelno {
@@ -29,7 +29,7 @@ protected:
     std::string rate_on_screen(const std::string& cells, const std::string& keys = "\x1b") {
         scenario.set_puzzle(cells);
         scenario.keys(keys);
-        rate_puzzle(bench);
+        rate_puzzle(bench.console, bench.engine);
         return trimmed(scenario.row(15).substr(20));
     }
 
@@ -80,7 +80,7 @@ TEST_F(Rating, EachLevelGivesItsStars) {
         fresh.bench.start_up();
         fresh.set_puzzle(puzzle.cells);
         fresh.keys("\x1b");
-        rate_puzzle(fresh.bench);
+        rate_puzzle(fresh.bench.console, fresh.bench.engine);
         EXPECT_EQ(trimmed(fresh.row(15).substr(20)), puzzle.line) << puzzle.source;
     }
 }
@@ -156,7 +156,7 @@ TEST_F(Rating, SinglesLevelAgreesWithAPlainSinglesSolver) {
             fresh.bench.start_up();
             fresh.set_puzzle(cells);
             fresh.keys("\x1b");
-            rate_puzzle(fresh.bench);
+            rate_puzzle(fresh.bench.console, fresh.bench.engine);
             const std::string line = trimmed(fresh.row(15).substr(20));
             const test::SinglesRun run = test::run_singles(grid_from_text(cells));
             if (run.solved) {
@@ -175,37 +175,37 @@ TEST_F(Rating, PuzzlesWithTwoSolutionsAreNotSolved) {
         fresh.bench.start_up();
         fresh.set_puzzle(cells);
         fresh.keys("\x1b");
-        rate_puzzle(fresh.bench);
+        rate_puzzle(fresh.bench.console, fresh.bench.engine);
         EXPECT_EQ(trimmed(fresh.row(15).substr(20)), "rating: not solved") << cells;
     }
 }
 
 TEST_F(Rating, TechniquesOfTheLevelStayOn) {
     rate_on_screen("000006007007050000054090100090304080003060700010907050006080410000070900900100000");
-    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(bench.tech[t][tech_on], t <= 1 ? 1 : 0) << t;
+    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(bench.engine.tech[t][tech_on], t <= 1 ? 1 : 0) << t;
     test::Scenario failed;
     failed.bench.start_up();
     failed.keys("\x1b");
-    rate_puzzle(failed.bench);
-    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(failed.bench.tech[t][tech_on], 1) << t;
+    rate_puzzle(failed.bench.console, failed.bench.engine);
+    for (int t = 0; t < technique_count; ++t) EXPECT_EQ(failed.bench.engine.tech[t][tech_on], 1) << t;
 }
 
 // Stale switches from an earlier feature must not lift a puzzle's rating.
 TEST_F(Rating, StartsFromSinglesWhateverWasOn) {
-    enable_all_techniques(bench);
+    enable_all_techniques(bench.engine);
     const std::string cells = "007020850200516000400000006070648090930102068060953020700000005000495002029060100";
     EXPECT_EQ(rate_on_screen(cells), singles_line(cells));
 }
 
 TEST_F(Rating, OnlyEscapeOrEndLeaves) {
     rate_on_screen("000000000000000000000000000000000000000000000000000000000000000000000000000000000", "a \rqx#e\x1bz");
-    EXPECT_EQ(bench.key, "e");
+    EXPECT_EQ(bench.engine.key, "e");
     EXPECT_TRUE(scenario.platform.keys_left());
     test::Scenario other;
     other.bench.start_up();
     other.keys("mm\x1b");
-    rate_puzzle(other.bench);
-    EXPECT_EQ(other.bench.key, "\x1b");
+    rate_puzzle(other.bench.console, other.bench.engine);
+    EXPECT_EQ(other.bench.engine.key, "\x1b");
     EXPECT_FALSE(other.platform.keys_left());
 }
 

@@ -106,9 +106,9 @@ bool step_through_solves(const std::string& line, const std::string& letters, st
     std::string keys;
     for (std::size_t i = 0; i < steps; ++i) keys += letters + " ";
     scenario.keys(keys + "\x1b");
-    step_through(scenario.bench);
+    step_through(scenario.bench.console, scenario.bench.engine, scenario.bench.solver_screen);
     for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y) placed[x][y] = scenario.bench.cand[x][y][0];
+        for (int y = 0; y < 9; ++y) placed[x][y] = scenario.bench.engine.cand[x][y][0];
     return scenario.row(2).starts_with("puzzle solved");
 }
 

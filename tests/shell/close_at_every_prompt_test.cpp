@@ -24,7 +24,7 @@ namespace {
 class WatchingPlatform : public HeadlessPlatform {
 public:
     std::string poll_key() override {
-        if (bench != nullptr && !bench->shown_puzzle_held) seen_puzzle = bench->puzzle;
+        if (bench != nullptr && !bench->key_waits.shown_puzzle_held) seen_puzzle = bench->engine.puzzle;
         if (keep_screens) {
             std::string text;
             for (int row = 1; row <= Framebuffer::rows; ++row) text += screen().text_row(row) + "\n";

@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(ErrorHandler, AMissingFileIsNamedAndOnlyEEndsThenRecoveryIsWritten) {
-    bench.files.puzzle_file_name = "nofile.txt";
-    bench.shown_puzzle = bench.puzzle;
+    bench.files.state.puzzle_file_name = "nofile.txt";
+    bench.key_waits.shown_puzzle = bench.engine.puzzle;
     scenario.keys("xE\x1b" "e#");
     bench.error_handler(PlatformError(error_code::file_not_found, "nofile.txt"));
     EXPECT_EQ(scenario.row(1).substr(0, 38), "I can't find a file called nofile.txt ");
@@ -40,7 +40,7 @@ TEST_F(ErrorHandler, AMissingFileIsNamedAndOnlyEEndsThenRecoveryIsWritten) {
 }
 
 TEST_F(ErrorHandler, InputEndingAtTheMissingFileMessageStillAllowsTheNormalEnd) {
-    bench.shown_puzzle = bench.puzzle;
+    bench.key_waits.shown_puzzle = bench.engine.puzzle;
     bench.error_handler(PlatformError(error_code::file_not_found, "gone.txt"));
     bench.end_program();
     EXPECT_EQ(scenario.read_file("recovery.txt"), some_puzzle + "\r\n");
@@ -49,8 +49,8 @@ TEST_F(ErrorHandler, InputEndingAtTheMissingFileMessageStillAllowsTheNormalEnd) 
 // Any other run-time error ends the program at once, but only through the
 // normal end, with the puzzle as the user last saw it.
 TEST_F(ErrorHandler, OtherErrorsRestoreTheShownPuzzleAndAreReported) {
-    bench.shown_puzzle = bench.puzzle;
-    bench.puzzle[4][4] = 7;
+    bench.key_waits.shown_puzzle = bench.engine.puzzle;
+    bench.engine.puzzle[4][4] = 7;
     scenario.keys("#");
     bench.error_handler(PlatformError(error_code::disk_full, "disk full"));
     EXPECT_EQ(scenario.puzzle_text(), some_puzzle);
@@ -91,7 +91,7 @@ TEST_F(ErrorHandler, AFailureDuringASearchWritesThePuzzleLastShown) {
     for (bool closes : {true, false}) {
         FailsDuringSearch platform(closes);
         Workbench failing(platform);
-        failing.puzzle = bench.puzzle;
+        failing.engine.puzzle = bench.engine.puzzle;
         platform.push_keys("x0");
         failing.run();
         ASSERT_EQ(platform.calls, 3) << "the search did not reach its third solve";

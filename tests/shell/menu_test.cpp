@@ -62,7 +62,7 @@ TEST_F(Menu, ShowsItsLinesAtTheirPositionsInLightGrey) {
 
 TEST_F(Menu, IgnoresEveryKeyButTheLowerCaseMenuLetters) {
     menu_with(std::string("LXVCRDSEFGPabhz019 \r\x1b\b") + std::string("\0K", 2) + "e");
-    EXPECT_EQ(bench.key, "e");
+    EXPECT_EQ(bench.engine.key, "e");
     EXPECT_TRUE(untouched_extra());
     EXPECT_EQ(scenario.row(1).substr(13, 12), "KELNO SUDOKU");
 }
@@ -70,7 +70,7 @@ TEST_F(Menu, IgnoresEveryKeyButTheLowerCaseMenuLetters) {
 TEST_F(Menu, SavingRedrawsTheMenuAndWaitsForTheNextKey) {
     scenario.set_puzzle(some_puzzle);
     menu_with("fmine\re");
-    EXPECT_EQ(bench.key, "e");
+    EXPECT_EQ(bench.engine.key, "e");
     EXPECT_TRUE(untouched_extra());
     EXPECT_EQ(scenario.read_file("mine.txt"), some_puzzle + "\r\n");
     EXPECT_EQ(scenario.row(23).substr(11, 16), "press 'e' to end");
@@ -78,7 +78,7 @@ TEST_F(Menu, SavingRedrawsTheMenuAndWaitsForTheNextKey) {
 
 TEST_F(Menu, PrintingRedrawsTheMenuAndWaitsForTheNextKey) {
     menu_with("pprint\re");
-    EXPECT_EQ(bench.key, "e");
+    EXPECT_EQ(bench.engine.key, "e");
     EXPECT_TRUE(untouched_extra());
     EXPECT_TRUE(scenario.file_exists("print.rtf"));
 }
@@ -86,7 +86,7 @@ TEST_F(Menu, PrintingRedrawsTheMenuAndWaitsForTheNextKey) {
 TEST_F(Menu, ASuccessfulLoadRedrawsTheMenuAndWaitsForTheNextKey) {
     scenario.write_file("one.txt", some_puzzle + "\r\n");
     menu_with("lone\re");
-    EXPECT_EQ(bench.key, "e");
+    EXPECT_EQ(bench.engine.key, "e");
     EXPECT_TRUE(untouched_extra());
     EXPECT_EQ(scenario.puzzle_text(), some_puzzle);
 }
@@ -97,16 +97,16 @@ TEST_F(Menu, ALoaderThatGivesUpReturnsItsKeyAtOnce) {
     for (const std::string leave : {"e", "\x1b"}) {
         scenario.write_file("bad.txt", "not a puzzle\r\n");
         menu_with("lbad\r" + leave);
-        EXPECT_EQ(bench.key, leave);
+        EXPECT_EQ(bench.engine.key, leave);
         EXPECT_TRUE(untouched_extra());
-        bench.files.puzzle_count = 0;
+        bench.files.state.puzzle_count = 0;
     }
 }
 
 TEST_F(Menu, OtherFeaturesReturnToTheMainLoopWithTheirLastKey) {
     scenario.set_puzzle(some_puzzle);
     menu_with("r\x1b");
-    EXPECT_EQ(bench.key, "\x1b");
+    EXPECT_EQ(bench.engine.key, "\x1b");
     EXPECT_TRUE(untouched_extra());
 }
 
@@ -126,12 +126,12 @@ TEST_F(Program, EndsOnEWithEightyOneZerosInRecoveryAfterAFreshStart) {
 
 TEST_F(Program, StartUpSetsTheShellGlobalsAndTheSymbols) {
     run_with("e");
-    EXPECT_EQ(bench.box_colour, 3);
-    EXPECT_EQ(bench.grid_colour, 1);
-    EXPECT_EQ(bench.mini_size, 8);
-    EXPECT_EQ(bench.symbols[0], " ");
-    EXPECT_EQ(bench.symbols[10], "*");
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(bench.symbols[k], std::to_string(k));
+    EXPECT_EQ(bench.console.style.box_colour, 3);
+    EXPECT_EQ(bench.console.style.grid_colour, 1);
+    EXPECT_EQ(bench.console.style.mini_size, 8);
+    EXPECT_EQ(bench.console.style.symbols[0], " ");
+    EXPECT_EQ(bench.console.style.symbols[10], "*");
+    for (int k = 1; k <= 9; ++k) EXPECT_EQ(bench.console.style.symbols[k], std::to_string(k));
 }
 
 TEST_F(Program, ReplacesAnOlderRecoveryFileWithTheCurrentPuzzle) {

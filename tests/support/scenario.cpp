@@ -22,7 +22,7 @@ std::filesystem::path fresh_directory() {
 
 Scenario::Scenario() : dir(fresh_directory()), previous_dir_(std::filesystem::current_path()) {
     std::filesystem::current_path(dir);
-    bench.random.seed(12345);
+    bench.generation.random.seed(12345);
 }
 
 Scenario::~Scenario() {
@@ -31,9 +31,9 @@ Scenario::~Scenario() {
     std::filesystem::remove_all(dir, ignored);
 }
 
-void Scenario::set_puzzle(std::string_view cells) { bench.puzzle = grid_from_text(cells); }
+void Scenario::set_puzzle(std::string_view cells) { bench.engine.puzzle = grid_from_text(cells); }
 
-std::string Scenario::puzzle_text() const { return grid_to_text(bench.puzzle); }
+std::string Scenario::puzzle_text() const { return grid_to_text(bench.engine.puzzle); }
 
 void Scenario::write_file(const std::string& name, std::string_view bytes) const {
     std::ofstream out(dir / name, std::ios::binary);

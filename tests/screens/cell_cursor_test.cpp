@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "scenario.h"
+#include "screens/cell_cursor.h"
 
 namespace kelno {
 namespace {
 
-TEST(MoveCursor, MovesAndWrapsEachDirectionSeparately) {
+TEST(CellCursor, MovesAndWrapsEachDirectionSeparately) {
     const struct {
         const char* key;
         Int x, y;          // before
@@ -16,16 +16,16 @@ TEST(MoveCursor, MovesAndWrapsEachDirectionSeparately) {
         {"i", 0, 0, 0, 8}, {"k", 8, 8, 0, 8},
         {"a", 4, 4, 4, 4}, {"I", 4, 4, 4, 4}, {"", 4, 4, 4, 4}, {"\x1b", 0, 0, 0, 0},
     };
-    test::Scenario scenario;
-    Workbench& bench = scenario.bench;
     for (const auto& c : cases) {
-        bench.key = c.key;
-        bench.cursor_x = c.x;
-        bench.cursor_y = c.y;
-        bench.move_cursor();
-        EXPECT_EQ(bench.cursor_x, c.after_x) << c.key << " from " << c.x << "," << c.y;
-        EXPECT_EQ(bench.cursor_y, c.after_y) << c.key << " from " << c.x << "," << c.y;
+        const CellCursor after = moved_cursor({c.x, c.y}, c.key);
+        EXPECT_EQ(after.x, c.after_x) << c.key << " from " << c.x << "," << c.y;
+        EXPECT_EQ(after.y, c.after_y) << c.key << " from " << c.x << "," << c.y;
     }
+}
+
+TEST(CellCursor, OnlyTheFourLettersAreCursorKeys) {
+    for (const char* key : {"i", "m", "j", "k"}) EXPECT_TRUE(is_cursor_key(key)) << key;
+    for (const char* key : {"", "I", "l", "ii", "a", "\x1b", "1"}) EXPECT_FALSE(is_cursor_key(key)) << key;
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "scenario.h"
-#include "shell/board_geometry.h"
+#include "screens/board.h"
+#include "screens/board_geometry.h"
 
 namespace kelno {
 namespace {
@@ -36,10 +37,8 @@ protected:
     void SetUp() override { bench.start_up(); }
 
     void draw(int digit, int x, int y, const std::string& colour) {
-        bench.glyph_digit = static_cast<Int>(digit);
-        bench.glyph_colour = colour;
-        bench.place_pen(x, y);
-        bench.draw_glyph();
+        place_pen(scenario.platform, x, y);
+        draw_glyph(scenario.platform, static_cast<Int>(digit), colour);
     }
     int pixel(int x, int y) const { return scenario.platform.screen().pixel(x, y); }
     int count(int colour) const {
@@ -110,19 +109,17 @@ TEST_F(Board, DigitsOutsideOneToNineDrawNothing) {
 
 TEST_F(Board, PlacingThePenBlackensOnlyThePixelUnderIt) {
     scenario.platform.screen().filled_box(0, 0, 319, 199, 12);
-    bench.place_pen(81, 97);
+    place_pen(scenario.platform, 81, 97);
     EXPECT_EQ(pixel(81, 97), 0);
     EXPECT_EQ(count(12), 320 * 200 - 1);
     EXPECT_EQ(scenario.platform.screen().pen_x(), 81);
     EXPECT_EQ(scenario.platform.screen().pen_y(), 97);
 }
 
-TEST_F(Board, ClearPuzzleEmptiesEveryCellAndLeavesTheLoopIndicesAtNine) {
+TEST_F(Board, ClearPuzzleEmptiesEveryCell) {
     scenario.set_puzzle("123456789456789123789123456234567891567891234891234567345678912678912345912345678");
-    bench.clear_puzzle();
+    clear_puzzle(bench.engine.puzzle);
     EXPECT_EQ(scenario.puzzle_text(), std::string(81, '0'));
-    EXPECT_EQ(bench.cell_x, 9);
-    EXPECT_EQ(bench.cell_y, 9);
 }
 
 // Midpoints of the four sides of a cell's outline, for checking colours
@@ -142,13 +139,12 @@ protected:
         return {pixel(l, t + 4), pixel(l + 8, t + 4), pixel(l + 4, t), pixel(l + 4, t + 8)};
     }
     void move_to(int x, int y) {
-        bench.cursor_x = static_cast<Int>(x);
-        bench.cursor_y = static_cast<Int>(y);
-        bench.move_highlight();
+        const CellCursor to{static_cast<Int>(x), static_cast<Int>(y)};
+        move_highlight(scenario.platform, bench.console.style, highlighted, to);
+        highlighted = to;
     }
     void start_at(int x, int y) {
-        bench.highlight_x = static_cast<Int>(x);
-        bench.highlight_y = static_cast<Int>(y);
+        highlighted = {static_cast<Int>(x), static_cast<Int>(y)};
         move_to(x, y);
     }
     static void expect_sides(const Sides& got, const Sides& want, const std::string& where) {
@@ -157,6 +153,8 @@ protected:
         EXPECT_EQ(got.top, want.top) << where << " top";
         EXPECT_EQ(got.bottom, want.bottom) << where << " bottom";
     }
+
+    CellCursor highlighted;
 };
 
 TEST_F(Highlight, FromTwoTwoToThreeTwo) {
@@ -177,8 +175,6 @@ TEST_F(Highlight, FromTwoTwoToThreeTwo) {
     EXPECT_EQ(pixel(45, 70), 13);
     EXPECT_EQ(pixel(195, 51), 13);
     EXPECT_EQ(count(13), 17 * 17 + 7 * 7);
-    EXPECT_EQ(bench.highlight_x, 3);
-    EXPECT_EQ(bench.highlight_y, 2);
 }
 
 // Leaving any cell for one that shares no side with it gives the old cell the
@@ -209,8 +205,6 @@ TEST_F(Highlight, MovingToTheSameCellKeepsTheHighlightThere) {
     expect_sides(main_sides(4, 6), {2, 2, 2, 2}, "main");
     expect_sides(mini_sides(31, 4, 6), {4, 4, 4, 4}, "upper");
     expect_sides(mini_sides(111, 4, 6), {4, 4, 4, 4}, "lower");
-    EXPECT_EQ(bench.highlight_x, 4);
-    EXPECT_EQ(bench.highlight_y, 6);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ protected:
     std::string text(int row, int column, int length) const { return scenario.row(row).substr(column - 1, length); }
 
     void show(int activity) {
-        bench.activity = static_cast<Int>(activity);
-        draw_frame(bench);
-        refresh_board(bench);
+        bench.engine.activity = static_cast<Int>(activity);
+        draw_frame(bench.console, bench.engine);
+        refresh_board(bench.console, bench.engine);
     }
 
     test::Scenario scenario;
@@ -35,8 +35,8 @@ protected:
 };
 
 TEST_F(SolverScreen, FrameLinesAndColours) {
-    bench.activity = activity_step_through;
-    draw_frame(bench);
+    bench.engine.activity = activity_step_through;
+    draw_frame(bench.console, bench.engine);
     EXPECT_EQ(pixel(18, 30), 4);   // thin vertical line of the main grid
     EXPECT_EQ(pixel(10, 43), 4);   // thin horizontal line
     EXPECT_EQ(pixel(54, 30), 7);   // box line
@@ -52,8 +52,8 @@ TEST_F(SolverScreen, FrameLinesAndColours) {
 }
 
 TEST_F(SolverScreen, RatingFrameHasTheUpperMiniBoardOnly) {
-    bench.activity = activity_rating;
-    draw_frame(bench);
+    bench.engine.activity = activity_rating;
+    draw_frame(bench.console, bench.engine);
     EXPECT_EQ(pixel(175, 31), 3);
     EXPECT_EQ(pixel(199, 80), 3);
     EXPECT_EQ(pixel(18, 30), 0);
@@ -74,8 +74,8 @@ TEST_F(SolverScreen, LegendColourAndAnswerFollowTheSwitches) {
                               "r  ht:", "s  sf:", "q  nq:", "u  hq:", "v  jf:"};
     for (const auto& c : cases) {
         for (int t = 0; t < technique_count; ++t) {
-            bench.tech[t][tech_on] = c.on;
-            bench.tech[t][tech_would_help] = c.helps;
+            bench.engine.tech[t][tech_on] = c.on;
+            bench.engine.tech[t][tech_would_help] = c.helps;
         }
         show(1);
         for (int t = 0; t < technique_count; ++t) {
@@ -94,16 +94,16 @@ TEST_F(SolverScreen, FatalIsRedWithABeepOnlyOnAContradiction) {
     EXPECT_EQ(text(19, 33, 5), "fatal");
     EXPECT_EQ(text_colour(19, 33), 0);
     EXPECT_EQ(scenario.platform.beeps, 0);
-    bench.contradiction = 1;
-    refresh_board(bench);
-    refresh_board(bench);
+    bench.engine.contradiction = 1;
+    refresh_board(bench.console, bench.engine);
+    refresh_board(bench.console, bench.engine);
     EXPECT_EQ(text_colour(19, 33), 4);
     EXPECT_EQ(scenario.platform.beeps, 2);
 }
 
 TEST_F(SolverScreen, WhatEachActivityDraws) {
     scenario.set_puzzle(easy_puzzle);
-    bench.init_candidates();
+    bench.engine.init_candidates();
     show(5);  // creating from a pattern: grids without the legend
     EXPECT_EQ(text(5, 33, 7), "       ");
     EXPECT_EQ(place(0, 0, 7), std::set<int>{1});
@@ -112,10 +112,10 @@ TEST_F(SolverScreen, WhatEachActivityDraws) {
     test::Scenario rating;
     rating.bench.start_up();
     rating.set_puzzle(easy_puzzle);
-    rating.bench.init_candidates();
-    rating.bench.activity = activity_rating;
-    draw_frame(rating.bench);
-    refresh_board(rating.bench);
+    rating.bench.engine.init_candidates();
+    rating.bench.engine.activity = activity_rating;
+    draw_frame(rating.bench.console, rating.bench.engine);
+    refresh_board(rating.bench.console, rating.bench.engine);
     EXPECT_TRUE(test::place_colours(rating.platform.screen(), 0, 0, 7).empty());
     EXPECT_EQ(rating.platform.screen().text_at(5, 25), '2');
     EXPECT_EQ(rating.platform.screen().text_at(15, 25), ' ');
@@ -125,8 +125,8 @@ TEST_F(SolverScreen, WhatEachActivityDraws) {
 // only; outside the step-through every candidate is blue.
 TEST_F(SolverScreen, CandidatesAreGlyphsOrBlackPlaces) {
     scenario.set_puzzle(easy_puzzle);
-    bench.init_candidates();
-    for (int d = 1; d <= 9; ++d) bench.aux_grid[0][0][d] = 1;
+    bench.engine.init_candidates();
+    for (int d = 1; d <= 9; ++d) bench.engine.aux_grid[0][0][d] = 1;
     show(2);
     // (2, 0) holds the given 2; (0, 0) has lost 1, 2, 4, 5, 6, 9 to its peers.
     for (int d = 1; d <= 9; ++d) EXPECT_EQ(place(2, 0, d), d == 2 ? std::set<int>{1} : std::set<int>{}) << d;
@@ -134,22 +134,22 @@ TEST_F(SolverScreen, CandidatesAreGlyphsOrBlackPlaces) {
         const bool free = d == 3 || d == 7 || d == 8;
         EXPECT_EQ(place(0, 0, d), free ? std::set<int>{1} : std::set<int>{}) << d;
     }
-    bench.cand[0][0][7] = 0;
-    refresh_board(bench);
+    bench.engine.cand[0][0][7] = 0;
+    refresh_board(bench.console, bench.engine);
     EXPECT_TRUE(place(0, 0, 7).empty());
 }
 
 TEST_F(SolverScreen, StepThroughMarksPatternsInCyanAndEliminationsInRed) {
     scenario.set_puzzle(easy_puzzle);
-    bench.init_candidates();
-    bench.cand_next = bench.cand;
-    bench.aux_grid[0][0][3] = 1;
-    bench.cand_next[0][0][8] = 0;
+    bench.engine.init_candidates();
+    bench.engine.cand_next = bench.engine.cand;
+    bench.engine.aux_grid[0][0][3] = 1;
+    bench.engine.cand_next[0][0][8] = 0;
     show(1);
     EXPECT_EQ(place(0, 0, 3), std::set<int>{3});
     EXPECT_EQ(place(0, 0, 7), std::set<int>{1});
     EXPECT_EQ(place(0, 0, 8), std::set<int>{1});
-    refresh_board(bench, true);
+    refresh_board(bench.console, bench.engine, true);
     EXPECT_EQ(place(0, 0, 3), std::set<int>{1});
     EXPECT_EQ(place(0, 0, 8), std::set<int>{4});
 }
@@ -158,10 +158,10 @@ TEST_F(SolverScreen, StepThroughMarksPatternsInCyanAndEliminationsInRed) {
 // step-through colours it.
 TEST_F(SolverScreen, LowerBoardShowsSinglesOnce) {
     scenario.set_puzzle(easy_puzzle);
-    bench.init_candidates();
-    bench.cand[0][0][0] = 7;  // placed by the solver, shown dark grey
-    bench.single_found[1][0] = 3;
-    bench.single_found[3][0] = -1;
+    bench.engine.init_candidates();
+    bench.engine.cand[0][0][0] = 7;  // placed by the solver, shown dark grey
+    bench.engine.single_found[1][0] = 3;
+    bench.engine.single_found[3][0] = -1;
     show(1);
     const Framebuffer& screen = scenario.platform.screen();
     EXPECT_EQ(screen.text_at(15, 23), '7');
@@ -172,17 +172,17 @@ TEST_F(SolverScreen, LowerBoardShowsSinglesOnce) {
     EXPECT_EQ(text_colour(15, 26), 2);
     EXPECT_EQ(screen.text_at(15, 25), '2');  // the given
     EXPECT_EQ(text_colour(15, 25), 7);
-    EXPECT_EQ(bench.single_found[1][0], 0);
-    EXPECT_EQ(bench.single_found[3][0], 0);
-    refresh_board(bench);
+    EXPECT_EQ(bench.engine.single_found[1][0], 0);
+    EXPECT_EQ(bench.engine.single_found[3][0], 0);
+    refresh_board(bench.console, bench.engine);
     EXPECT_EQ(screen.text_at(15, 24), ' ');  // cand(1, 0, 0) was never set
     EXPECT_EQ(text_colour(15, 26), 8);
 
-    bench.single_found[1][0] = 3;
+    bench.engine.single_found[1][0] = 3;
     show(2);
     EXPECT_EQ(screen.text_at(15, 24), '3');
     EXPECT_EQ(text_colour(15, 24), 8);
-    EXPECT_EQ(bench.single_found[1][0], 0);
+    EXPECT_EQ(bench.engine.single_found[1][0], 0);
 }
 
 TEST_F(SolverScreen, MiniCellEdgesInGridAndBoxColours) {
@@ -199,7 +199,7 @@ TEST_F(SolverScreen, MiniCellEdgesInGridAndBoxColours) {
     bool first = true;
     for (const auto& c : cases) {
         bench.platform.clear_screen();
-        draw_mini_cell(bench, c.x, c.y, 10, c.offset);
+        draw_mini_cell(bench.platform, bench.console.style, c.x, c.y, 10, c.offset);
         const int l = 175 + 8 * c.x, t = 31 + 8 * c.offset + 8 * c.y;
         EXPECT_EQ(pixel(l, t + 4), c.left) << c.x << "," << c.y;
         EXPECT_EQ(pixel(l + 8, t + 4), c.right) << c.x << "," << c.y;

@@ -1,11 +1,7 @@
-// The small vector digits of the main grid, the pen they start from, the
-// cell-cursor highlight and emptying the puzzle.
-#include <array>
-#include <string_view>
+#include "screens/board.h"
 
 #include "platform/colours.h"
-#include "shell/board_geometry.h"
-#include "shell/workbench.h"
+#include "screens/board_geometry.h"
 
 namespace kelno {
 
@@ -37,23 +33,24 @@ constexpr int mini_highlight_colour = colour_red;
 
 }  // namespace
 
-// A circle of radius 0 in colour 0: the pen moves, and at most the pixel
-// under it turns black.
-void Workbench::place_pen(int x, int y) {
+void place_pen(Platform& platform, int x, int y) {
     platform.line(x, y, x, y, colour_black);
     platform.place_pen(x, y);
 }
 
-void Workbench::draw_glyph() {
-    if (glyph_digit < 1 || glyph_digit > 9) return;
-    const GlyphMacro& glyph = glyph_macros[glyph_digit];
-    platform.draw_macro(std::string(glyph.prefix) + glyph_colour + std::string(glyph.body));
+void draw_glyph(Platform& platform, Int digit, std::string_view colour) {
+    if (digit < 1 || digit > 9) return;
+    const GlyphMacro& glyph = glyph_macros[digit];
+    platform.draw_macro(std::string(glyph.prefix) + std::string(colour) + std::string(glyph.body));
 }
 
-void Workbench::move_highlight() {
+void move_highlight(Platform& platform, const BoardStyle& style, CellCursor from, CellCursor to) {
     using namespace board;
-    const int hx = highlight_x;
-    const int hy = highlight_y;
+    const int mini_size = style.mini_size;
+    const int grid_colour = style.grid_colour;
+    const int box_colour = style.box_colour;
+    const int hx = from.x;
+    const int hy = from.y;
     const int main_x = main_left(hx);
     const int main_y = main_top_of(hy);
     const int mini_x = mini_left + mini_size * hx;
@@ -80,8 +77,8 @@ void Workbench::move_highlight() {
     if (hy % 3 == 0) horizontal_side(main_y, upper_y, lower_y);
     if (hy % 3 == 2) horizontal_side(main_y + main_cell, upper_y + mini_step, lower_y + mini_step);
 
-    const int cx = cursor_x;
-    const int cy = cursor_y;
+    const int cx = to.x;
+    const int cy = to.y;
     const int new_x = main_left(cx);
     const int new_y = main_top_of(cy);
     const int new_mini_x = mini_left + mini_size * cx;
@@ -90,13 +87,15 @@ void Workbench::move_highlight() {
         const int y = mini_top_of(top, cy);
         platform.box(new_mini_x, y, new_mini_x + mini_size, y + mini_step, mini_highlight_colour);
     }
-    highlight_x = cursor_x;
-    highlight_y = cursor_y;
 }
 
-void Workbench::clear_puzzle() {
-    for (cell_x = 0; cell_x <= 8; ++cell_x)
-        for (cell_y = 0; cell_y <= 8; ++cell_y) puzzle[cell_x][cell_y] = 0;
+void highlight_cursor(Platform& platform, const BoardStyle& style, BoardCursor& cursor) {
+    move_highlight(platform, style, cursor.highlighted, cursor.at);
+    cursor.highlighted = cursor.at;
+}
+
+void clear_puzzle(Grid& puzzle) {
+    for (auto& column : puzzle) column.fill(0);
 }
 
 }  // namespace kelno

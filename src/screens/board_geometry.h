@@ -19,7 +19,7 @@ constexpr int candidate_x(int x, int d) { return main_left(x) + 3 + 6 * ((d - 1)
 constexpr int candidate_y(int y, int d) { return main_top_of(y) + 3 + 6 * ((d - 1) / 3); }
 
 // Mini boards: cells of 8 pixels; horizontal positions use the global
-// mini_size (8), vertical ones the fixed step.
+// BoardStyle::mini_size (8), vertical ones the fixed step.
 inline constexpr int mini_left = 175;
 inline constexpr int mini_step = 8;
 inline constexpr int upper_top = 31;

@@ -1,8 +1,6 @@
-// The cell cursor of the editor and of drawing a clue pattern: "i" up,
-// "m" down, "j" left, "k" right (the arrow keys come as these letters),
-// wrapping at each edge separately.
+#include "screens/cell_cursor.h"
+
 #include "platform/cursor_keys.h"
-#include "shell/workbench.h"
 
 namespace kelno {
 
@@ -16,7 +14,7 @@ Int wrapped(int coordinate) {
 
 }  // namespace
 
-bool Workbench::is_cursor_key(const std::string& key) {
+bool is_cursor_key(const std::string& key) {
     if (key.size() != 1) return false;
     for (const CursorKey& cursor_key : cursor_keys) {
         if (cursor_key.letter == key[0]) return true;
@@ -24,16 +22,15 @@ bool Workbench::is_cursor_key(const std::string& key) {
     return false;
 }
 
-void Workbench::move_cursor() {
+CellCursor moved_cursor(CellCursor cursor, const std::string& key) {
     if (key.size() == 1) {
         for (const CursorKey& cursor_key : cursor_keys) {
             if (cursor_key.letter != key[0]) continue;
-            cursor_x = static_cast<Int>(cursor_x + cursor_key.dx);
-            cursor_y = static_cast<Int>(cursor_y + cursor_key.dy);
+            cursor.x = static_cast<Int>(cursor.x + cursor_key.dx);
+            cursor.y = static_cast<Int>(cursor.y + cursor_key.dy);
         }
     }
-    cursor_x = wrapped(cursor_x);
-    cursor_y = wrapped(cursor_y);
+    return {wrapped(cursor.x), wrapped(cursor.y)};
 }
 
 }  // namespace kelno
