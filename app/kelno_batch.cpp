@@ -18,6 +18,7 @@
 #include "cairo_on_demand.h"
 #include "batch/book_run.h"
 #include "batch/run.h"
+#include "batch/se_needs.h"
 #include "batch/standard_streams.h"
 #include "batch/stop_signals.h"
 #include "batch/worker_pool.h"
@@ -258,9 +259,9 @@ void explain_letters(CLI::App& app) {
     for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
         const std::vector<CLI::Option*> options = command->get_options();
         const bool takes_letters = std::any_of(options.begin(), options.end(), [](const CLI::Option* option) {
-            return option->get_type_name() == letters_type;
+            return option->get_type_name().rfind(letters_type, 0) == 0;
         });
-        if (takes_letters) command->footer(legend_table());
+        if (takes_letters) command->footer(legend_table() + command->get_footer());
     }
 }
 
@@ -363,11 +364,13 @@ void add_wishes(CLI::App* command, Options& options, const std::string& until, c
         ->type_name("1..5");
     command
         ->add_option_function<std::string>(
-            "--needs", letters_option("--needs", options.needs),
+            "--needs", [&options](const std::string& text) { options.needs_text = text; },
             until + " a puzzle needs these techniques (the legend's letters): stuck without any one of them, the "
                     "others of its rating's level on (what rate's needs column tells, not its hardest, the hardest "
-                    "technique used)")
-        ->type_name(letters_type);
+                    "technique used); with --se, the SE scale's techniques by name, comma-separated (below), which "
+                    "its path must take")
+        ->type_name(std::string(letters_type) + "|NAMES");
+    command->footer("\n" + kelno::batch::se_needs_table());
 }
 
 // What generate draws: the menu's difficulty (or the stars wished for),

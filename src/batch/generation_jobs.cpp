@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "batch/rating_values.h"
+#include "batch/se_needs.h"
 #include "batch/se_scale.h"
 #include "generation/generator.h"
 #include "generation/pattern_search.h"
@@ -25,10 +26,15 @@ void seed_for(Random& random, std::uint64_t seed, std::size_t ordinal) {
     random.seed_64(item_seed(seed, ordinal));
 }
 
-// Kept: the stars asked for, if any, and every technique asked for needed.
+// Kept: the stars asked for, if any, the ER in the band asked for with a
+// path taking every technique of the ladder asked for, and every technique
+// asked for needed.
 bool is_wanted(Engine& engine, const Grid& puzzle, const RatingResult& rating, const Wanted& wanted) {
     if (wanted.stars != 0 && (rating.outcome != RatingOutcome::stars || rating.stars != wanted.stars)) return false;
-    if (wanted.se && !er_in(puzzle, *wanted.se)) return false;
+    if (wanted.se) {
+        const std::optional<ladder::SeRating> se = er_in(puzzle, *wanted.se);
+        if (!se || !path_needs(*se, wanted.se_needs)) return false;
+    }
     return wanted.needs == 0 || needed_techniques(engine, puzzle, rating, wanted.needs) == wanted.needs;
 }
 

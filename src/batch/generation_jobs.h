@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "batch/job.h"
 #include "batch/options.h"
@@ -11,12 +13,15 @@
 
 namespace kelno::batch {
 
-// What a puzzle found must be to be kept: its stars (0 for any) and the
-// techniques it needs (bit t for technique t; rating/needed_techniques.h).
+// What a puzzle found must be to be kept: its stars (0 for any), the
+// techniques it needs (bit t for technique t; rating/needed_techniques.h),
+// the band of its ER and the ladder's techniques its path takes
+// (batch/se_needs.h).
 struct Wanted {
     int stars = 0;
     unsigned needs = 0;
     std::optional<SeRange> se;
+    std::vector<std::string> se_needs;
 };
 
 class GenerateJob : public Job {
@@ -25,7 +30,7 @@ public:
     // the menu has (0) and every attempt draws its own, as the menu's
     // generator does; with it, the first grid and every attempt take it.
     GenerateJob(int difficulty, std::optional<int> symmetry, std::uint64_t seed, Wanted wanted = {})
-        : difficulty_(difficulty), symmetry_(symmetry), seed_(seed), wanted_(wanted) {}
+        : difficulty_(difficulty), symmetry_(symmetry), seed_(seed), wanted_(std::move(wanted)) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 1; }
     void run(Worker& worker, const Item& item, RecordWriter& out) const override;
@@ -40,7 +45,7 @@ private:
 class CreateJob : public Job {
 public:
     CreateJob(int restarts, std::uint64_t seed, Wanted wanted = {})
-        : restarts_(restarts), seed_(seed), wanted_(wanted) {}
+        : restarts_(restarts), seed_(seed), wanted_(std::move(wanted)) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 1; }
     void run(Worker& worker, const Item& item, RecordWriter& out) const override;

@@ -29,7 +29,7 @@ std::uint64_t item_seed(std::uint64_t seed, std::size_t ordinal) {
 }
 
 std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
-    const Wanted wanted{options.stars, options.needs.value_or(0), options.se};
+    const Wanted wanted{options.stars, options.needs.value_or(0), options.se, options.se_needs};
     switch (options.command) {
     case Command::rate:
         if (options.scale == Scale::se) return std::make_unique<SeRateJob>(options.uniqueness);
@@ -38,7 +38,7 @@ std::unique_ptr<Job> make_job(const Options& options, std::uint64_t seed) {
         if (options.count) return std::make_unique<CountJob>();
         return std::make_unique<SolveJob>(options.format);
     case Command::generate:
-        if (options.se) return std::make_unique<SeGenerateJob>(*options.se, options.symmetry, seed);
+        if (options.se) return std::make_unique<SeGenerateJob>(*options.se, options.symmetry, seed, options.se_needs);
         return std::make_unique<GenerateJob>(options.difficulty, options.symmetry, seed, wanted);
     case Command::create:
         return std::make_unique<CreateJob>(

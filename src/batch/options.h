@@ -39,7 +39,10 @@ struct Options {
     std::optional<int> restarts;
     std::optional<unsigned> techniques;  // explain: bit t switches technique t on
     int stars = 0;             // generate, create: draw until this rating (0: any)
+    std::optional<std::string> needs_text;  // generate, create: --needs as given, for settle_needs
     std::optional<unsigned> needs;  // generate, create: techniques the puzzle must need
+    // generate, create --se: the ladder's techniques the path must take
+    std::vector<std::string> se_needs;
     bool stats = false;        // rate: the setter's figures in plain text too
     bool summary = false;      // rate: the count at each rating at the end
     Scale scale = Scale::stars;  // rate, explain (--ladder se): which rating
@@ -51,9 +54,10 @@ struct Options {
     std::optional<SeRange> se;  // generate, create: draw until the ER is in this band
 };
 
-// What generate and create cannot be asked for: an empty message when the
-// options stand.
-std::string settle_wishes(const Options& options);
+// Reads --needs: the legend's letters, or with --se the ladder's technique
+// names (batch/se_needs.h). Then what generate and create cannot be asked
+// for: an empty message when the options stand.
+std::string settle_wishes(Options& options);
 // The difficulty that --stars implies when --difficulty is not given, and
 // what generate cannot be asked for.
 std::string settle_generation(Options& options, bool difficulty_given);

@@ -1,5 +1,6 @@
 #include "batch/se_jobs.h"
 
+#include "batch/se_needs.h"
 #include "batch/se_scale.h"
 #include "batch/text_lines.h"
 #include "generation/minimal_puzzle.h"
@@ -40,7 +41,7 @@ std::string steps_json(const std::vector<ladder::Step>& steps) {
         if (out.size() > 1) out += ',';
         out += "{\"difficulty\":" + se_number(step.difficulty) + ",\"technique\":\"" + technique_key(step.technique) +
                "\",\"step\":\"";
-        // Step texts hold letters, digits, blanks and = < > , ( ) + - only.
+        // Step texts hold letters, digits, blanks and = < > , ; : ( ) + - only.
         out += ladder::step_text(step) + "\"}";
     }
     return out + "]";
@@ -169,7 +170,8 @@ void SeGenerateJob::run(Worker& worker, const Item& item, RecordWriter& out) con
     for (long attempts = 1;; ++attempts) {
         const Symmetry symmetry = symmetry_ ? *symmetry_ : random_below(worker.random, 10);
         const Grid puzzle = minimal_puzzle(worker.engine, worker.random, symmetry);
-        if (const std::optional<ladder::SeRating> rating = er_in(puzzle, range_)) {
+        const std::optional<ladder::SeRating> rating = er_in(puzzle, range_);
+        if (rating && path_needs(*rating, needs_)) {
             const SeFigures figures = figures_of(*rating);
             out.write(item.line, {grid_to_text(puzzle), std::to_string(attempts),
                                   std::to_string(symmetry_of_clues(puzzle)), "solved", figures.er, figures.ep,

@@ -1,10 +1,10 @@
 // The jobs of the SE scale: rate --scale se, explain --ladder and hint.
 #pragma once
 
-#include <string>
-
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "batch/job.h"
 #include "batch/options.h"
@@ -48,12 +48,13 @@ private:
 
 // generate --se: minimal puzzles drawn from filled grids, each clue orbit
 // taken away in a random order while one solution is left, until one's ER
-// lies in the band; attempts counts the puzzles drawn. Without `symmetry`
-// each draw takes one of the ten at random.
+// lies in the band and its path takes every technique of `needs`
+// (batch/se_needs.h); attempts counts the puzzles drawn. Without
+// `symmetry` each draw takes one of the ten at random.
 class SeGenerateJob : public Job {
 public:
-    SeGenerateJob(SeRange range, std::optional<int> symmetry, std::uint64_t seed)
-        : range_(range), symmetry_(symmetry), seed_(seed) {}
+    SeGenerateJob(SeRange range, std::optional<int> symmetry, std::uint64_t seed, std::vector<std::string> needs = {})
+        : range_(range), symmetry_(symmetry), seed_(seed), needs_(std::move(needs)) {}
     const Columns& columns() const override;
     std::size_t chunk_size() const override { return 1; }
     void run(Worker& worker, const Item& item, RecordWriter& out) const override;
@@ -62,6 +63,7 @@ private:
     SeRange range_;
     std::optional<int> symmetry_;
     std::uint64_t seed_;
+    std::vector<std::string> needs_;
 };
 
 // The ladder's next step, told at one of three levels: 1 the technique, 2

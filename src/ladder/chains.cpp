@@ -33,7 +33,7 @@ void add_chain(Step& step, const Potentials& all, int end) {
     for (int p = end; all.first_parent(p) >= 0; p = all.first_parent(p)) {
         const Potential& to = all[p];
         const Potential& from = all[all.first_parent(p)];
-        step.links.push_back({{from.cell}, {to.cell}, to.on});
+        step.links.push_back({{from.cell}, {to.cell}, to.on, from.digit, to.digit});
         step.digits = static_cast<Mask>(step.digits | bit(to.digit));
     }
     std::reverse(step.links.begin(), step.links.end());

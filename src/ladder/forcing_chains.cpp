@@ -41,13 +41,32 @@ struct PendingRule {
     int root_cause;
 };
 
+// A step of the path with its chains' ends, whose lines are written out
+// only for a step handed over.
+struct FoundStep {
+    RankedStep ranked;
+    Ends ends;
+};
+
 // What the searches find: steps of the path, or, inside another chain
 // that started from `outer_start`, rule steps.
 struct Finds {
     const CandidateGrid* outer_start = nullptr;
-    std::vector<RankedStep> steps;
+    std::vector<FoundStep> steps;
     std::vector<PendingRule> rules;
 };
+
+// The line from an end back to its assumption along first parents, in the
+// order the implications run.
+std::vector<ChainNode> line_to(const Potentials& all, int end) {
+    std::vector<ChainNode> line;
+    for (int p = end; p >= 0; p = all.first_parent(p)) {
+        const Potential& at = all[p];
+        line.push_back({at.cell, at.digit, at.on, at.cause == no_cause && at.count > 0});
+    }
+    std::reverse(line.begin(), line.end());
+    return line;
+}
 
 // What one candidate assumed on implies. A search needs it for the
 // candidate's own chains and again for the region chains through it, so it
@@ -124,7 +143,7 @@ private:
         if (cell >= 0) step.cells.push_back(cell);
         RankedStep ranked{std::move(step), complexity, key};
         if (found_.outer_start == nullptr) {
-            found_.steps.push_back(std::move(ranked));
+            found_.steps.push_back({std::move(ranked), ends});
         } else {
             found_.rules.push_back({std::move(ranked), ends, root_cause});
         }
@@ -316,7 +335,12 @@ void search(const CandidateGrid& grid, Kind kind, int level, int limit, StepSink
     Finds found;
     PooledPotentials pooled;
     search(grid, kind, level, limit, found, pooled.get());
-    hand_over(found.steps, sink);
+    std::stable_sort(found.steps.begin(), found.steps.end(),
+                     [](const FoundStep& a, const FoundStep& b) { return ranks_before(a.ranked, b.ranked); });
+    for (FoundStep& f : found.steps) {
+        for (const int end : f.ends) f.ranked.step.branches.push_back(line_to(pooled.get(), end));
+        if (sink.add(std::move(f.ranked.step))) return;
+    }
 }
 
 std::vector<RuleChain> rules(const CandidateGrid& now, const CandidateGrid& outer_start, Kind kind, int level) {

@@ -17,12 +17,15 @@ struct RankedStep {
     int key = 0;
 };
 
+// Whether `a` is handed over before `b`.
+inline bool ranks_before(const RankedStep& a, const RankedStep& b) {
+    if (a.step.difficulty != b.step.difficulty) return a.step.difficulty < b.step.difficulty;
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return a.key < b.key;
+}
+
 inline void hand_over(std::vector<RankedStep>& found, StepSink& sink) {
-    std::stable_sort(found.begin(), found.end(), [](const RankedStep& a, const RankedStep& b) {
-        if (a.step.difficulty != b.step.difficulty) return a.step.difficulty < b.step.difficulty;
-        if (a.rank != b.rank) return a.rank < b.rank;
-        return a.key < b.key;
-    });
+    std::stable_sort(found.begin(), found.end(), ranks_before);
     for (RankedStep& r : found)
         if (sink.add(std::move(r.step))) return;
 }

@@ -29,6 +29,18 @@ struct ChainLink {
     std::int8_t to_digit = 0;
 };
 
+// A candidate of a forcing chain's line of implications, assumed or
+// implied on (the cell holds the digit) or off (it does not); `nested`
+// when a step that a nested chain applies inside it (chain_rules.h) took
+// it, not a single implication.
+struct ChainNode {
+    std::int8_t cell;
+    std::int8_t digit;
+    bool on;
+    bool nested = false;
+    friend bool operator==(const ChainNode&, const ChainNode&) = default;
+};
+
 struct Step {
     Technique technique{};
     int difficulty = 0;
@@ -39,6 +51,10 @@ struct Step {
     std::vector<std::int8_t> cells;
     std::vector<std::int8_t> units;
     std::vector<ChainLink> links;
+    // A branching forcing chain's lines, each from its assumption, along
+    // the first candidate each implication rests on, to the candidate it
+    // decides or that clashes with another line's end.
+    std::vector<std::vector<ChainNode>> branches;
     std::vector<CellDigit> placements;
     std::vector<CellDigit> eliminations;
 };

@@ -65,6 +65,76 @@ std::string digit_chain_text(const std::vector<ChainLink>& links) {
     return out;
 }
 
+// "r8c1=8" for a candidate on, "r8c1<>5" for one off, as placements and
+// eliminations read.
+std::string node_text(const ChainNode& node) {
+    return cell_name(node.cell) + (node.on ? "=" : "<>") + digit_char(node.digit);
+}
+
+// "r8c1=8 -> r8c1<>5 -> r8c3=5": each candidate implies the next, "=>"
+// through a step a nested chain applies inside it.
+std::string line_text(const std::vector<ChainNode>& line) {
+    std::string out;
+    for (const ChainNode& node : line) {
+        if (!out.empty()) out += node.nested ? " => " : " -> ";
+        out += node_text(node);
+    }
+    return out;
+}
+
+// A chain of single cells read as implications: a weak link leaves its end
+// off, a strong one on, so the first candidate is on when the first link
+// is weak.
+std::vector<ChainNode> implications(const std::vector<ChainLink>& links) {
+    std::vector<ChainNode> line{{links.front().from.front(), links.front().from_digit, !links.front().strong}};
+    for (const ChainLink& link : links) line.push_back({link.to.front(), link.to_digit, link.strong});
+    return line;
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? " and " : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+// A branching chain's lines: "r4c3=1 and r4c3=7 both lead to r9c1<>9
+// (r4c3=1 -> ...; r4c3=7 -> ...)", a region chain's assumptions followed
+// by their unit; one assumption whose lines end on one candidate on and
+// off "leads to r7c5=9 and r7c5<>9". A line of its assumption alone is
+// not repeated in the parentheses.
+std::string branches_text(const Step& step) {
+    const auto& branches = step.branches;
+    std::vector<std::string> starts, ends, lines;
+    for (const std::vector<ChainNode>& line : branches) {
+        const std::string start = node_text(line.front());
+        if (std::find(starts.begin(), starts.end(), start) == starts.end()) starts.push_back(start);
+        if (line.size() > 1) {
+            ends.push_back(node_text(line.back()));
+            lines.push_back(line_text(line));
+        }
+    }
+    std::string out = listed(starts);
+    if (!step.units.empty()) out += " (" + unit_name(step.units.front()) + ')';
+    // One candidate in one state, however each line reached it.
+    const ChainNode& first_end = branches.front().back();
+    const bool one_end = std::all_of(branches.begin(), branches.end(), [&](const std::vector<ChainNode>& line) {
+        return node_text(line.back()) == node_text(first_end);
+    });
+    if (one_end) {
+        out += starts.size() == 1 ? " leads to " : starts.size() == 2 ? " both lead to " : " all lead to ";
+        out += node_text(first_end);
+    } else {
+        out += " leads to " + listed(ends);
+    }
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "; ") + line;
+    return out + " (" + joined + ')';
+}
+
 // The sets of an ALS step, "r1c23 (row 1) - r5c6 (column 6)".
 std::string sets_text(const Step& step) {
     std::string out;
@@ -165,11 +235,13 @@ std::string pattern_text(const Step& step) {
         return out + " in " + compressed_cells(cells.first(base)) + " with " + compressed_cells(cells.subspan(base));
     }
     case Technique::x_cycle:
+        return out + ' ' + digit_list(step.digits, ",") + ' ' + chain_text(step.links);
     case Technique::y_cycle:
     case Technique::xy_cycle:
+        return out + ' ' + digit_chain_text(step.links);
     case Technique::forcing_x_chain:
     case Technique::forcing_xy_chain:
-        return out + ' ' + digit_list(step.digits, ",") + ' ' + chain_text(step.links);
+        return out + ' ' + line_text(implications(step.links));
     case Technique::nishio_forcing_chain:
     case Technique::multiple_forcing_chain:
     case Technique::dynamic_forcing_chain:
@@ -177,7 +249,7 @@ std::string pattern_text(const Step& step) {
     case Technique::dynamic_forcing_chain_plus_forcing:
     case Technique::dynamic_forcing_chain_plus_multiple:
     case Technique::dynamic_forcing_chain_plus_dynamic:
-        return out + " from " + compressed_cells(step.cells);
+        return out + ' ' + branches_text(step);
     case Technique::bug_1:
     case Technique::bug_2:
     case Technique::bug_3:

@@ -132,7 +132,7 @@ TEST(CommandLine, HelpTabulatesTheTechniqueLettersWhereTheyAreTaken) {
     for (const std::string& subcommand : subcommands) {
         const std::string help = run_batch(subcommand + " --help").out;
         const std::vector<std::string> missing = missing_legend_rows(help);
-        if (help.find(" LETTERS ") == std::string::npos) {
+        if (help.find(" LETTERS ") == std::string::npos && help.find(" LETTERS|") == std::string::npos) {
             EXPECT_EQ(missing.size(), techniques.size()) << subcommand << " has a table of letters it does not take";
             continue;
         }

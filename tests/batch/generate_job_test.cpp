@@ -66,7 +66,7 @@ TEST(GenerateJob, TheRatingScreenKeepsTheDrawThatExplainingEveryDrawKeeps) {
     for (const auto& c : cases) {
         const Kept expected = first_draw_needing(c.seed, c.needs);
         batch::Worker screened;
-        const batch::GenerateJob job(hard, std::nullopt, c.seed, {0, c.needs, {}});
+        const batch::GenerateJob job(hard, std::nullopt, c.seed, {0, c.needs, {}, {}});
         const auto out = job_values(job, screened, batch::Item{});
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0][0], expected.puzzle) << c.needs;

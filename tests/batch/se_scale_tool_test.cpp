@@ -220,6 +220,28 @@ TEST(SeScaleTool, StartsFromTheCandidatesOfACandidateGrid) {
     EXPECT_EQ(csv_fields(lines_of(run_batch("hint --csv --no-header", wrong + "\n").out).at(0)).at(2), "invalid");
 }
 
+// A Nishio chain reads alike in the path's lines, its JSON and the hint of
+// level 3 from the grid before it: the assumption, the clash it leads to
+// and each branch's candidates on and off.
+TEST(SeScaleTool, ChainsReadAlikeInTheTextTheJsonAndTheHint) {
+    Scenario scene;
+    const std::string puzzle = "090054020160008035000100000370000200200000001005000083000001000930200018010830050";
+    ladder::CandidateGrid grid = *ladder::CandidateGrid::from_puzzle(puzzle);
+    const ladder::SeRating rating = ladder::rate_se(grid);
+    const std::string json = run_batch("explain --ladder se --json", puzzle + "\n").out;
+    for (const std::string& line : explained(puzzle).steps)
+        EXPECT_NE(json.find("\"step\":\"" + line.substr(4) + "\"}"), std::string::npos) << line;
+    std::size_t nishio = 0;
+    while (nishio < rating.steps.size() && rating.steps[nishio].technique != ladder::Technique::nishio_forcing_chain)
+        ladder::apply(grid, rating.steps[nishio++]);
+    ASSERT_LT(nishio, rating.steps.size());
+    const ToolRun hint = run_batch("hint --level 3 --csv --no-header", candidate_string(grid) + "\n");
+    ASSERT_EQ(hint.status, 0) << hint.err;
+    EXPECT_EQ(csv_fields(lines_of(hint.out).at(0)).at(4),
+              "Nishio Forcing Chain r2c5=9 leads to r9c7=9 and r9c7<>9 (r2c5=9 -> r2c4<>9 -> r6c4=9 -> r6c7<>9 -> "
+              "r9c7=9; r2c5=9 -> r7c5<>9 -> r9c6=9 -> r9c7<>9): r2c5<>9");
+}
+
 TEST(SeScaleTool, RefusesWhatTheScaleDoesNotTake) {
     Scenario scene;
     for (const char* arguments : {"hint --level 0", "hint --level 4", "rate --scale svelte", "explain --ladder stars"}) {
