@@ -39,27 +39,37 @@ constexpr Technique wing_technique(int cells) {
 
 class WingSearch {
 public:
-    WingSearch(const CandidateGrid& grid, int cells, RankedSteps& found)
-        : grid_(grid), cells_(cells), digits_(cells + 1), found_(found) {}
+    WingSearch(const CandidateGrid& grid, int cells, const CellBits& changed, RankedSteps& found)
+        : grid_(grid), cells_(cells), digits_(cells + 1), changed_(changed), found_(found) {}
 
     void run() {
+        std::array<int, cell_count> index_of;
+        index_of.fill(-1);
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
             const int n = count_of(grid_.candidates(cell));
-            if (n >= 2 && n <= digits_) eligible_.push_back(cell);
+            if (n >= 2 && n <= digits_) {
+                index_of[cell] = static_cast<int>(eligible_.size());
+                eligible_.push_back(cell);
+            }
             if (n == 2) bivalue_.push_back(cell);
+            if (n == 2 && changed_.has(cell)) changed_bivalue_.push_back(cell);
+            for (const int d : bits_of(grid_.candidates(cell))) holding_[static_cast<std::size_t>(d)].set(cell);
         }
-        for (int d = 1; d <= 9; ++d) holding_[static_cast<std::size_t>(d)] = digit_cells(grid_, d);
         // The eligible cells by their index in eligible_, and each one's
         // eligible peers.
-        CellBits anywhere;
         sees_.resize(eligible_.size());
         for (std::size_t i = 0; i < eligible_.size(); ++i) {
-            anywhere.set(static_cast<int>(i));
-            for (std::size_t j = 0; j < eligible_.size(); ++j)
-                if (peer_bits[eligible_[i]].has(eligible_[j])) sees_[i].set(static_cast<int>(j));
+            for (const int peer : peers[eligible_[i]])
+                if (index_of[peer] >= 0) sees_[i].set(index_of[peer]);
         }
-        choose(0, 0, 0, anywhere);
+        // A wing whose set and pincer kept their candidates is passed by:
+        // its set holds a changed cell or one that a changed pincer sees.
+        CellBits pincers_seen;
+        for (const int pincer : changed_bivalue_) pincers_seen |= peer_bits[pincer];
+        for (std::size_t i = 0; i < eligible_.size(); ++i)
+            if (changed_.has(eligible_[i]) || pincers_seen.has(eligible_[i])) touching_.set(static_cast<int>(i));
+        choose(0, 0, 0, near_touching());
     }
 
 private:
@@ -70,6 +80,11 @@ private:
             if (count_of(digits) == digits_) try_pincers(digits, largest);
             return;
         }
+        if (touching_in_set_ == 0) {
+            CellBits touching_seen = seen;
+            touching_seen &= touching_;
+            if (touching_seen.next(from) < 0) return;
+        }
         for (int i = seen.next(from); i >= 0; i = seen.next(i + 1)) {
             const int cell = eligible_[static_cast<std::size_t>(i)];
             const Mask m = grid_.candidates(cell);
@@ -77,12 +92,28 @@ private:
             if (count_of(all) > digits_) continue;
             CellBits seen_too = seen;
             seen_too &= sees_[static_cast<std::size_t>(i)];
+            const int changed = changed_.has(cell) ? 1 : 0;
+            const int touching = touching_.has(i) ? 1 : 0;
             set_.push_back(cell);
             set_bits_.set(cell);
+            changed_in_set_ += changed;
+            touching_in_set_ += touching;
             choose(i + 1, all, std::max(largest, count_of(m)), seen_too);
+            changed_in_set_ -= changed;
+            touching_in_set_ -= touching;
             set_.pop_back();
             set_bits_ = set_bits_.without(single(cell));
         }
+    }
+
+    // A set that holds a touching cell lies in one and the cells seeing it.
+    CellBits near_touching() const {
+        CellBits near;
+        for (int i = touching_.next(0); i >= 0; i = touching_.next(i + 1)) {
+            near.set(i);
+            near |= sees_[static_cast<std::size_t>(i)];
+        }
+        return near;
     }
 
     static CellBits single(int cell) {
@@ -121,7 +152,7 @@ private:
     }
 
     void try_pincers(Mask digits, int largest) {
-        for (const int pincer : bivalue_) {
+        for (const int pincer : changed_in_set_ > 0 ? bivalue_ : changed_bivalue_) {
             const Mask m = grid_.candidates(pincer);
             if ((m & digits) != m || set_bits_.has(pincer) || !set_bits_.meets(peer_bits[pincer])) continue;
             const int x = lowest_bit(m);
@@ -159,6 +190,7 @@ private:
     const CandidateGrid& grid_;
     int cells_;
     int digits_;
+    const CellBits& changed_;
     RankedSteps& found_;
     std::vector<int> eligible_;  // cells of two to k + 1 candidates, in reading order
     std::vector<int> bivalue_;   // the pincers that may be, in reading order
@@ -166,14 +198,25 @@ private:
     std::array<CellBits, 10> holding_{};
     std::vector<int> set_;
     CellBits set_bits_;
+    // The pincers that changed since the search last found nothing, and how
+    // many changed cells the set holds; the eligible cells, by index, that
+    // changed or see a changed pincer, and how many the set holds.
+    std::vector<int> changed_bivalue_;
+    int changed_in_set_ = 0;
+    CellBits touching_;
+    int touching_in_set_ = 0;
 };
 
 }  // namespace
 
-void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink) {
+void find_als_wings(const CandidateGrid& grid, int cells, const PathChanges& since, StepSink& sink) {
     RankedSteps found(sink);
-    WingSearch(grid, cells, found).run();
+    WingSearch(grid, cells, since.cells(), found).run();
     found.hand_over(sink);
+}
+
+void find_als_wings(const CandidateGrid& grid, int cells, StepSink& sink) {
+    find_als_wings(grid, cells, PathChanges::everything(), sink);
 }
 
 }  // namespace kelno::ladder

@@ -1,3 +1,4 @@
+#include "ladder/cell_bits.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 
@@ -9,9 +10,10 @@ constexpr Technique fish_technique(int size) {
     return size == 2 ? Technique::x_wing : size == 3 ? Technique::swordfish : Technique::jellyfish;
 }
 
-int placed_count(const CandidateGrid& grid, int d) {
-    int placed = 0;
-    for (int cell = 0; cell < cell_count; ++cell) placed += grid.value(cell) == d;
+// How many times each digit is placed.
+std::array<int, 10> placed_counts(const CandidateGrid& grid) {
+    std::array<int, 10> placed{};
+    for (int cell = 0; cell < cell_count; ++cell) ++placed[static_cast<std::size_t>(grid.value(cell))];
     return placed;
 }
 
@@ -40,10 +42,32 @@ Step fish_step(const CandidateGrid& grid, int size, int base_kind, Mask base, Ma
     return step;
 }
 
-bool scan(const CandidateGrid& grid, int size, int base_kind, const std::array<int, 10>& placed, StepSink& sink) {
+// The lines of a kind, as positions, where d lost a place since the search
+// last found nothing. A fish reads only its base lines' places of d: with
+// none of them changed it is the fish it was, and finds nothing still.
+std::array<Mask, 10> changed_lines(const PathChanges& since, int kind) {
+    std::array<Mask, 10> lines{};
+    for (int d = 1; d <= 9; ++d) {
+        for (int i = 0; i < 9; ++i)
+            if (since.of_digit(d).meets(unit_bits[unit_number(kind, i)]))
+                lines[static_cast<std::size_t>(d)] = static_cast<Mask>(lines[static_cast<std::size_t>(d)] | bit(i));
+    }
+    return lines;
+}
+
+bool scan(const CandidateGrid& grid, int size, int base_kind, const std::array<int, 10>& placed,
+          const PathChanges& since, StepSink& sink) {
+    const std::array<Mask, 10> changed = changed_lines(since, base_kind);
+    // The digits with room for a fish and a changed line, in order.
+    std::array<int, 9> digits{};
+    std::size_t count = 0;
+    for (int d = 1; d <= 9; ++d)
+        if (placed[static_cast<std::size_t>(d)] + 2 * size <= 9 && changed[static_cast<std::size_t>(d)] != 0)
+            digits[count++] = d;
     return for_each_combination(size, 9, [&](Mask base) {
-        for (int d = 1; d <= 9; ++d) {
-            if (placed[d] + 2 * size > 9) continue;
+        for (std::size_t k = 0; k < count; ++k) {
+            const int d = digits[k];
+            if ((changed[static_cast<std::size_t>(d)] & base) == 0) continue;
             Mask cover = 0;
             bool each_two = true;
             for (const int i : bits_of(base)) {
@@ -61,11 +85,14 @@ bool scan(const CandidateGrid& grid, int size, int base_kind, const std::array<i
 
 }  // namespace
 
+void find_fish(const CandidateGrid& grid, int size, const PathChanges& since, StepSink& sink) {
+    const std::array<int, 10> placed = placed_counts(grid);
+    if (scan(grid, size, column_unit, placed, since, sink)) return;
+    scan(grid, size, row_unit, placed, since, sink);
+}
+
 void find_fish(const CandidateGrid& grid, int size, StepSink& sink) {
-    std::array<int, 10> placed{};
-    for (int d = 1; d <= 9; ++d) placed[d] = placed_count(grid, d);
-    if (scan(grid, size, column_unit, placed, sink)) return;
-    scan(grid, size, row_unit, placed, sink);
+    find_fish(grid, size, PathChanges::everything(), sink);
 }
 
 }  // namespace kelno::ladder

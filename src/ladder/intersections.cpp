@@ -1,3 +1,4 @@
+#include "ladder/cell_bits.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 
@@ -67,14 +68,28 @@ bool add_following_singles(const CandidateGrid& grid, int kind_rank, int locked,
     return false;
 }
 
-bool scan(const CandidateGrid& grid, int locked_rank, int target_rank, bool direct, StepSink& sink) {
+// The cells whose places of d a step of locked and target reads: theirs,
+// and for a direct step those of the regions of the locked kind crossing
+// the target, where the single is.
+CellBits read_by(int locked_rank, int locked, int target, bool direct) {
+    CellBits cells = unit_bits[locked];
+    cells |= unit_bits[target];
+    for (int i = 0; direct && i < 9; ++i)
+        if (crosses(region_of_kind(locked_rank, i), target)) cells |= unit_bits[region_of_kind(locked_rank, i)];
+    return cells;
+}
+
+bool scan(const CandidateGrid& grid, int locked_rank, int target_rank, bool direct, const PathChanges& since,
+          StepSink& sink) {
     for (int d = 1; d <= 9; ++d) {
+        if (!since.of_digit(d).any()) continue;
         for (int i = 0; i < 9; ++i) {
             const int locked = region_of_kind(locked_rank, i);
             if (count_of(grid.positions(locked, d)) < 2) continue;
             for (int j = 0; j < 9; ++j) {
                 const int target = region_of_kind(target_rank, j);
                 if (!crosses(locked, target) || !locked_inside(grid, locked, target, d)) continue;
+                if (!since.of_digit(d).meets(read_by(locked_rank, locked, target, direct))) continue;
                 if (direct) {
                     if (add_following_singles(grid, locked_rank, locked, target, d, sink)) return true;
                     continue;
@@ -89,7 +104,8 @@ bool scan(const CandidateGrid& grid, int locked_rank, int target_rank, bool dire
 
 }  // namespace
 
-void find_intersections(const CandidateGrid& grid, bool direct, StepSink& sink) {
+// A step reads only the places of its digit in the regions of read_by.
+void find_intersections(const CandidateGrid& grid, bool direct, const PathChanges& since, StepSink& sink) {
     static constexpr std::array<std::array<int, 2>, 4> pairs{{
         {boxes_rank, columns_rank},
         {boxes_rank, rows_rank},
@@ -97,7 +113,11 @@ void find_intersections(const CandidateGrid& grid, bool direct, StepSink& sink) 
         {rows_rank, boxes_rank},
     }};
     for (const auto& [locked, target] : pairs)
-        if (scan(grid, locked, target, direct, sink)) return;
+        if (scan(grid, locked, target, direct, since, sink)) return;
+}
+
+void find_intersections(const CandidateGrid& grid, bool direct, StepSink& sink) {
+    find_intersections(grid, direct, PathChanges::everything(), sink);
 }
 
 }  // namespace kelno::ladder

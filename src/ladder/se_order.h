@@ -32,6 +32,17 @@ inline constexpr int rows_rank = 2;
 // Cells row by row from the top left.
 constexpr int reading_cell(int i) { return cell_of(i % 9, i / 9); }
 
+// Each cell's peers in that order.
+inline constexpr std::array<std::array<std::int8_t, 20>, cell_count> peers_in_reading_order = [] {
+    std::array<std::array<std::int8_t, 20>, cell_count> all{};
+    for (int c = 0; c < cell_count; ++c) {
+        int n = 0;
+        for (int j = 0; j < cell_count; ++j)
+            if (sees(c, reading_cell(j))) all[c][n++] = static_cast<std::int8_t>(reading_cell(j));
+    }
+    return all;
+}();
+
 // The k-subsets of 0..n-1 as bit masks in ascending order of the mask.
 template <class Visit>
 bool for_each_combination(int k, int n, Visit visit) {

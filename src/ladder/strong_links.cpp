@@ -303,18 +303,25 @@ const std::optional<RankedStep>& first_of_digit(const CandidateGrid& grid, int d
 }  // namespace
 
 // Every chain of the size is found first: the easiest comes first, and of
-// those the one that removes most. A sink that takes the first takes the
-// first of the digits' own firsts, so each digit's is kept apart.
-void find_strong_links(const CandidateGrid& grid, int size, StepSink& sink) {
+// those the one that removes most. A digit's chains read only its places.
+// A sink that takes the first takes the first of the digits' own firsts,
+// so each digit's is kept apart.
+void find_strong_links(const CandidateGrid& grid, int size, const PathChanges& since, StepSink& sink) {
     RankedSteps found(sink);
     if (sink.first_only()) {
         for (int d = 1; d <= 9; ++d)
-            if (const std::optional<RankedStep>& first = first_of_digit(grid, d, size)) found.add(*first);
+            if (since.of_digit(d).any())
+                if (const std::optional<RankedStep>& first = first_of_digit(grid, d, size)) found.add(*first);
     } else {
         ChainSearch search(grid, size, chain_technique(size), found);
-        for (int d = 1; d <= 9; ++d) search.run(d);
+        for (int d = 1; d <= 9; ++d)
+            if (since.of_digit(d).any()) search.run(d);
     }
     found.hand_over(sink);
+}
+
+void find_strong_links(const CandidateGrid& grid, int size, StepSink& sink) {
+    find_strong_links(grid, size, PathChanges::everything(), sink);
 }
 
 }  // namespace kelno::ladder

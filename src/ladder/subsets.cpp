@@ -1,3 +1,4 @@
+#include "ladder/cell_bits.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 
@@ -95,19 +96,32 @@ bool hidden_in(const CandidateGrid& grid, int unit, int size, bool direct, StepS
 
 }  // namespace
 
-void find_naked_subsets(const CandidateGrid& grid, int size, UnitWidth width, StepSink& sink) {
+// A subset reads only its unit's cells.
+void find_naked_subsets(const CandidateGrid& grid, int size, UnitWidth width, const PathChanges& since,
+                        StepSink& sink) {
     for (const int unit : region_order) {
+        if (!since.cells().meets(unit_bits[unit])) continue;
         const bool wide = width == UnitWidth::any || grid.open_in(unit) >= 2 * size;
         if (wide && naked_in(grid, unit, size, sink)) return;
     }
 }
 
-void find_hidden_subsets(const CandidateGrid& grid, int size, bool direct, UnitWidth width, StepSink& sink) {
+void find_naked_subsets(const CandidateGrid& grid, int size, UnitWidth width, StepSink& sink) {
+    find_naked_subsets(grid, size, width, PathChanges::everything(), sink);
+}
+
+void find_hidden_subsets(const CandidateGrid& grid, int size, bool direct, UnitWidth width, const PathChanges& since,
+                         StepSink& sink) {
     for (const int unit : region_order) {
+        if (!since.cells().meets(unit_bits[unit])) continue;
         const int open = grid.open_in(unit);
         const bool wide = direct || width == UnitWidth::any ? open > size : open > 2 * size;
         if (wide && hidden_in(grid, unit, size, direct, sink)) return;
     }
+}
+
+void find_hidden_subsets(const CandidateGrid& grid, int size, bool direct, UnitWidth width, StepSink& sink) {
+    find_hidden_subsets(grid, size, direct, width, PathChanges::everything(), sink);
 }
 
 }  // namespace kelno::ladder

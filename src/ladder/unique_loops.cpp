@@ -5,6 +5,7 @@
 // loop's way out) must take one of them. The types say how that is used.
 #include <algorithm>
 
+#include "ladder/cell_bits.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
@@ -17,9 +18,14 @@ using Loop = std::vector<std::int8_t>;
 
 constexpr std::array<int, 3> kinds_in_order{box_unit, row_unit, column_unit};
 
+// The loops through a cell holding only the pair, but for those through
+// the cells holding only the pair before it in reading order: a valid
+// loop is found from each of its cells and either way round, with the
+// same steps, so those were found from the first of them.
 class LoopSearch {
 public:
-    LoopSearch(const CandidateGrid& grid, int v1, int v2) : grid_(grid), pair_(static_cast<Mask>(bit(v1) | bit(v2))) {}
+    LoopSearch(const CandidateGrid& grid, int v1, int v2, const CellBits& searched)
+        : grid_(grid), v1_(v1), v2_(v2), pair_(static_cast<Mask>(bit(v1) | bit(v2))), searched_(searched) {}
 
     std::vector<Loop> from(int cell) {
         found_.clear();
@@ -40,13 +46,15 @@ private:
         in_loop_[cell] = true;
         for (const int kind : kinds_in_order) {
             if (kind == last_kind) continue;
-            for (const int next : unit_cells[unit_of(cell, kind)]) {
+            const int unit = unit_of(cell, kind);
+            for (const int p : bits_of(static_cast<Mask>(grid_.positions(unit, v1_) & grid_.positions(unit, v2_)))) {
+                const int next = unit_cells[unit][p];
                 if (next == loop_.front() && loop_.size() >= 4) {
                     found_.push_back(loop_);
                     continue;
                 }
                 const Mask m = grid_.candidates(next);
-                if ((m & pair_) != pair_ || in_loop_[next]) continue;
+                if (in_loop_[next] || searched_.has(next)) continue;
                 const Mask more = static_cast<Mask>(extra | (m & ~pair_));
                 const bool two = count_of(m) == 2;
                 if (two || count_of(more) == 1 || extra_allowed > 0) extend(next, extra_allowed - (two ? 0 : 1), more, kind);
@@ -58,7 +66,10 @@ private:
     }
 
     const CandidateGrid& grid_;
+    int v1_;
+    int v2_;
     Mask pair_;
+    const CellBits& searched_;
     Loop loop_;
     std::array<bool, cell_count> in_loop_{};
     // The units holding a cell of the loop at an even place, at an odd one.
@@ -295,19 +306,65 @@ int type_of(Technique t) {
     }
 }
 
+// Whether the loops of a pair of digits are the loops they were when the
+// search last found nothing, with the same steps: the loops go through the
+// cells holding both digits and read, besides the cells losing a
+// candidate, only those and the units holding two of them. So none of
+// those cells may have changed, nor have held both digits before.
+bool loops_unchanged(const CandidateGrid& grid, Mask pair, const PathChanges& since) {
+    const int v1 = lowest_bit(pair);
+    const int v2 = lowest_bit(static_cast<Mask>(pair & (pair - 1)));
+    const auto had = [&](int cell, int d) { return grid.has(cell, d) || since.of_digit(d).has(cell); };
+    CellBits holding;
+    for (int c = 0; c < cell_count; ++c) {
+        if (!since.cells().has(c)) {
+            if ((grid.candidates(c) & pair) == pair) holding.set(c);
+        } else if (had(c, v1) && had(c, v2)) {
+            return false;
+        }
+    }
+    for (int u = 0; u < unit_count; ++u) {
+        CellBits in_unit = unit_bits[u];
+        in_unit &= holding;
+        if (in_unit.several() && unit_bits[u].meets(since.cells())) return false;
+    }
+    return true;
+}
+
+// Whether a loop's steps read a changed cell: one of its own, or for two
+// ways out one of the units they share.
+bool reads_changes(const CandidateGrid& grid, const Loop& loop, const CellBits& changed) {
+    std::vector<int> ways_out;
+    for (const int c : loop) {
+        if (changed.has(c)) return true;
+        if (count_of(grid.candidates(c)) > 2) ways_out.push_back(c);
+    }
+    if (ways_out.size() != 2) return false;
+    for (const int unit : shared_units(ways_out[0], ways_out[1]))
+        if (unit_bits[unit].meets(changed)) return true;
+    return false;
+}
+
 }  // namespace
 
-void find_unique_loops(const CandidateGrid& grid, StepSink& sink) {
+void find_unique_loops(const CandidateGrid& grid, const PathChanges& since, StepSink& sink) {
     std::vector<Step> found;
+    // By pair of digits, as bits: 0 not yet known, 1 unchanged, 2 changed.
+    std::array<std::uint8_t, 1024> pairs{};
     for (int i = 0; i < cell_count; ++i) {
         const int cell = reading_cell(i);
         const Mask m = grid.candidates(cell);
         if (count_of(m) != 2) continue;
+        if (pairs[m] == 0) pairs[m] = loops_unchanged(grid, m, since) ? 1 : 2;
+        if (pairs[m] == 1) continue;
         const int v1 = lowest_bit(m);
         const int v2 = lowest_bit(static_cast<Mask>(m & (m - 1)));
-        LoopSearch search(grid, v1, v2);
+        CellBits searched;
+        for (int j = 0; j < i; ++j)
+            if (grid.candidates(reading_cell(j)) == m) searched.set(reading_cell(j));
+        LoopSearch search(grid, v1, v2, searched);
         for (const Loop& loop : search.from(cell)) {
-            if (!is_valid_loop(loop)) continue;
+            if (!is_valid_loop(loop) || !reads_changes(grid, loop, since.cells())) continue;
             std::vector<Step> steps;
             steps_of_loop({grid, loop, v1, v2}, steps);
             for (Step& step : steps) {
@@ -323,6 +380,10 @@ void find_unique_loops(const CandidateGrid& grid, StepSink& sink) {
         ranked.push_back({std::move(step), 0, type});
     }
     hand_over(ranked, sink);
+}
+
+void find_unique_loops(const CandidateGrid& grid, StepSink& sink) {
+    find_unique_loops(grid, PathChanges::everything(), sink);
 }
 
 }  // namespace kelno::ladder

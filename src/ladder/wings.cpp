@@ -1,3 +1,4 @@
+#include "ladder/cell_bits.h"
 #include "ladder/searches.h"
 #include "ladder/se_order.h"
 
@@ -30,33 +31,33 @@ Step wing_step(const CandidateGrid& grid, int pivot, int xz, int yz, bool xyz) {
     return step;
 }
 
-// The cells a pivot sees, row by row from the top left.
-std::array<std::int8_t, 20> seen_in_reading_order(int cell) {
-    std::array<std::int8_t, 20> seen{};
-    int n = 0;
-    for (int i = 0; i < cell_count; ++i)
-        if (sees(cell, reading_cell(i))) seen[n++] = static_cast<std::int8_t>(reading_cell(i));
-    return seen;
-}
-
 }  // namespace
 
-void find_xy_wings(const CandidateGrid& grid, bool xyz, StepSink& sink) {
+// A wing reads only its three cells' candidates besides those it removes.
+void find_xy_wings(const CandidateGrid& grid, bool xyz, const PathChanges& since, StepSink& sink) {
+    const CellBits& changed = since.cells();
     for (int i = 0; i < cell_count; ++i) {
         const int pivot = reading_cell(i);
         const Mask pm = grid.candidates(pivot);
         if (count_of(pm) != (xyz ? 3 : 2)) continue;
-        const auto seen = seen_in_reading_order(pivot);
+        if (!changed.has(pivot) && !changed.meets(peer_bits[pivot])) continue;
+        const auto& seen = peers_in_reading_order[pivot];
         for (const int xz : seen) {
             const Mask xzm = grid.candidates(xz);
             if (count_of(xzm) != 2 || count_of(static_cast<Mask>(pm & ~xzm)) != 1) continue;
+            const bool pair_changed = changed.has(pivot) || changed.has(xz);
             for (const int yz : seen) {
+                if (!pair_changed && !changed.has(yz)) continue;
                 if (!is_wing(pm, xzm, grid.candidates(yz), xyz)) continue;
                 Step step = wing_step(grid, pivot, xz, yz, xyz);
                 if (!step.eliminations.empty() && sink.add(std::move(step))) return;
             }
         }
     }
+}
+
+void find_xy_wings(const CandidateGrid& grid, bool xyz, StepSink& sink) {
+    find_xy_wings(grid, xyz, PathChanges::everything(), sink);
 }
 
 }  // namespace kelno::ladder
