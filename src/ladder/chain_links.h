@@ -31,9 +31,21 @@ inline constexpr std::array<CellUnits, cell_count> units_of_cell = [] {
     return all;
 }();
 
+// The places of d that d in the cell turns off through its box, its row and
+// its column, in the order of link_kinds: the row and the column leave out
+// the box's.
+inline std::array<Mask, 3> off_places(const CandidateGrid& grid, int cell, int d) {
+    const CellUnits& units = units_of_cell[cell];
+    return {
+        static_cast<Mask>(grid.positions(units.unit[0], d) & ~bit(units.position[0])),
+        static_cast<Mask>(grid.positions(units.unit[1], d) & ~(7u << (3 * (column_of(cell) / 3)))),
+        static_cast<Mask>(grid.positions(units.unit[2], d) & ~(7u << (3 * (row_of(cell) / 3)))),
+    };
+}
+
 // off(cell, digit, unit) for each candidate that d on in the cell turns
 // off, the cell's own first (unit -1), then the box's, the row's and the
-// column's places (the row and the column leave out the box's).
+// column's places (off_places).
 template <class Off>
 void for_each_off(const CandidateGrid& grid, int cell, int d, bool y_links, Off off) {
     if (y_links) {
@@ -41,11 +53,7 @@ void for_each_off(const CandidateGrid& grid, int cell, int d, bool y_links, Off 
             if (other != d) off(cell, other, -1);
     }
     const CellUnits& units = units_of_cell[cell];
-    const std::array<Mask, 3> places{
-        static_cast<Mask>(grid.positions(units.unit[0], d) & ~bit(units.position[0])),
-        static_cast<Mask>(grid.positions(units.unit[1], d) & ~(7u << (3 * (column_of(cell) / 3)))),
-        static_cast<Mask>(grid.positions(units.unit[2], d) & ~(7u << (3 * (row_of(cell) / 3)))),
-    };
+    const std::array<Mask, 3> places = off_places(grid, cell, d);
     for (std::size_t k = 0; k < 3; ++k)
         for (const int q : bits_of(places[k])) off(static_cast<int>(unit_cells[units.unit[k]][q]), d, units.unit[k]);
 }

@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "ladder/chain_links.h"
+#include "ladder/cell_bits.h"
 #include "ladder/chain_potentials.h"
 #include "ladder/chain_reach.h"
+#include "ladder/chain_walk.h"
 #include "ladder/nested_chains.h"
 #include "ladder/ranked_steps.h"
 #include "ladder/searches.h"
@@ -38,206 +39,51 @@ void add_chain(Step& step, const Potentials& all, int end) {
     std::reverse(step.links.begin(), step.links.end());
 }
 
-// What a chain must beat to be wanted: its kind's base difficulty and sort
-// key against what the search keeps. A longer chain of a kind is never
-// wanted before a shorter one, so a walk stops at the first length that
-// is hopeless.
-struct Bound {
-    const RankedSteps& kept;
-    int base;
-    int key;
+// Each digit's cells, for the searches of one grid.
+using DigitHolders = std::array<CellBits, 10>;
 
-    // Whether no chain of `complexity` potentials or more is wanted.
-    bool hopeless(int complexity) const {
-        return !kept.wanted(base + length_difficulty(complexity), complexity, key);
-    }
-};
-
-// The searches from one candidate. Their sets are kept from one search to
-// the next for the room they took. The walks are breadth first and every
-// potential has one parent, so what a round finds has as many potentials
-// as the round's number (less one for a cycle, back at its source).
-class Walk {
-public:
-    explicit Walk(const CandidateGrid& grid) : grid_(grid) {}
-
-    Potentials all;
-
-    std::vector<int> cycles_from(int source, ChainRules rules, const Bound& bound);
-    std::vector<int> forcing_chains_from(int source, bool y_links, const Bound& bound);
-
-private:
-    void start() {
-        ons_.clear();
-        offs_.clear();
-        pending_on_.clear();
-        pending_off_.clear();
-    }
-    // Marks the potentials before `p` on its first parents, so that
-    // on_line asks in one look whether a key lies on p's line.
-    void mark_line(int p) {
-        ++line_mark_;
-        for (int q = all.first_parent(p); q >= 0; q = all.first_parent(q))
-            on_line_[static_cast<std::size_t>(all[q].key())] = line_mark_;
-    }
-    bool on_line(int key) const { return on_line_[static_cast<std::size_t>(key)] == line_mark_; }
-    // An off turns the same on through more than one unit at times: only
-    // the first counts.
-    bool first_met(int key) {
-        for (const int k : met_)
-            if (k == key) return false;
-        met_.push_back(key);
-        return true;
-    }
-    // The potentials of the round to follow, moved out of `pending` so that
-    // it takes the next round's; both keep their room.
-    const std::vector<int>& take(std::vector<int>& pending) {
-        round_.swap(pending);
-        pending.clear();
-        return round_;
-    }
-
-    const CandidateGrid& grid_;
-    PotentialSet ons_;
-    PotentialSet offs_;
-    std::vector<int> met_;
-    std::vector<int> pending_on_;
-    std::vector<int> pending_off_;
-    std::vector<int> round_;
-    // A cycle's offs before their potentials are made: the candidate, the
-    // on it follows from and the link's cause.
-    struct LaterOff {
-        std::int8_t cell;
-        std::int8_t digit;
-        std::int8_t cause;
-        int parent;
-    };
-    std::vector<LaterOff> later_offs_;
-    std::vector<LaterOff> later_round_;
-    std::array<unsigned, potential_keys> on_line_{};
-    unsigned line_mark_ = 0;
-};
-
-std::vector<int> Walk::cycles_from(int source, ChainRules rules, const Bound& bound) {
-    const CandidateGrid& grid = grid_;
-    start();
-    std::vector<int> cycles;
-    const int source_key = all[source].key();
-    ons_.add(all, source);
-    std::vector<int>& pending_on = pending_on_;
-    std::vector<LaterOff>& pending_off = later_offs_;
-    pending_off.clear();
-    pending_on.push_back(source);
-    // Each round goes one on step and one off step further. An off is
-    // followed on every line that does not hold it already, an on only
-    // where it is first met. Most offs turn nothing on that is kept: an
-    // off's potential is made once it does.
-    for (int length = 0; !pending_on.empty() || !pending_off.empty();) {
-        ++length;
-        for (const int p : take(pending_on)) {
-            mark_line(p);
-            for_each_off(grid, all[p].cell, all[p].digit, rules.y_links, [&](int c, int d, int unit) {
-                if (!on_line(potential_key(c, d, false)))
-                    pending_off.push_back({static_cast<std::int8_t>(c), static_cast<std::int8_t>(d),
-                                           static_cast<std::int8_t>(link_cause(unit)), p});
-            });
-        }
-        ++length;
-        if (bound.hopeless(length)) break;
-        later_round_.swap(pending_off);
-        pending_off.clear();
-        for (const LaterOff& off : later_round_) {
-            met_.clear();
-            int made = -1;
-            const auto parent = [&] {
-                return made >= 0 ? made : made = all.add(off.cell, off.digit, false, off.parent, off.cause);
-            };
-            for_each_on(grid, off.cell, off.digit, rules.y_links, rules.x_links, [&](int c, int d, int unit) {
-                const int key = potential_key(c, d, true);
-                if (!first_met(key)) return;
-                if (key == source_key) {
-                    if (length >= 4) cycles.push_back(all.add(c, d, true, parent(), link_cause(unit)));
-                } else if (!ons_.contains(key)) {
-                    const int on = all.add(c, d, true, parent(), link_cause(unit));
-                    ons_.add(all, on);
-                    pending_on.push_back(on);
-                }
-            });
-        }
-    }
-    return cycles;
-}
-
-// The one chain a source can have: the first to reach its opposite, after
-// which the walk has nothing more to find.
-std::vector<int> Walk::forcing_chains_from(int source, bool y_links, const Bound& bound) {
-    const CandidateGrid& grid = grid_;
-    start();
-    const Potential& s = all[source];
-    const int target_key = potential_key(s.cell, s.digit, !s.on);
-    int chain = -1;
-    // Makes the potential unless its set has one of its key, or it is the
-    // first to reach the target.
-    const auto reach = [&](PotentialSet& set, std::vector<int>& pending, int c, int d, bool on, int parent, int unit) {
-        const int key = potential_key(c, d, on);
-        if (chain >= 0 || (set.contains(key) && key != target_key)) return;
-        const int i = all.add(c, d, on, parent, link_cause(unit));
-        if (key == target_key) chain = i;
-        if (set.add(all, i)) pending.push_back(i);
-    };
-    std::vector<int>& pending_on = pending_on_;
-    std::vector<int>& pending_off = pending_off_;
-    if (s.on) {
-        ons_.add(all, source);
-        pending_on.push_back(source);
-    } else {
-        offs_.add(all, source);
-        pending_off.push_back(source);
-    }
-    // The round of the potentials being made; the source is round 0.
-    int round = 0;
-    const auto next_round = [&] { return bound.hopeless(++round + 1); };
-    while (chain < 0 && (!pending_on.empty() || !pending_off.empty())) {
-        if (!pending_on.empty() && next_round()) break;
-        for (const int p : take(pending_on)) {
-            for_each_off(grid, all[p].cell, all[p].digit, y_links,
-                         [&](int c, int d, int unit) { reach(offs_, pending_off, c, d, false, p, unit); });
-        }
-        if (chain >= 0 || (!pending_off.empty() && next_round())) break;
-        for (const int p : take(pending_off)) {
-            met_.clear();
-            for_each_on(grid, all[p].cell, all[p].digit, y_links, true, [&](int c, int d, int unit) {
-                if (first_met(potential_key(c, d, true))) reach(ons_, pending_on, c, d, true, p, unit);
-            });
-        }
-    }
-    if (chain < 0) return {};
-    return {chain};
+DigitHolders holders_of(const CandidateGrid& grid) {
+    DigitHolders holders;
+    for (int d = 1; d <= 9; ++d) holders[static_cast<std::size_t>(d)] = digit_cells(grid, d);
+    return holders;
 }
 
 // A cycle removes the digit of each of its candidates from the cells
-// outside it that see one on and one off candidate of that digit.
-Step cycle_step(const CandidateGrid& grid, const Potentials& all, int end, ChainRules rules, int complexity) {
+// outside it that see one on and one off candidate of that digit; in
+// reading order, digit by digit.
+std::vector<CellDigit> cycle_removals(const Potentials& all, int end, const DigitHolders& holders) {
+    CellBits in_cycle;
+    std::array<CellBits, 10> forward{}, backward{};
+    for (int p = end; all.first_parent(p) >= 0; p = all.first_parent(p)) {
+        const Potential& q = all[p];
+        in_cycle.set(q.cell);
+        (q.on ? forward : backward)[static_cast<std::size_t>(q.digit)] |= peer_bits[q.cell];
+    }
+    CellBits losing;
+    for (int d = 1; d <= 9; ++d) {
+        CellBits& lost = forward[static_cast<std::size_t>(d)];
+        lost &= backward[static_cast<std::size_t>(d)];
+        lost &= holders[static_cast<std::size_t>(d)];
+        lost = lost.without(in_cycle);
+        losing |= lost;
+    }
+    std::vector<CellDigit> removals;
+    if (!losing.any()) return removals;
+    for (int i = 0; i < cell_count; ++i) {
+        const int c = reading_cell(i);
+        if (!losing.has(c)) continue;
+        for (int d = 1; d <= 9; ++d)
+            if (forward[static_cast<std::size_t>(d)].has(c))
+                removals.push_back({static_cast<std::int8_t>(c), static_cast<std::int8_t>(d)});
+    }
+    return removals;
+}
+
+Step cycle_step(const Potentials& all, int end, std::vector<CellDigit> removals, ChainRules rules, int complexity) {
     const bool both = rules.x_links && rules.y_links;
     Step step = chain_step(both ? Technique::xy_cycle : rules.y_links ? Technique::y_cycle : Technique::x_cycle,
                            both ? 70 : 65, complexity);
-    std::array<bool, cell_count> in_cycle{};
-    for (int p = end; all.first_parent(p) >= 0; p = all.first_parent(p)) in_cycle[all[p].cell] = true;
-    std::array<bool, potential_keys> forward{}, backward{};
-    for (int p = end; all.first_parent(p) >= 0; p = all.first_parent(p)) {
-        const Potential& q = all[p];
-        for (const int c : peers[q.cell]) {
-            if (in_cycle[c] || !grid.has(c, q.digit)) continue;
-            (q.on ? forward : backward)[static_cast<std::size_t>(potential_key(c, q.digit, false))] = true;
-        }
-    }
-    for (int i = 0; i < cell_count; ++i) {
-        const int c = reading_cell(i);
-        for (int d = 1; d <= 9; ++d) {
-            const auto k = static_cast<std::size_t>(potential_key(c, d, false));
-            if (forward[k] && backward[k]) step.eliminations.push_back({static_cast<std::int8_t>(c), static_cast<std::int8_t>(d)});
-        }
-    }
+    step.eliminations = std::move(removals);
     add_chain(step, all, end);
     return step;
 }
@@ -289,39 +135,22 @@ struct Finds {
     }
 };
 
-// `reach`, made when first needed: the round's graph, which tells the
-// forcing chains' walks that cannot reach the source's opposite. It holds
-// the single implications on the grid searched, the only ones these walks
-// follow, inside another chain too.
-void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules, Walk& walk, Finds& found,
-                    std::optional<ChainReach>& reach) {
-    if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
-    const bool both = rules.x_links && rules.y_links;
-    const Bound cycles{found.steps, both ? 70 : 65, sort_key(rules)};
-    const Bound forcing{found.steps, both ? 70 : 66, sort_key(rules)};
-    if (cycles.hopeless(1) && (!rules.x_links || forcing.hopeless(1))) return;
-    Potentials& all = walk.all;
-    all.clear();
-    const int on = all.add(cell, d, true);
-    if (strongly_linked(grid, cell, d, rules)) {
-        for (const int end : walk.cycles_from(on, rules, cycles)) {
-            const int complexity = all.ancestor_count(end);
-            if (cycles.hopeless(complexity)) continue;
-            Step step = cycle_step(grid, all, end, rules, complexity);
-            if (!step.eliminations.empty()) found.add(grid, {std::move(step), complexity, sort_key(rules)}, all, end, true);
-        }
+void add_cycles(const CandidateGrid& grid, const DigitHolders& holders, const Potentials& all,
+                const std::vector<int>& ends, ChainRules rules, const ChainBound& cycles, Finds& found) {
+    for (const int end : ends) {
+        const int complexity = all.ancestor_count(end);
+        if (cycles.hopeless(complexity)) continue;
+        std::vector<CellDigit> removals = cycle_removals(all, end, holders);
+        if (removals.empty()) continue;
+        Step step = cycle_step(all, end, std::move(removals), rules, complexity);
+        found.add(grid, {std::move(step), complexity, sort_key(rules)}, all, end, true);
     }
-    if (!rules.x_links || forcing.hopeless(1)) return;
-    if (!reach) reach.emplace(grid, rules.y_links, true);
-    const int on_key = potential_key(cell, d, true);
-    const int off_key = potential_key(cell, d, false);
-    std::vector<int> targets;
-    if (reach->reaches(on_key, off_key)) targets = walk.forcing_chains_from(on, rules.y_links, forcing);
-    const int off = all.add(cell, d, false);
-    if (reach->reaches(off_key, on_key)) {
-        const std::vector<int> more = walk.forcing_chains_from(off, rules.y_links, forcing);
-        targets.insert(targets.end(), more.begin(), more.end());
-    }
+}
+
+// The forcing chains are wanted after the candidate's cycles: the one from
+// the on candidate, found in the cycles' walk, is held to the bound again.
+void add_forcing_chains(const CandidateGrid& grid, const Potentials& all, const std::vector<int>& targets,
+                        ChainRules rules, const ChainBound& forcing, Finds& found) {
     for (const int target : targets) {
         const int complexity = all.ancestor_count(target);
         if (forcing.hopeless(complexity)) continue;
@@ -331,14 +160,50 @@ void from_candidate(const CandidateGrid& grid, int cell, int d, ChainRules rules
     }
 }
 
+// `reach`, made when first needed: the grid's graph of X and Y links,
+// which tells the forcing chains' walks that cannot reach the source's
+// opposite. It holds the single implications on the grid searched, the
+// only ones these walks follow, inside another chain too; a walk of X links
+// alone follows some of them, so one graph serves both kinds: the walks it
+// lets through that X links alone cannot finish are few and short.
+void from_candidate(const CandidateGrid& grid, const DigitHolders& holders, int cell, int d, ChainRules rules,
+                    Potentials& all, ChainWalk& walk, Finds& found, std::optional<ChainReach>& reach) {
+    if (!rules.x_links && count_of(grid.candidates(cell)) > 2) return;
+    const bool both = rules.x_links && rules.y_links;
+    const ChainBound cycles{found.steps, both ? 70 : 65, sort_key(rules)};
+    const ChainBound forcing{found.steps, both ? 70 : 66, sort_key(rules)};
+    if (cycles.hopeless(1) && (!rules.x_links || forcing.hopeless(1))) return;
+    const bool forcing_wanted = rules.x_links && !forcing.hopeless(1);
+    if (forcing_wanted && !reach) reach.emplace(grid, true, true);
+    const int on_key = potential_key(cell, d, true);
+    const int off_key = potential_key(cell, d, false);
+    const bool cycling = strongly_linked(grid, cell, d, rules);
+    const bool forcing_on = forcing_wanted && reach->reaches(on_key, off_key);
+    all.clear();
+    const int on = all.add(cell, d, true);
+    if (cycling || forcing_on) walk.walk(all, on, rules, cycling ? &cycles : nullptr, forcing_on ? &forcing : nullptr);
+    if (cycling) add_cycles(grid, holders, all, walk.cycles(), rules, cycles, found);
+    if (!rules.x_links || forcing.hopeless(1)) return;
+    std::vector<int> targets;
+    if (forcing_on && walk.opposite() >= 0) targets.push_back(walk.opposite());
+    const int off = all.add(cell, d, false);
+    if (reach->reaches(off_key, on_key)) {
+        walk.walk(all, off, rules, nullptr, &forcing);
+        if (walk.opposite() >= 0) targets.push_back(walk.opposite());
+    }
+    add_forcing_chains(grid, all, targets, rules, forcing, found);
+}
+
 void search(const CandidateGrid& grid, Finds& found) {
-    Walk walk(grid);
+    Potentials all;
+    ChainWalk walk(grid);
+    const DigitHolders holders = holders_of(grid);
+    std::optional<ChainReach> reach;
     for (const ChainRules rules : {ChainRules{false, true}, ChainRules{true, false}, ChainRules{true, true}}) {
-        std::optional<ChainReach> reach;
         for (int i = 0; i < cell_count; ++i) {
             const int cell = reading_cell(i);
             if (count_of(grid.candidates(cell)) < 2) continue;
-            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, cell, d, rules, walk, found, reach);
+            for (const int d : bits_of(grid.candidates(cell))) from_candidate(grid, holders, cell, d, rules, all, walk, found, reach);
         }
     }
 }

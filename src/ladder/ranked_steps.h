@@ -55,6 +55,8 @@ public:
         }
     }
     void hand_over(StepSink& sink) { kelno::ladder::hand_over(found_, sink); }
+    // The steps kept: for a sink that takes the first, the one it would.
+    const std::vector<RankedStep>& kept() const { return found_; }
 
 private:
     bool every_;
