@@ -6,9 +6,11 @@
 #            tests/data/ladder_path_digests.txt from that build
 # The sample: every 10th puzzle of the bank and the whole forum file (the
 # chains' searches run long on those, solved or not). The digests: every
-# 100th puzzle of the bank and the forum puzzles the path solves, one line
-# each with ER EP ED and the digest of its path, which
-# tests/ladder/path_digest_test.cpp compares with the build under test.
+# 100th puzzle of the bank and of every 25th of the forum's hardest those
+# the path solves (few enough that the test stays quick, with the nested
+# chains among them), one line each with ER EP ED and the digest of its
+# path, which tests/ladder/path_digest_test.cpp compares with the build
+# under test.
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
@@ -22,7 +24,7 @@ if [ "$2" != --digests ]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$paths" <"$data/forum_hardest_1106_rated.txt" >"$work/forum"
+awk 'NR % 25 == 1' "$data/forum_hardest_1106_rated.txt" | "$paths" >"$work/forum"
 awk 'length($0) == 81 { puzzle = $0; next } $4 == "solved" && puzzle != "" { print puzzle } { puzzle = "" }' \
     "$work/forum" >"$work/solved"
 out="$data/ladder_path_digests.txt"
