@@ -15,18 +15,14 @@ namespace kelno::ladder {
 
 inline constexpr std::array<int, 3> link_kinds{box_unit, row_unit, column_unit};
 
-// Each cell's units and its position in each, in the order of link_kinds.
-struct CellUnits {
-    std::array<std::int8_t, 3> unit;
-    std::array<std::int8_t, 3> position;
-};
-
-inline constexpr std::array<CellUnits, cell_count> units_of_cell = [] {
-    std::array<CellUnits, cell_count> all{};
+// cell_places in the order of link_kinds, the order the walks follow.
+inline constexpr std::array<CellPlaces, cell_count> units_of_cell = [] {
+    std::array<CellPlaces, cell_count> all{};
     for (int c = 0; c < cell_count; ++c)
         for (std::size_t k = 0; k < 3; ++k) {
-            all[c].unit[k] = static_cast<std::int8_t>(unit_of(c, link_kinds[k]));
-            all[c].position[k] = static_cast<std::int8_t>(position_in_unit(c, link_kinds[k]));
+            const auto kind = static_cast<std::size_t>(link_kinds[k]);
+            all[c].unit[k] = cell_places[c].unit[kind];
+            all[c].position[k] = cell_places[c].position[kind];
         }
     return all;
 }();
@@ -35,7 +31,7 @@ inline constexpr std::array<CellUnits, cell_count> units_of_cell = [] {
 // its column, in the order of link_kinds: the row and the column leave out
 // the box's.
 inline std::array<Mask, 3> off_places(const CandidateGrid& grid, int cell, int d) {
-    const CellUnits& units = units_of_cell[cell];
+    const CellPlaces& units = units_of_cell[cell];
     return {
         static_cast<Mask>(grid.positions(units.unit[0], d) & ~bit(units.position[0])),
         static_cast<Mask>(grid.positions(units.unit[1], d) & ~(7u << (3 * (column_of(cell) / 3)))),
@@ -52,7 +48,7 @@ void for_each_off(const CandidateGrid& grid, int cell, int d, bool y_links, Off 
         for (const int other : bits_of(grid.candidates(cell)))
             if (other != d) off(cell, other, -1);
     }
-    const CellUnits& units = units_of_cell[cell];
+    const CellPlaces& units = units_of_cell[cell];
     const std::array<Mask, 3> places = off_places(grid, cell, d);
     for (std::size_t k = 0; k < 3; ++k)
         for (const int q : bits_of(places[k])) off(static_cast<int>(unit_cells[units.unit[k]][q]), d, units.unit[k]);
@@ -66,7 +62,7 @@ void for_each_on(const CandidateGrid& grid, int cell, int d, bool y_links, bool 
     if (y_links && count_of(grid.candidates(cell)) == 2)
         on(cell, lowest_bit(static_cast<Mask>(grid.candidates(cell) & ~bit(d))), -1);
     if (!x_links) return;
-    const CellUnits& units = units_of_cell[cell];
+    const CellPlaces& units = units_of_cell[cell];
     for (std::size_t k = 0; k < 3; ++k) {
         const int unit = units.unit[k];
         const Mask others = static_cast<Mask>(grid.positions(unit, d) & ~bit(units.position[k]));

@@ -65,20 +65,26 @@ unsigned Potentials::next_count_mark() const {
     return count_mark_;
 }
 
-int Potentials::ancestor_count(int i) const {
+// Each distinct potential of the chain to `end`, itself included, once.
+template <typename Visit>
+void Potentials::each_ancestor(int end, Visit visit) const {
     const unsigned mark = next_count_mark();
     std::vector<int>& todo = count_todo_;
-    todo.assign(1, i);
-    int count = 0;
+    todo.assign(1, end);
     while (!todo.empty()) {
         const int p = todo.back();
         todo.pop_back();
         unsigned& seen = counted_[static_cast<std::size_t>((*this)[p].key())];
         if (seen == mark) continue;
         seen = mark;
-        ++count;
+        visit(p);
         for (const int parent : parents(p)) todo.push_back(parent);
     }
+}
+
+int Potentials::ancestor_count(int i) const {
+    int count = 0;
+    each_ancestor(i, [&count](int) { ++count; });
     return count;
 }
 
@@ -103,16 +109,8 @@ const Potentials::Nested* Potentials::nested_at(int i) const {
 int Potentials::chain_complexity(std::span<const int> ends) const {
     std::vector<std::uint64_t> counted;
     int complexity = 0;
-    std::vector<int>& todo = count_todo_;
-    for (const int end : ends) {
-        const unsigned mark = next_count_mark();
-        todo.assign(1, end);
-        while (!todo.empty()) {
-            const int p = todo.back();
-            todo.pop_back();
-            unsigned& seen = counted_[static_cast<std::size_t>((*this)[p].key())];
-            if (seen == mark) continue;
-            seen = mark;
+    for (const int end : ends)
+        each_ancestor(end, [&](int p) {
             ++complexity;
             // Only a potential of no link's making can be a nested chain's.
             if (const Nested* n = (*this)[p].cause == no_cause ? nested_at(p) : nullptr;
@@ -120,9 +118,7 @@ int Potentials::chain_complexity(std::span<const int> ends) const {
                 counted.push_back(n->identity);
                 complexity += n->complexity;
             }
-            for (const int parent : parents(p)) todo.push_back(parent);
-        }
-    }
+        });
     return complexity;
 }
 

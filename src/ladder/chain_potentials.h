@@ -100,6 +100,8 @@ public:
 
 private:
     const Nested* nested_at(int i) const;
+    template <typename Visit>
+    void each_ancestor(int end, Visit visit) const;
 
     std::vector<Potential> all_;
     std::vector<int> pool_;

@@ -25,7 +25,7 @@ ChainWalk::ChainWalk(const CandidateGrid& grid) : grid_(grid) {
 }
 
 void ChainWalk::add(UnitPlaces& places, int cell, int d) {
-    const CellUnits& units = units_of_cell[cell];
+    const CellPlaces& units = units_of_cell[cell];
     for (std::size_t k = 0; k < 3; ++k) {
         Mask& at = places[static_cast<std::size_t>(units.unit[k])][static_cast<std::size_t>(d)];
         at = static_cast<Mask>(at | bit(units.position[k]));
@@ -33,7 +33,7 @@ void ChainWalk::add(UnitPlaces& places, int cell, int d) {
 }
 
 bool ChainWalk::holds(const UnitPlaces& places, int cell, int d) {
-    const CellUnits& units = units_of_cell[cell];
+    const CellPlaces& units = units_of_cell[cell];
     return (places[static_cast<std::size_t>(units.unit[0])][static_cast<std::size_t>(d)] & bit(units.position[0])) != 0;
 }
 
@@ -117,7 +117,7 @@ void ChainWalk::follow_offs(Potentials& all, int p, ChainRules rules, bool last)
             }
         }
     }
-    const CellUnits& units = units_of_cell[cell];
+    const CellPlaces& units = units_of_cell[cell];
     const std::array<Mask, 3> places = off_places(grid_, cell, d);
     for (std::size_t k = 0; k < 3; ++k) {
         const auto unit = static_cast<std::size_t>(units.unit[k]);
